@@ -1,0 +1,45 @@
+// The state of one run, owned by the core and passed down by reference: the screen and the
+// host, the settings, the tables and totals, the colour schemes, the windows, the list in use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "listing/list_model.h"
+#include "support/files.h"
+#include "support/host.h"
+#include "support/text_screen.h"
+#include "ui/colour_scheme.h"
+#include "ui/window_manager.h"
+
+namespace catalox {
+
+struct ProgramState {
+  explicit ProgramState(Host& h) : host(h) { host.AttachScreen(screen); }
+  ProgramState(const ProgramState&) = delete;
+  ProgramState& operator=(const ProgramState&) = delete;
+
+  Host& host;
+  TextScreen screen;
+  WindowManager windows;
+  Settings settings;
+  ListTables tables;
+
+  int displayType = 3;
+  bool colourDisplay = true;
+  ColourScheme menuColours;
+  ColourScheme subjectMenuColours;
+
+  std::string commandLine;          // the command tail, in capitals
+  std::vector<std::string> params;  // the tail split at "/" (batch mode)
+  std::string listFileName;         // the master list in use
+  std::string currentListName;
+  int listState = 0;
+  int startStatus = 0;
+  int spinnerTick = 0;
+  DosError dosError;
+
+  int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure
+};
+
+}  // namespace catalox

@@ -1,0 +1,64 @@
+#include "core/startup.h"
+
+#include "core/batch_driver.h"
+#include "core/command_tail.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+
+bool IsColourDisplay(int displayType) {
+  return displayType == 3 || (displayType >= 5 && displayType <= 9) || displayType == 11;
+}
+
+void ChooseColourSchemes(ProgramState& state) {
+  if (state.colourDisplay) {
+    state.menuColours = {9, 15, 79};
+    state.subjectMenuColours = {9, 14, 112};
+  } else {
+    state.menuColours = {112, 112, 15};
+    state.subjectMenuColours = {112, 112, 15};
+  }
+}
+
+void DrawBackdrop(ProgramState& state) {
+  TextScreen& s = state.screen;
+  const DateTime now = state.host.Now();
+  PrintAt(s, std::string(80, ' '), 1, 1, 112);
+  PrintAt(s, ShortDate(now), 1, 3, 112);
+  PrintAt(s, TimeOfDay(now), 1, 71, 112);
+  PrintAt(s, std::string(80, ' '), 25, 1, 112);
+  PrintAt(s, std::string(23 * 80, '\xB1'), 2, 1, 7);
+  PrintAt(s, kInteractiveTitle, 1, CentreColumn(kInteractiveTitle), 116);
+  PrintAt(s, kMakerNotice, 2, CentreColumn(kMakerNotice), 120);
+}
+
+namespace {
+
+// Until the interactive run exists, the backdrop stays up until Esc.
+void WaitForEsc(ProgramState& state) {
+  while (!state.host.StopRequested())
+    if (state.host.ReadKey() == "\x1b") break;
+}
+
+}  // namespace
+
+int RunProgram(ProgramState& state, const std::string& commandTail) {
+  state.displayType = state.host.AdapterType();
+  state.colourDisplay = IsColourDisplay(state.displayType);
+  ChooseColourSchemes(state);
+  ClearScreen(state.screen);
+  ShowCursor(state.screen, false);
+  state.commandLine = commandTail;
+  if (!commandTail.empty() && commandTail.find('/') != std::string::npos) {
+    state.params = SplitAtDelimiters(commandTail, "/");
+    RunBatch(state);
+    return state.exitStatus;
+  }
+  DrawBackdrop(state);
+  WaitForEsc(state);
+  ShowCursor(state.screen, true);
+  ClearScreen(state.screen);
+  return state.exitStatus;
+}
+
+}  // namespace catalox

@@ -1,0 +1,25 @@
+// Program start: display type and colour schemes, the cleared screen, the command tail, and
+// the hand-over to batch mode (a "/" in the tail) or to the interactive run.
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+
+namespace catalox {
+
+// Runs the whole program on the state's host; returns the exit status.
+int RunProgram(ProgramState& state, const std::string& commandTail);
+
+// The colour schemes for a display type; colour for 3, 5, 6, 7, 8, 9 and 11.
+bool IsColourDisplay(int displayType);
+void ChooseColourSchemes(ProgramState& state);
+
+// The interactive backdrop: top bar with date, title and time, the shaded work area, the
+// status row and the maker's notice line.
+void DrawBackdrop(ProgramState& state);
+
+inline constexpr const char* kInteractiveTitle = " Catalox  v1.1";
+inline constexpr const char* kMakerNotice = " Catalox board tools for Linux ";
+
+}  // namespace catalox

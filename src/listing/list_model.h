@@ -1,0 +1,79 @@
+// The master list model: line classes, the subject and recent-uploads tables, the totals
+// of a pass, and the settings that head every listing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalox {
+
+enum class LineClass : int {
+  OtherLine = 0,
+  OnlineFile = 1,
+  OfflineFile = 2,
+  BlankLine = 3,
+  SubjectHeader = 4,
+  ContinuationLine = 5,
+  TotalsLine = 6,
+};
+
+// Field widths of the table records.
+inline constexpr std::size_t kTitleWidth = 42;
+inline constexpr std::size_t kSummaryWidth = 36;
+inline constexpr std::size_t kNameKeyWidth = 8;
+inline constexpr std::size_t kUploadLineWidth = 80;
+
+// Table sizes of a fresh run; the tables grow past them when a list needs more.
+inline constexpr std::size_t kInitialSubjects = 250;
+inline constexpr std::size_t kInitialUploads = 300;
+
+// A created entry holds code-0 characters in every field, not blanks.
+struct SubjectEntry {
+  std::string title = std::string(kTitleWidth, '\0');
+  std::string onlineSummary = std::string(kSummaryWidth, '\0');
+  std::string offlineSummary = std::string(kSummaryWidth, '\0');
+};
+
+struct UploadEntry {
+  std::string nameKey = std::string(kNameKeyWidth, '\0');
+  std::string line = std::string(kUploadLineWidth, '\0');
+  std::int32_t dayNumber = 0;
+};
+
+struct ListTotals {
+  std::int32_t subjectCount = 0;
+  std::int32_t fileCount = 0;
+  std::int32_t onlineCount = 0;
+  std::int32_t offlineCount = 0;
+  std::int64_t totalBytes = 0;
+  std::int64_t databaseBytes = 0;
+  std::int32_t uploadCount = 0;
+};
+
+// The shared tables. Entry n of the program's numbering (from 1) is element n - 1.
+struct ListTables {
+  std::vector<SubjectEntry> subjects = std::vector<SubjectEntry>(kInitialSubjects);
+  std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
+  ListTotals totals{};
+};
+
+// Empties both tables (every record as created) and the totals.
+void CreateTables(ListTables& tables);
+
+// The six lines of KRB11.CNF and the numbers derived from them.
+struct Settings {
+  std::string headerLine1;
+  std::string headerLine2;
+  std::string fileSpecDefault;
+  std::string listNameDefault;
+  std::string uploadDaysText;
+  std::string readDelayText;
+  std::int32_t uploadDays = 0;
+  std::int32_t readDelayTicks = 0;
+  std::int32_t todayDay = 0;
+  std::int32_t cutoffDay = 0;
+};
+
+}  // namespace catalox

@@ -1,0 +1,16 @@
+// Dates as day numbers: days counted from 31 December 1979 (1 January 1980 is day 1).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace catalox {
+
+inline constexpr std::int32_t kInvalidDay = -32768;
+
+// Reads MM/DD/YY, MM-DD-YYYY, MM.DD.YY or MMDDYY (separators optional) into a day number;
+// kInvalidDay for text that is not a date. Two-digit years 80-99 are 1980-1999 and 00-79
+// are 2000-2079; four-digit years below 1900 are invalid. Month 00 is invalid.
+std::int32_t DateToDayNumber(std::string_view text);
+
+}  // namespace catalox

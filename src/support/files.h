@@ -1,0 +1,52 @@
+// File look-up by name or wildcard pattern, directory listings, and the recorded error
+// number with its message text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalox {
+
+// The error number of the last file routine; 0 when it succeeded.
+struct DosError {
+  int number = 0;
+  bool Flag() const { return number != 0; }  // DosErrorFlag
+  int Code() const { return number; }        // DosErrorCode
+};
+
+// The message text of an error number ("File not found", "Access denied" ...); numbers not in
+// the table give "Undefined error".
+std::string DosErrorText(int number);
+
+// The error number for a failed system call's errno (ENOENT on the way: 76 "Path not found",
+// EACCES: 75, EIO: 57, ENOSPC: 61, EROFS: 70, EMFILE: 78 ...).
+int ErrorNumberFromErrno(int errnoValue);
+
+// A directory entry of the pick list.
+struct DirEntry {
+  std::string name;       // base name, 8 characters, blank-padded (cut when longer)
+  std::string extension;  // 3 characters, blank-padded, no dot
+  std::uint32_t size = 0;
+  std::string date;       // "MM-DD-YY", month's tens digit blank when 0
+  std::string time;       // "HH:MMa" / "HH:MMp", 12-hour clock, hour's tens digit blank when 0
+  std::uint8_t attribute = 0;
+  std::string realName;   // the name on disk, with its directory part as given in the pattern
+};
+
+// True when at least one regular file matches. Names and patterns match case-insensitively
+// with "*" and "?" in the name and in the extension; a missing directory on the way records
+// 76, an empty name or one longer than 64 characters records 64.
+bool FileExists(std::string_view pattern, DosError& error);
+int CountMatchingFiles(std::string_view pattern, DosError& error);
+// Appends the matches (at most `limit`) in name order and adds their sizes to total.
+void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<DirEntry>& entries,
+                   std::size_t limit, DosError& error);
+
+// The real path on disk of a name typed in any case: an exact match wins, otherwise the first
+// case-insensitive match in name order. Empty when nothing matches.
+std::optional<std::string> ResolveFileName(std::string_view name, DosError& error);
+
+}  // namespace catalox

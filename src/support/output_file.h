@@ -1,0 +1,48 @@
+// A listing file written under a temporary name in its own directory and renamed over its
+// target only when complete, so that a failed or interrupted write never loses the
+// previous listing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/files.h"
+
+namespace catalox {
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();  // abandons a file that was not committed
+
+  // Creates the temporary file beside target. False with the error recorded on failure.
+  bool Open(std::string_view target, DosError& error);
+  // Buffered writes; a failure is remembered and reported by Commit.
+  void Write(std::string_view bytes);
+  void WriteLine(std::string_view text);  // text and CR LF
+  // Flushes, gives the file the target's permissions (or the usual ones for a new file),
+  // and renames it over the target. False with the error recorded on failure; the target is
+  // then untouched and the temporary file removed.
+  bool Commit(DosError& error);
+  // Removes the temporary file; the target is untouched.
+  void Abandon();
+
+  const std::string& Target() const { return target_; }
+
+ private:
+  std::string target_;
+  std::string tempName_;
+  int fd_ = -1;
+  std::string buffer_;
+  int failedErrno_ = 0;
+};
+
+// True when the two names are the same file on disk (same device and inode).
+bool SameFile(std::string_view a, std::string_view b);
+
+// Removes temporary files that an earlier run left behind in dir (after a power cut or a kill).
+void RemoveStaleTemporaries(std::string_view dir);
+
+}  // namespace catalox
