@@ -1,0 +1,52 @@
+// Sequential reading of master-list lines.
+//
+// A line ends at CR; an LF directly after the CR is consumed with it; any other LF is an
+// ordinary character. Code-0 bytes are dropped; Ctrl-Z ends the file. A file whose first LF
+// comes before any CR is a Linux text file: its lines end at LF instead (a CR directly
+// before the LF is dropped). Lines of any length are read whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/files.h"
+
+namespace catalox {
+
+class LineReader {
+ public:
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  // Opens the file (its real name on disk, found case-insensitively). False with the error
+  // recorded when it cannot be opened.
+  bool Open(std::string_view name, DosError& error);
+  // Reads the next line; false when the file has no more lines (or a read failed, see
+  // ReadFailed).
+  bool ReadLine(std::string& line);
+  // True when every line has been read: tested after a line has been handled.
+  bool AtEnd() const;
+  bool ReadFailed() const { return readErrno_ != 0; }
+  int ReadErrno() const { return readErrno_; }
+  // Bytes the line reads have consumed so far, and the file's length at opening.
+  std::uint64_t Consumed() const { return consumed_; }
+  std::uint64_t Length() const { return length_; }
+
+ private:
+  bool Fill();
+  int fd_ = -1;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  bool eof_ = false;
+  bool ctrlZ_ = false;
+  bool lfMode_ = false;
+  bool modeKnown_ = false;
+  int readErrno_ = 0;
+  std::uint64_t consumed_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace catalox

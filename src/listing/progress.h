@@ -1,0 +1,20 @@
+// Progress of long passes: the percentage gauge on the status row and the spinner.
+#pragma once
+
+#include <cstdint>
+
+#include "support/text_screen.h"
+
+namespace catalox {
+
+// The empty gauge: 33 light-shade cells from column g of row 25 and "% Complete" at g + 37.
+void DrawPercentGauge(TextScreen& screen, int g);
+// The filled part and the percentage for `consumed` bytes of a file of `length` bytes;
+// nothing when the percentage exceeds 100 (or the file is empty).
+void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length);
+// One spinner character for spinnerTick 15, 30, 45 or 60; nothing for any other value.
+void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinnerTick);
+// Advances the shared tick: 1, 2, ..., 60, 0, 1, ...
+void AdvanceSpinnerTick(int& spinnerTick);
+
+}  // namespace catalox
