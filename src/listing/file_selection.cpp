@@ -1,0 +1,194 @@
+#include "listing/file_selection.h"
+
+#include <algorithm>
+#include <span>
+
+#include "support/keys.h"
+#include "support/number_format.h"
+#include "support/record_sort.h"
+#include "support/text_layout.h"
+#include "ui/text_field.h"
+
+namespace catalox {
+namespace {
+
+constexpr Rect kFieldWindow{5, 23, 7, 57};
+constexpr int kFieldRow = 6;
+constexpr int kFieldColumn = 43;
+constexpr std::size_t kFieldWidth = 12;
+
+enum class Step { Chosen, Cancelled, Again };
+
+std::string BaseName(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+           return up(x) == up(y);
+         });
+}
+
+// The 12-column name of an entry: NAME.EXT as the directory shows it, or the real name cut
+// with "~" when it has no 8.3 form.
+std::string EntryName(const DirEntry& entry) {
+  const std::string real = BaseName(entry.realName);
+  const std::string dos = std::string(TrimRightBlanks(entry.name)) + "." +
+                          std::string(TrimRightBlanks(entry.extension));
+  const bool fits = EqualsIgnoringCase(real, dos) ||
+                    (real.find('.') == std::string::npos && EqualsIgnoringCase(real + ".", dos));
+  if (fits) return dos;
+  if (real.size() <= kFieldWidth) return real;
+  return real.substr(0, kFieldWidth - 1) + "~";
+}
+
+// Waits for Enter; false when the program is asked to end first.
+void WaitForEnter(Host& host) {
+  while (host.HasKeyboard() && !host.StopRequested())
+    if (host.ReadKey() == keys::Enter) return;
+}
+
+void ShowStatusText(TextScreen& screen, std::string_view text) {
+  PrintAt(screen, std::string(80, ' '), 25, 1, 112);
+  PrintAt(screen, text, 25, 1, 112);
+}
+
+std::string KeyHelpText() {
+  return std::string("[\x18][\x19] Moves Hilite");
+}
+
+std::string StartingChoice(SelectionContext& c, std::string& currentListName) {
+  if (c.listState != NoListYet) return c.settings.fileSpecDefault;
+  currentListName = c.settings.listNameDefault;
+  if (c.commandLine.find('.') != std::string::npos) return c.commandLine;
+  if (!c.listFileName.empty()) return c.listFileName;
+  return c.settings.fileSpecDefault;
+}
+
+// A text longer than the field is taken without editing; offered again after a refusal it
+// would leave the operator no way to type, so later passes start with an empty field.
+std::string StartingText(SelectionContext& c, std::string& currentListName, bool firstPass) {
+  std::string text = StartingChoice(c, currentListName);
+  if (!firstPass && text.size() > kFieldWidth) text.clear();
+  return text;
+}
+
+// Shows the matching files sorted by name; false when the operator left with Escape.
+bool PickFromList(SelectionContext& c, const std::string& currentListName) {
+  DosError error;
+  const int count = CountMatchingFiles(c.listFileName, error);
+  if (count <= 0) return true;  // no match: the name goes on to the check and is refused
+  std::vector<DirEntry> entries;
+  std::int64_t total = 0;
+  ReadDirectory(c.listFileName, total, entries, static_cast<std::size_t>(count), error);
+  if (entries.empty()) return true;
+  SortRecords(std::span<DirEntry>(entries),
+              SortKey<DirEntry>{[](const DirEntry& a, const DirEntry& b) {
+                                  return CompareBytes(a.name, b.name, 8);
+                                },
+                                false});
+  std::vector<std::string> items;
+  for (const DirEntry& entry : entries) items.push_back(PickListEntry(entry));
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (EqualsIgnoringCase(TrimRightBlanks(std::string_view(items[i]).substr(0, kFieldWidth)),
+                           currentListName) ||
+        EqualsIgnoringCase(BaseName(entries[i].realName), currentListName))
+      c.pickIndex = static_cast<int>(i) + 1;
+  ShowStatusText(c.screen, "Highlight desired file and press <Enter>...");
+  PrintAt(c.screen, KeyHelpText(), 25, 61, 112);
+  MoveCursor(c.screen, 9, CentreColumn(items.front()) - 1);
+  int maxRow = 22;
+  int action = 0;
+  std::string key;
+  VERTMENU(c.menu, c.screen, c.host, items, c.pickIndex, static_cast<int>(items.front().size()),
+           maxRow, key, action, c.menuColours);
+  if (key != keys::Enter || c.pickIndex < 1 || c.pickIndex > static_cast<int>(entries.size()))
+    return false;
+  c.listFileName = entries[static_cast<std::size_t>(c.pickIndex - 1)].realName;
+  return true;
+}
+
+void ShowInputName(SelectionContext& c) {
+  PrintAt(c.screen, std::string(80, '\xB1'), 2, 1, 7);
+  const std::string text = " Input File:  " + c.listFileName + " ";
+  PrintAt(c.screen, text, 2, CentreColumn(text), 112);
+}
+
+void Refuse(SelectionContext& c, const DosError& error) {
+  const std::string message = error.Flag() ? DosErrorText(error.Code()) : "File not found";
+  const int m = CentreColumn(message);
+  OpenWindow(c.windows, c.screen, 2, {13, m, 15, m + static_cast<int>(message.size()) + 3}, 14);
+  PrintAt(c.screen, message, 14, m + 2, 140);
+  ShowStatusText(c.screen, "Press <Enter> to continue...");
+  WaitForEnter(c.host);
+  CloseWindow(c.windows, c.screen, 2);
+}
+
+Step SelectOnce(SelectionContext& c, std::string& currentListName, int& startStatus,
+                bool firstPass) {
+  OpenWindow(c.windows, c.screen, 1, kFieldWindow, 13);
+  PrintAt(c.screen, " File Selection: ", kFieldRow, 25, 14);
+  ShowStatusText(c.screen, "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
+  std::string text = StartingText(c, currentListName, firstPass);
+  MoveCursor(c.screen, kFieldRow, kFieldColumn);
+  int exitCode = 0;
+  TEXTIN(c.locks, c.screen, c.host, text, static_cast<int>(kFieldWidth), false, true, exitCode, 112);
+  if (c.host.StopRequested()) exitCode = 2;
+  if (exitCode == 1) {
+    CloseWindow(c.windows, c.screen, 1);
+    return Step::Again;
+  }
+  if (exitCode == 2) {
+    if (c.listState == NoListYet) startStatus = 2;
+    c.listFileName = currentListName;
+    c.listState = SelectionCancelled;
+    CloseWindow(c.windows, c.screen, 1);
+    return Step::Cancelled;
+  }
+  PrintAt(c.screen, std::string(kFieldWidth, ' '), kFieldRow, kFieldColumn, 112);
+  PrintAt(c.screen, std::string_view(text).substr(0, kFieldWidth), kFieldRow, kFieldColumn, 112);
+  c.listFileName = std::string(TrimRightBlanks(text));
+  if (c.listFileName.find_first_of("*?") != std::string::npos &&
+      !PickFromList(c, currentListName)) {
+    CloseWindow(c.windows, c.screen, 1);
+    return Step::Again;
+  }
+  ShowInputName(c);
+  DosError error;
+  if (FileExists(c.listFileName, error) && !error.Flag()) {
+    c.listState = NewListChosen;
+    currentListName = c.listFileName;
+    CloseWindow(c.windows, c.screen, 1);
+    return Step::Chosen;
+  }
+  Refuse(c, error);
+  CloseWindow(c.windows, c.screen, 1);
+  return Step::Again;
+}
+
+}  // namespace
+
+std::string PickListEntry(const DirEntry& entry) {
+  std::string out = FixedWidth(EntryName(entry), kFieldWidth);
+  out += FormatInteger(entry.size, "#########");
+  out += "  ";
+  out += FixedWidth(entry.date, 8);
+  return out;
+}
+
+void SelectInputFile(SelectionContext& context, std::string& currentListName, int& startStatus) {
+  for (bool firstPass = true;; firstPass = false) {
+    if (context.host.StopRequested()) {
+      if (context.listState == NoListYet) startStatus = 2;
+      context.listFileName = currentListName;
+      context.listState = SelectionCancelled;
+      return;
+    }
+    if (SelectOnce(context, currentListName, startStatus, firstPass) != Step::Again) return;
+  }
+}
+
+}  // namespace catalox

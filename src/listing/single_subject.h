@@ -1,0 +1,35 @@
+// WriteSingleSubject: the operator picks one subject from a menu of all subject titles, and
+// the subject's lines are copied from the master list into a listing file of its own, with a
+// heading and the subject's totals; the menu comes back until Escape.
+#pragma once
+
+#include <string>
+
+#include "listing/list_model.h"
+#include "support/host.h"
+#include "support/text_screen.h"
+#include "ui/colour_scheme.h"
+#include "ui/vertical_menu.h"
+#include "ui/window_manager.h"
+
+namespace catalox {
+
+struct SingleSubjectContext {
+  TextScreen& screen;
+  Host& host;
+  WindowManager& windows;
+  VertMenuState& menu;
+  const Settings& settings;
+  const ListTables& tables;
+  const std::string& listFileName;
+  const ColourScheme& subjectMenuColours;
+  int& spinnerTick;
+};
+
+void WriteSingleSubject(SingleSubjectContext& context);
+
+// The listing's name: the list's name up to and including its first ".", then the subject
+// number in three digits (MASTER.LST, subject 7 -> MASTER.007).
+std::string SingleSubjectFileName(std::string_view listFileName, int subject);
+
+}  // namespace catalox
