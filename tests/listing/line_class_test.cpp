@@ -4,18 +4,13 @@
 
 #include <string>
 
+#include "listing/list_lines.h"
 #include "support/dates.h"
 
 namespace catalox {
 namespace {
 
-// A file line: name in columns 1-12, the size field right-aligned in 13-21, two blanks, the
-// date in 24-31, a blank, the description from column 33.
-std::string FileLine(std::string name, std::string size, std::string date, std::string description) {
-  name.resize(12, ' ');
-  if (size.size() < 9) size.insert(0, 9 - size.size(), ' ');
-  return name + size + "  " + date + " " + description;
-}
+using testing::FileLine;
 
 struct ClassCase {
   const char* name;
