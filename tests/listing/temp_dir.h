@@ -22,6 +22,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
+  const std::string& Root() const { return path_; }
   std::string Path(std::string_view name) const { return path_ + "/" + std::string(name); }
 
   // Writes the bytes exactly as given and returns the file's path.
