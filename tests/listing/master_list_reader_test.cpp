@@ -220,6 +220,23 @@ TEST(InteractiveReading, ClosingReportWaitsForEnterAndTheWindowsRestoreTheScreen
   EXPECT_EQ(run.rig.tables.totals.databaseBytes, 35261442);
 }
 
+TEST(InteractiveReading, TheGaugeFollowsTheReadingToTheEnd) {
+  ReaderRig rig;
+  rig.host.SetHasKeyboard(false);
+  TextScreen half;  // the screen after line 50 of 100, taken by the clock hook
+  rig.settings.readDelayTicks = 19;
+  int lines = 0;
+  rig.host.SetSecondHook([&] {
+    if (++lines == 50) half = rig.screen;
+  });
+  // 100 lines of 128 bytes each: 12,800 bytes.
+  ASSERT_EQ(rig.Interactive(CrLfFile(std::vector<std::string>(100, std::string(126, 'x')))), ReadOutcome::Read);
+  EXPECT_EQ(Cells(half, 25, 33, 17), std::string(16, static_cast<char>(178)) + static_cast<char>(176));
+  EXPECT_EQ(Cells(half, 25, 67, 3), " 50");
+  EXPECT_EQ(Cells(rig.screen, 25, 33, 33), std::string(33, static_cast<char>(178)));
+  EXPECT_EQ(Cells(rig.screen, 25, 67, 13), "100% Complete");
+}
+
 TEST(InteractiveReading, ALongListNameStopsShortOfTheFrame) {
   ReaderRig rig;
   rig.listFileName = "A_RATHER_LONG_LIST_NAME.LST";
