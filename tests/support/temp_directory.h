@@ -46,7 +46,7 @@ class TempDirectoryTest : public ::testing::Test {
   }
 
   // Names in the test directory (or a directory under it), sorted.
-  static std::vector<std::string> Names(const std::string& dir = ".") {
+  static std::vector<std::string> NamesIn(const std::string& dir = ".") {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
       names.push_back(entry.path().filename().string());
