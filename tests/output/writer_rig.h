@@ -11,6 +11,7 @@
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
 #include "support/dates.h"
+#include "support/keys.h"
 #include "support/scripted_host.h"
 #include "support/temp_directory.h"
 
@@ -43,6 +44,11 @@ class WriterTest : public TempDirectoryTest {
     ASSERT_EQ(ReadMasterListBatch(context, error), ReadOutcome::Read);
   }
 
+  // A file of tests/output/fixtures, such as "board/MASTER.LST".
+  static std::string FixtureFile(const std::string& name) {
+    return ReadFile(std::string(CATALOX_SOURCE_DIR) + "/tests/output/fixtures/" + name);
+  }
+
   // The lines of a listing file, split at CR LF (the last, empty piece after the final line
   // end is not a line).
   static std::vector<std::string> Lines(const std::string& bytes) {
@@ -54,14 +60,66 @@ class WriterTest : public TempDirectoryTest {
     return lines;
   }
 
+  // At the first wait for a key, keeps the screen in atPrompt and answers with a key that
+  // must be ignored and then Enter.
+  void AnswerPromptWithEnter() {
+    host.OnEmptyRead([this](ScriptedHost& h) {
+      if (prompted) return;
+      prompted = true;
+      atPrompt = screen;
+      h.QueueKey("x");
+      h.QueueKey(keys::Enter);
+    });
+  }
+
   ScriptedHost host;
   TextScreen screen;
+  TextScreen atPrompt;
+  bool prompted = false;
   WindowManager windows;
   Settings settings;
   ListTables tables;
   std::string listFileName = "MASTER.LST";
   int spinnerTick = 0;
 };
+
+// The text with its ANSI colour sequences removed.
+inline std::string WithoutSequences(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\x1b') {
+      out += text[i];
+      continue;
+    }
+    i = text.find('m', i);
+    if (i == std::string::npos) break;
+  }
+  return out;
+}
+
+// Something on every cell of rows 1 to 24, so that a window that is not put back shows.
+inline void DrawBackdrop(TextScreen& screen) {
+  for (int row = 1; row <= 24; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      screen.At(row, column) = Cell{static_cast<std::uint8_t>('a' + (row + column) % 26),
+                                    static_cast<std::uint8_t>(0x10 + row % 7)};
+}
+
+// The characters of `length` cells from (row, column), as bytes of code page 437.
+inline std::string CellsText(const TextScreen& screen, int row, int column, std::size_t length) {
+  std::string text;
+  for (std::size_t k = 0; k < length && column + static_cast<int>(k) <= kScreenColumns; ++k)
+    text += static_cast<char>(screen.At(row, column + static_cast<int>(k)).ch);
+  return text;
+}
+
+// True when rows first to last hold the same characters and attributes on both screens.
+inline bool SameRows(const TextScreen& a, const TextScreen& b, int first, int last) {
+  for (int row = first; row <= last; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      if (!(a.At(row, column) == b.At(row, column))) return false;
+  return true;
+}
 
 // A file line: name in columns 1-12, size right-aligned in 13-21, date in 24-31, description
 // from 33.
