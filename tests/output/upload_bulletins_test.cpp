@@ -122,6 +122,17 @@ TEST_F(UploadBulletins, MoreUploadsThanTheFirstTableHoldsAreAllListed) {
             std::string::npos);
 }
 
+TEST_F(UploadBulletins, AnEmptyEntryAmongTheCountedOnesIsNeverListed) {
+  AddUpload("B.ZIP", 5000);
+  AddUpload("A.ZIP", 5000);
+  tables.totals.uploadCount = 3;  // one more than the table holds
+  ASSERT_TRUE(Batch(UploadOrder::ByName).written);
+  EXPECT_EQ(Listed("MASTBLT.ULN"), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
+  const std::string colour = ReadFile("MASTBLTG.ULN");
+  EXPECT_EQ(colour.find('\0'), std::string::npos);
+  EXPECT_NE(colour.find("    2\x1b[1;36m Total Files, Using "), std::string::npos);
+}
+
 TEST_F(UploadBulletins, AStopBeforeTheEndWritesNothing) {
   for (const char* name : {"A.ZIP", "B.ZIP"}) AddUpload(name, 5000);
   MakeFile("MASTBLT.ULD", "previous");
