@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 #include "support/scripted_host.h"
+#include "support/text_layout.h"
 #include "support/screen_text.h"
 #include "support/temp_directory.h"
 
@@ -53,6 +54,13 @@ class CoreTest : public TempDirectoryTest {
     TextScreen one;
     for (int i = 0; i < length; ++i) one.At(1, 1 + i) = state.screen.At(row, column + i);
     return RenderRowText(one, 1);
+  }
+
+  // A row holding only the text at its CentreColumn, as the renderer shows it.
+  static std::string Centred(std::string_view text) {
+    const int column = CentreColumn(text);
+    const std::string row = std::string(column > 1 ? column - 1 : 0, ' ') + std::string(text);
+    return std::string(TrimRightBlanks(row));
   }
 
   std::string Row(int row) const { return RenderRowText(state.screen, row); }
