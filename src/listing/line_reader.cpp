@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace catalox {
@@ -12,14 +13,19 @@ namespace {
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 26;
 
-// Index of the first byte at or after `from` that needs a decision of its own (NUL, LF, CR,
-// Ctrl-Z); the size of the text when there is none.
+// The bytes that need a decision of their own: NUL, LF, CR and Ctrl-Z.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> table{};
+  table['\0'] = table['\n'] = table['\r'] = table[static_cast<unsigned char>(kCtrlZ)] = true;
+  return table;
+}();
+
+// Index of the first special byte at or after `from`; the size of the text when there is none.
 std::size_t NextSpecial(const std::string& text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\0' || c == '\n' || c == '\r' || c == kCtrlZ) return i;
-  }
-  return text.size();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = from;
+  while (i < text.size() && !kSpecial[bytes[i]]) ++i;
+  return i;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class BatchView : public PassObserver {
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
   void LineRead(const PassProgress& progress, const LineReader&) override {
-    ShowFigure(screen_, progress.lineCount, "######,", 7, CentreColumn(kBatchLabel) + 10, 112);
+    ShowFigure(screen_, progress.lineCount, "######,", 7, counterColumn_, 112);
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
@@ -62,6 +62,7 @@ class BatchView : public PassObserver {
 
  private:
   TextScreen& screen_;
+  const int counterColumn_ = CentreColumn(kBatchLabel) + 10;
 };
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
@@ -91,7 +92,10 @@ class InteractiveView : public PassObserver {
   void LineRead(const PassProgress& progress, const LineReader& reader) override {
     lineCount_ = progress.lineCount;
     ShowFigure(s_, progress.lineCount, "#####,", 25, 15, 116);
-    ShowPercentComplete(s_, kGaugeColumn, reader.Consumed(), reader.Length());
+    // The gauge changes only with its percentage: most lines leave it as it is.
+    const std::int64_t percent = PercentComplete(reader.Consumed(), reader.Length());
+    if (percent != shownPercent_) ShowPercentComplete(s_, kGaugeColumn, reader.Consumed(), reader.Length());
+    shownPercent_ = percent;
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress& progress,
@@ -161,6 +165,7 @@ class InteractiveView : public PassObserver {
   ReadContext& c_;
   TextScreen& s_;
   std::int64_t lineCount_ = 0;
+  std::int64_t shownPercent_ = -2;  // no percentage shown yet
 };
 
 // Seconds from the start to now; a reading that ran over midnight adds the day back.

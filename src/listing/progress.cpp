@@ -22,14 +22,16 @@ void DrawPercentGauge(TextScreen& screen, int g) {
   PrintAt(screen, "% Complete", kGaugeRow, g + 37, kGaugeColour);
 }
 
-void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length) {
-  if (length == 0) return;  // an empty file has no share read
-  // The position in whole 128-byte units, rounded up; the very start counts as one unit.
+std::int64_t PercentComplete(std::uint64_t consumed, std::uint64_t length) {
+  if (length == 0) return -1;  // an empty file has no share read
   const std::uint64_t units = consumed == 0 ? 1 : (consumed + kUnitBytes - 1) / kUnitBytes;
-  const std::int64_t percent = RoundHalfEven(static_cast<double>(units * kUnitBytes) /
-                                             static_cast<double>(length) * 100.0);
-  if (percent > 100) return;
-  const int filled = static_cast<int>(percent / 3);
+  return RoundHalfEven(static_cast<double>(units * kUnitBytes) / static_cast<double>(length) * 100.0);
+}
+
+void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length) {
+  const std::int64_t percent = PercentComplete(consumed, length);
+  if (percent < 0 || percent > 100) return;
+  const auto filled = static_cast<int>(percent / 3);
   if (filled > 0) PrintAt(screen, std::string(static_cast<std::size_t>(filled), kDarkShade), kGaugeRow, g,
                           kFilledColour);
   PrintAt(screen, FormatInteger(percent, "###"), kGaugeRow, g + 34, kFilledColour);

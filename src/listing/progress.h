@@ -9,6 +9,9 @@ namespace catalox {
 
 // The empty gauge: 33 light-shade cells from column g of row 25 and "% Complete" at g + 37.
 void DrawPercentGauge(TextScreen& screen, int g);
+// The percentage of a file of `length` bytes that `consumed` bytes make, counted in whole
+// 128-byte units (rounded up, the start counting as one unit); -1 for an empty file.
+std::int64_t PercentComplete(std::uint64_t consumed, std::uint64_t length);
 // The filled part and the percentage for `consumed` bytes of a file of `length` bytes;
 // nothing when the percentage exceeds 100 (or the file is empty).
 void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length);

@@ -48,19 +48,19 @@ std::size_t DateSortCount(const ListTables& tables) {
   return used <= kInitialUploads ? std::min(kInitialUploads, all) : all;
 }
 
-// The entries a bulletin lists: those of 1 to uploadCount that hold an upload.
+// What a bulletin lists: the entries of 1 to uploadCount that hold an upload.
 struct UploadList {
-  std::vector<const UploadEntry*> entries;
+  std::span<const UploadEntry> entries;  // 1 to uploadCount; empty ones are passed over
+  std::size_t count = 0;
   std::int64_t bytes = 0;
 };
 
 UploadList ListedUploads(const ListTables& tables) {
   UploadList list;
-  const std::size_t used = UsedUploads(tables);
-  for (std::size_t n = 0; n < used; ++n) {
-    const UploadEntry& entry = tables.uploads[n];
+  list.entries = std::span<const UploadEntry>(tables.uploads.data(), UsedUploads(tables));
+  for (const UploadEntry& entry : list.entries) {
     if (EmptyUpload(entry)) continue;
-    list.entries.push_back(&entry);
+    ++list.count;
     list.bytes += FileLineSize(entry.line);
   }
   return list;
@@ -84,12 +84,12 @@ bool WritePlain(ListingFile& file, WriterContext& context, const UploadList& lis
   file.Line("");
   file.Line(DaysLine(settings));
   file.Line("");
-  for (const UploadEntry* entry : list.entries) {
+  for (const UploadEntry& entry : list.entries) {
     if (!KeepGoing(context.host)) return false;
-    file.Line(TrimRightBlanks(entry->line));
+    if (!EmptyUpload(entry)) file.Line(TrimRightBlanks(entry.line));
   }
   file.Line(ThinRule(78));
-  const std::size_t count = list.entries.size();
+  const std::size_t count = list.count;
   file.Line(FormatInteger(static_cast<std::int64_t>(count), "####,") +
             (count == 1 ? " Total File,  Using " : " Total Files,  Using ") +
             FormatInteger(list.bytes, "##########,") + " Bytes");
@@ -120,12 +120,12 @@ bool WriteColour(ListingFile& file, WriterContext& context, const UploadList& li
   file.Line("");
   file.Line(ColourLine().Add(C::White, DaysLine(settings)).Ansi());
   file.Line("");
-  for (const UploadEntry* entry : list.entries) {
+  for (const UploadEntry& entry : list.entries) {
     if (!KeepGoing(context.host)) return false;
-    file.Line(ColourEntry(*entry).Ansi());
+    if (!EmptyUpload(entry)) file.Line(ColourEntry(entry).Ansi());
   }
   file.Line(ColourLine().Add(C::Red, ThinRule(78)).Ansi());
-  const std::size_t count = list.entries.size();
+  const std::size_t count = list.count;
   file.Line(ColourLine()
                 .Add(C::Green, FormatInteger(static_cast<std::int64_t>(count), "####,"))
                 .Add(C::Cyan, count == 1 ? " Total File,  Using " : " Total Files, Using ")

@@ -31,8 +31,9 @@ void ScriptedHost::QueueText(std::string_view text) {
   for (char c : text) keys_.emplace_back(1, c);
 }
 
+// Whole seconds since start_: 18.2 ticks a second is 91 ticks in 5 seconds, counted exactly.
 std::int64_t ScriptedHost::ElapsedSeconds() const {
-  return static_cast<std::int64_t>(static_cast<double>(ticks_) / kTicksPerSecond);
+  return static_cast<std::int64_t>((ticks_ - baseTicks_) * 5 / 91);
 }
 
 void ScriptedHost::AdvanceTicks(std::uint64_t ticks) {
@@ -41,9 +42,10 @@ void ScriptedHost::AdvanceTicks(std::uint64_t ticks) {
 }
 
 void ScriptedHost::SetNow(DateTime when) {
-  // Re-bases the clock so that Now() gives `when` at the current tick count.
+  // Re-bases the clock so that Now() gives `when` at the current tick count; the tick
+  // counter itself never goes back.
   start_ = when;
-  ticks_ = 0;
+  baseTicks_ = ticks_;
   lastHookSecond_ = 0;
 }
 
@@ -92,7 +94,7 @@ DateTime ScriptedHost::Now() {
 
 double ScriptedHost::SecondsSinceMidnight() {
   const double exact = static_cast<double>(StartSecondsOfDay(start_)) +
-                       static_cast<double>(ticks_) / kTicksPerSecond;
+                       static_cast<double>(ticks_ - baseTicks_) / kTicksPerSecond;
   const double day = 86400.0;
   return exact - day * static_cast<double>(static_cast<std::int64_t>(exact / day));
 }

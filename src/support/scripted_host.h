@@ -65,6 +65,7 @@ class ScriptedHost : public Host {
   std::deque<std::string> keys_;
   DateTime start_;
   std::uint64_t ticks_ = 0;
+  std::uint64_t baseTicks_ = 0;  // the tick count at which the clock showed start_
   std::int64_t lastHookSecond_ = 0;
   std::function<void()> hook_;
   std::function<void(ScriptedHost&)> onEmptyRead_;

@@ -5,23 +5,29 @@ namespace {
 
 bool Unset(Rect r) { return r.top == 0 || r.left == 0 || r.bottom == 0 || r.right == 0; }
 
+bool SameShape(Rect a, Rect b) {
+  return a.bottom - a.top == b.bottom - b.top && a.right - a.left == b.right - b.left;
+}
+
 }  // namespace
 
 void WINDOMGR(WindowManager& manager, TextScreen& screen, int window, WindowAction action,
               Rect rect, int colour) {
+  // A bad window number is ignored and leaves the level counter alone, so that one wrong
+  // request cannot disable every later window.
+  if (window < 0 || window > kWindowCount) return;
   int w = window;
-  if (action == WindowAction::Open) ++manager.level;
-  if (manager.level < w) {
-    manager.level = w;
+  int level = manager.level;
+  if (action == WindowAction::Open) ++level;
+  if (level < w) {
+    level = w;
   } else if (w == 0) {
-    w = manager.level;
+    w = level;
   }
-  if (manager.level < 1 || manager.level > kWindowCount || w < 1 || w > kWindowCount) {
-    // An eleventh window or a bad number: ignored, and the counter kept in range.
-    if (action == WindowAction::Open && manager.level > kWindowCount) manager.level = kWindowCount;
-    return;
-  }
+  if (level < 1 || level > kWindowCount) return;  // an eleventh window, or none to close
   WindowManager::Window& win = manager.windows[static_cast<std::size_t>(w - 1)];
+  if (action != WindowAction::Open && !win.open) return;  // nothing saved to put back
+  manager.level = level;
   if (action == WindowAction::Open) {
     win.rect = rect;
     SaveRegionPage(screen, rect, win.saved, activePage);
@@ -30,13 +36,8 @@ void WINDOMGR(WindowManager& manager, TextScreen& screen, int window, WindowActi
     if (colour != 0) DrawBox(screen, rect, 2, colour, activePage);
     return;
   }
-  if (!win.open) {
-    // Closing a window that is not open changes nothing on the screen.
-    if (action == WindowAction::Close && manager.level > 0) --manager.level;
-    return;
-  }
   const Rect target = Unset(rect) ? win.rect : rect;
-  if (RegionCellCount(target) == RegionCellCount(win.rect))
+  if (SameShape(target, win.rect))
     RestoreRegionPage(screen, target, win.saved, activePage);
   if (action == WindowAction::Close) {
     win.saved.clear();

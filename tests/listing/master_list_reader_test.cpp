@@ -1,0 +1,312 @@
+// The screens of the two readings.
+#include "listing/master_list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "listing/reader_rig.h"
+#include "support/keys.h"
+#include "support/screen_text.h"
+
+namespace catalox {
+namespace {
+
+using testing::CrLfFile;
+using testing::FileLine;
+using testing::ReaderRig;
+
+// The characters of a row from a column on, as raw code-page-437 bytes.
+std::string Cells(const TextScreen& s, int row, int column, int count) {
+  std::string out;
+  for (int c = column; c < column + count; ++c) out += static_cast<char>(s.At(row, c).ch);
+  return out;
+}
+
+int Attr(const TextScreen& s, int row, int column) { return s.At(row, column).attr; }
+
+const std::string kTotals = "  812 Files,  35261442 Bytes In Database";
+
+TEST(BatchReading, ShowsTheLineCounterOnRow7AndTheTotalsLineOnRow8) {
+  ReaderRig rig;
+  ASSERT_EQ(rig.Batch(CrLfFile({"Games", FileLine("A.ZIP", "100", "07/01/90", "A game"), "", kTotals})),
+            ReadOutcome::Read);
+  EXPECT_EQ(RenderRowText(rig.screen, 7), std::string(27, ' ') + "Reading Line:" + std::string(8, ' ') + "4");
+  EXPECT_EQ(Attr(rig.screen, 7, 28), 7);
+  EXPECT_EQ(Attr(rig.screen, 7, 43), 112);
+  EXPECT_EQ(Attr(rig.screen, 7, 49), 112);
+  EXPECT_EQ(RenderRowText(rig.screen, 8), std::string(20, ' ') + kTotals);  // centred on 38 characters
+  EXPECT_EQ(Attr(rig.screen, 8, 23), 7);
+  const std::string screen = RenderScreenText(rig.screen);
+  EXPECT_EQ(screen, std::string(6, '\n') + RenderRowText(rig.screen, 7) + "\n" + RenderRowText(rig.screen, 8) +
+                        std::string(18, '\n'));
+}
+
+TEST(BatchReading, ATotalsLineWiderThanTheScreenStaysOnItsRow) {
+  ReaderRig rig;
+  const std::string wide = "  812 Files,  35261442" + std::string(80, ' ') + " Bytes In Database";
+  ASSERT_EQ(rig.Batch(CrLfFile({wide})), ReadOutcome::Read);
+  EXPECT_EQ(Cells(rig.screen, 8, 1, 22), wide.substr(0, 22));
+  EXPECT_EQ(RenderRowText(rig.screen, 9), "");
+  EXPECT_EQ(rig.tables.totals.databaseBytes, 35261442);
+}
+
+// A subject of fourteen files, a blank line, a second subject with an off-line file, the
+// totals line, one more file and a blank line: 21 lines.
+std::string Description(int n) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Description of file %02d", n);
+  std::string d = text;
+  d.resize(50, '=');
+  return d;
+}
+
+std::string FileNumber(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "FILE%02d.ZIP", n);
+  return FileLine(name, std::to_string(n * 10), "07/01/90", Description(n));
+}
+
+std::vector<std::string> DashboardList() {
+  std::vector<std::string> lines = {"Utilities"};
+  for (int n = 1; n <= 14; ++n) lines.push_back(FileNumber(n));
+  lines.push_back("");
+  lines.push_back("Games");
+  lines.push_back(FileLine("OFF.ZIP", "OFFLINE", "07/01/90", "Gone"));
+  lines.push_back(kTotals);
+  lines.push_back(FileLine("LATE.ZIP", "5", "07/01/90", "After the totals"));
+  lines.push_back("");
+  return lines;
+}
+
+// Runs the interactive reading with a pause of 19 ticks a line, so that the clock hook runs
+// once after every line and takes a picture of the screen; another picture is taken when
+// the reading waits for Enter, which the script then presses after one ignored key.
+struct InteractiveRun {
+  ReaderRig rig;
+  std::vector<TextScreen> afterLine;  // afterLine[i]: the screen after line i + 1
+  TextScreen closingReport;
+  TextScreen before;
+  ReadOutcome outcome = ReadOutcome::Read;
+
+  explicit InteractiveRun(const std::vector<std::string>& lines) {
+    for (int i = 0; i < kScreenCells; ++i)
+      rig.screen.cells[static_cast<std::size_t>(i)] = Cell{static_cast<std::uint8_t>('a' + i % 26), 0x17};
+    before = rig.screen;
+    rig.settings.readDelayTicks = 19;
+    rig.host.SetSecondHook([this] { afterLine.push_back(rig.screen); });
+    rig.host.OnEmptyRead([this](ScriptedHost& host) {
+      closingReport = rig.screen;
+      host.QueueKeys({"x", keys::Enter});
+      host.OnEmptyRead(nullptr);
+    });
+    outcome = rig.Interactive(CrLfFile(lines));
+  }
+};
+
+TEST(InteractiveReading, DrawsTheDashboardAndShowsASubjectHeader) {
+  InteractiveRun run(DashboardList());
+  ASSERT_EQ(run.outcome, ReadOutcome::Read);
+  ASSERT_EQ(run.afterLine.size(), 21u);
+  const TextScreen& s = run.afterLine[0];
+  EXPECT_EQ(s.At(3, 10).ch, 201);  // window 1's frame
+  EXPECT_EQ(Attr(s, 3, 10), 13);
+  EXPECT_EQ(Cells(s, 4, 13, 8), "Subject:");
+  EXPECT_EQ(Cells(s, 4, 22, 4), "   1");
+  EXPECT_EQ(Attr(s, 4, 25), 15);
+  EXPECT_EQ(Cells(s, 4, 31, 5), "Name:");
+  EXPECT_EQ(Cells(s, 4, 37, 34), "Utilities" + std::string(25, ' '));
+  EXPECT_EQ(Attr(s, 4, 70), 15);
+  EXPECT_EQ(Cells(s, 5, 13, 11), " File Size:");
+  EXPECT_EQ(Cells(s, 7, 13, 14), "OFFLine Files:");
+  EXPECT_EQ(Attr(s, 7, 13), 12);
+  EXPECT_EQ(Cells(s, 6, 43, 12), "Total Bytes:");
+  EXPECT_EQ(Attr(s, 6, 43), 9);
+  EXPECT_EQ(Cells(s, 7, 43, 13), "ONLine Files:");
+  EXPECT_EQ(Attr(s, 7, 43), 10);
+  EXPECT_EQ(s.At(9, 1).ch, run.before.At(9, 1).ch);  // row 9 is not part of either window
+  EXPECT_EQ(Cells(s, 10, 3, 37), "[ Utilities" + std::string(25, ' ') + "]");
+  EXPECT_EQ(Attr(s, 10, 3), 12);
+  EXPECT_EQ(Attr(s, 10, 5), 15);
+  EXPECT_EQ(Cells(s, 25, 1, 20), "Reading line:      1");
+  EXPECT_EQ(Attr(s, 25, 1), 112);
+  EXPECT_EQ(Attr(s, 25, 20), 116);
+  EXPECT_EQ(Cells(s, 25, 70, 10), "% Complete");
+  EXPECT_FALSE(s.cursor.visible);
+}
+
+TEST(InteractiveReading, ShowsFileValuesAndScrollsTheViewFromTheFourteenthFile) {
+  InteractiveRun run(DashboardList());
+  ASSERT_EQ(run.afterLine.size(), 21u);
+  const TextScreen& first = run.afterLine[1];
+  EXPECT_EQ(Cells(first, 11, 2, 12), "FILE01.ZIP  ");
+  EXPECT_EQ(Attr(first, 11, 2), 14);
+  EXPECT_EQ(Cells(first, 11, 14, 9), "       10");
+  EXPECT_EQ(Attr(first, 11, 14), 10);
+  EXPECT_EQ(Cells(first, 11, 23, 11), "  07/01/90 ");
+  EXPECT_EQ(Attr(first, 11, 23), 15);
+  EXPECT_EQ(Cells(first, 5, 26, 10), "        10");
+  EXPECT_EQ(Cells(first, 5, 59, 10), "         1");
+  EXPECT_EQ(Attr(first, 5, 59), 11);
+
+  const TextScreen& thirteenth = run.afterLine[13];
+  EXPECT_EQ(Cells(thirteenth, 23, 34, 46), Description(13).substr(0, 46));
+  EXPECT_EQ(Cells(thirteenth, 11, 2, 10), "FILE01.ZIP");
+
+  const TextScreen& fourteenth = run.afterLine[14];
+  EXPECT_EQ(Cells(fourteenth, 11, 2, 10), "FILE02.ZIP");
+  EXPECT_EQ(Cells(fourteenth, 22, 34, 46), Description(13).substr(0, 46));
+  EXPECT_EQ(Cells(fourteenth, 23, 2, 10), "FILE14.ZIP");
+  EXPECT_EQ(Cells(fourteenth, 23, 34, 46), Description(14).substr(0, 44) + "  ");
+  EXPECT_EQ(Cells(fourteenth, 6, 26, 10), "     1,050");  // the subject's bytes
+  EXPECT_EQ(Cells(fourteenth, 7, 59, 10), "        14");
+
+  const TextScreen& blank = run.afterLine[15];
+  for (int row = 11; row <= 23; ++row) {
+    EXPECT_EQ(Cells(blank, row, 2, 78), std::string(78, ' ')) << row;
+    EXPECT_EQ(Attr(blank, row, 40), 14);
+  }
+}
+
+TEST(InteractiveReading, ShowsOfflineValuesAndFreezesTheViewAfterTheTotalsLine) {
+  InteractiveRun run(DashboardList());
+  ASSERT_EQ(run.afterLine.size(), 21u);
+  const TextScreen& offline = run.afterLine[17];
+  EXPECT_EQ(Cells(offline, 5, 28, 8), "OFF-LINE");
+  EXPECT_EQ(Attr(offline, 5, 28), 12);
+  EXPECT_EQ(Cells(offline, 6, 26, 10), "         0");
+  EXPECT_EQ(Attr(offline, 6, 35), 12);
+  EXPECT_EQ(Cells(offline, 7, 29, 7), "      1");
+  EXPECT_EQ(Cells(offline, 5, 59, 10), "        15");
+  EXPECT_EQ(Cells(offline, 11, 2, 7), "OFF.ZIP");
+
+  const TextScreen& totals = run.afterLine[18];
+  EXPECT_EQ(Cells(totals, 10, 3, 38), "<<  Totals line from MASTER.LST     >>");
+  EXPECT_EQ(Attr(totals, 10, 3), 12);
+  EXPECT_EQ(Attr(totals, 10, 7), 11);
+  EXPECT_EQ(Cells(totals, 13, 22, 40), kTotals);
+  EXPECT_EQ(Attr(totals, 13, 24), 10);
+
+  // The file after the totals line is counted but not shown; the blank line clears nothing.
+  for (std::size_t i : {19u, 20u}) {
+    for (int row = 11; row <= 23; ++row) EXPECT_EQ(Cells(run.afterLine[i], row, 2, 78), Cells(totals, row, 2, 78));
+  }
+  EXPECT_EQ(Cells(run.afterLine[19], 7, 59, 10), "        15");
+}
+
+TEST(InteractiveReading, ClosingReportWaitsForEnterAndTheWindowsRestoreTheScreen) {
+  InteractiveRun run(DashboardList());
+  ASSERT_EQ(run.outcome, ReadOutcome::Read);
+  const TextScreen& report = run.closingReport;
+  const std::string lines = "21 Total lines in input file";
+  EXPECT_EQ(Cells(report, 16, 26, 28), lines);
+  EXPECT_EQ(Attr(report, 16, 26), 12);
+  // 21 lines of 19 ticks: 21.9 seconds.
+  EXPECT_EQ(Cells(report, 19, 23, 34), "22 Seconds used to read input file");
+  EXPECT_EQ(Attr(report, 19, 23), 11);
+  EXPECT_EQ(Cells(report, 25, 1, 30), "Press <Enter> to continue...  ");
+  EXPECT_EQ(Attr(report, 25, 30), 112);
+  EXPECT_EQ(run.rig.host.WaitedTicks(), 21u * 19u);
+  EXPECT_EQ(run.rig.host.PendingKeys(), 0u);
+
+  for (int row = 1; row <= 24; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      ASSERT_EQ(run.rig.screen.At(row, column), run.before.At(row, column)) << row << "," << column;
+  EXPECT_EQ(Cells(run.rig.screen, 25, 1, 28), "Press <Enter> to continue...");
+  EXPECT_EQ(run.rig.windows.level, 0);
+  EXPECT_EQ(run.rig.tables.totals.fileCount, 16);
+  EXPECT_EQ(run.rig.tables.totals.databaseBytes, 35261442);
+}
+
+TEST(InteractiveReading, TheGaugeFollowsTheReadingToTheEnd) {
+  ReaderRig rig;
+  rig.host.SetHasKeyboard(false);
+  TextScreen half;  // the screen after line 50 of 100, taken by the clock hook
+  rig.settings.readDelayTicks = 19;
+  int lines = 0;
+  rig.host.SetSecondHook([&] {
+    if (++lines == 50) half = rig.screen;
+  });
+  // 100 lines of 128 bytes each: 12,800 bytes.
+  ASSERT_EQ(rig.Interactive(CrLfFile(std::vector<std::string>(100, std::string(126, 'x')))), ReadOutcome::Read);
+  EXPECT_EQ(Cells(half, 25, 33, 17), std::string(16, static_cast<char>(178)) + static_cast<char>(176));
+  EXPECT_EQ(Cells(half, 25, 67, 3), " 50");
+  EXPECT_EQ(Cells(rig.screen, 25, 33, 33), std::string(33, static_cast<char>(178)));
+  EXPECT_EQ(Cells(rig.screen, 25, 67, 13), "100% Complete");
+}
+
+TEST(InteractiveReading, ALongListNameStopsShortOfTheFrame) {
+  ReaderRig rig;
+  rig.listFileName = "A_RATHER_LONG_LIST_NAME.LST";
+  rig.settings.readDelayTicks = 19;
+  rig.host.SetHasKeyboard(false);
+  TextScreen picture;  // taken by the clock hook after the line
+  rig.host.SetSecondHook([&] { picture = rig.screen; });
+  ASSERT_EQ(rig.Interactive(CrLfFile({kTotals})), ReadOutcome::Read);
+  EXPECT_EQ(Cells(picture, 10, 3, 38), "<<  Totals line from A_RATHER_LONG_L>>");
+}
+
+TEST(InteractiveReading, AReadingOverMidnightShowsItsTrueSeconds) {
+  ReaderRig rig;
+  rig.host.SetNow({2026, 12, 22, 23, 59, 50});
+  rig.settings.readDelayTicks = 19;
+  TextScreen report;
+  rig.host.OnEmptyRead([&](ScriptedHost& host) {
+    report = rig.screen;
+    host.QueueKey(keys::Enter);
+  });
+  ASSERT_EQ(rig.Interactive(CrLfFile(DashboardList())), ReadOutcome::Read);
+  EXPECT_EQ(Cells(report, 19, 23, 34), "22 Seconds used to read input file");
+}
+
+TEST(InteractiveReading, AnEmptyListShowsItsReportWithoutAGaugeFigure) {
+  ReaderRig rig;
+  TextScreen report;
+  rig.host.OnEmptyRead([&](ScriptedHost& host) {
+    report = rig.screen;
+    host.QueueKey(keys::Enter);
+  });
+  ASSERT_EQ(rig.Interactive(""), ReadOutcome::Read);
+  EXPECT_EQ(Cells(report, 16, 26, 27), "0 Total lines in input file");
+  EXPECT_EQ(Cells(report, 25, 67, 3), "   ");
+  EXPECT_EQ(rig.tables.totals.subjectCount, 0);
+  EXPECT_EQ(rig.windows.level, 0);
+}
+
+TEST(InteractiveReading, WithoutAKeyboardNothingWaits) {
+  ReaderRig rig;
+  rig.host.SetHasKeyboard(false);
+  ASSERT_EQ(rig.Interactive(CrLfFile(DashboardList())), ReadOutcome::Read);
+  EXPECT_EQ(rig.host.EmptyReads(), 0u);
+  EXPECT_EQ(rig.windows.level, 0);
+}
+
+TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
+  ReaderRig rig;
+  const TextScreen before = rig.screen;
+  rig.settings.readDelayTicks = 19;
+  int lines = 0;
+  rig.host.SetSecondHook([&] {
+    if (++lines == 3) rig.host.RequestStop();
+  });
+  EXPECT_EQ(rig.Interactive(CrLfFile(DashboardList())), ReadOutcome::Stopped);
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(rig.tables.totals.fileCount, 2);
+  EXPECT_EQ(rig.host.EmptyReads(), 0u);
+  EXPECT_EQ(rig.windows.level, 0);
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(RenderRowText(rig.screen, row), RenderRowText(before, row));
+}
+
+TEST(InteractiveReading, AMissingListDrawsNothing) {
+  ReaderRig rig;
+  const TextScreen before = rig.screen;
+  ReadContext context{rig.screen, rig.host, rig.windows, rig.tables, rig.settings, rig.listFileName};
+  EXPECT_EQ(ReadMasterListInteractive(context, rig.error), ReadOutcome::OpenFailed);
+  EXPECT_TRUE(rig.error.Flag());
+  EXPECT_EQ(rig.screen.cells, before.cells);
+}
+
+}  // namespace
+}  // namespace catalox

@@ -1,0 +1,246 @@
+// The new master list: the totals rules on generated lists, lists that changed or went away
+// since the reading, refusal, stop, and both presentations on the screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "output/listing_file.h"
+#include "output/listing_text.h"
+#include "output/new_list_writer.h"
+#include "output/writer_rig.h"
+#include "support/screen_text.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+using testing::CrLfFile;
+using testing::FileLine;
+
+const std::vector<std::string> kHead(8, "");
+
+class NewList : public testing::WriterTest {
+ protected:
+  WriteOutcome Batch() {
+    WriterContext context = Context();
+    int row = 10;
+    return WriteNewListBatch(context, row);
+  }
+};
+
+TEST_F(NewList, ASubjectOf1200OnlineAnd3OfflineFilesGetsBothSummariesAndTheTotal1203) {
+  std::vector<std::string> lines = kHead;
+  lines.push_back("Big Subject");
+  for (int n = 0; n < 1200; ++n)
+    lines.push_back(FileLine("F" + std::to_string(n) + ".ZIP", "1000", "01/01/94", "A file"));
+  for (int n = 0; n < 3; ++n)
+    lines.push_back(FileLine("G" + std::to_string(n) + ".ZIP", "OFFLINE", "01/01/94", "Gone"));
+  lines.push_back("");
+  ReadList(CrLfFile(lines));
+  ASSERT_TRUE(Batch().written);
+
+  const std::vector<std::string> written = Lines(ReadFile("MASTER.$$$"));
+  const std::vector<std::string> totals = {ThinRule(78),
+                                           "1,200 Files, Using   1,200,000 Bytes",
+                                           "    3 Files, OFF-LINE, Using 0 Bytes",
+                                           DoubleRule(36),
+                                           "1,203 Total Files, in Subject 1",
+                                           ""};
+  ASSERT_GE(written.size(), totals.size());
+  EXPECT_EQ(std::vector<std::string>(written.end() - 6, written.end()), totals);
+  EXPECT_EQ(written[written.size() - 7], FileLine("G2.ZIP", "OFFLINE", "01/01/94", "Gone"));
+}
+
+struct ShortCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::size_t subjectRows;  // lines of the subject table between its two column rules
+};
+
+class ShortList : public NewList, public ::testing::WithParamInterface<ShortCase> {};
+
+// Fewer than nine lines: nothing is copied, the title is empty, the heads are complete.
+TEST_P(ShortList, GetsBothHeadsAndAnEmptyTitle) {
+  ReadList(CrLfFile(GetParam().lines));
+  ASSERT_TRUE(Batch().written);
+  const std::vector<std::string> written = Lines(ReadFile("MASTER.$$$"));
+  const std::size_t head = 17 + GetParam().subjectRows + 2;
+  ASSERT_EQ(written.size(), head + 13);
+  EXPECT_EQ(written[head], " " + DoubleRule(78));
+  EXPECT_EQ(written[head + 10], Centred(""));
+  EXPECT_EQ(written.back(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortList,
+    ::testing::Values(ShortCase{"Empty", {}, 0},
+                      ShortCase{"ThreeLines", {"Games", FileLine("A.ZIP", "10", "01/01/94", "A game"), ""}, 1},
+                      ShortCase{"EightLines", kHead, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewList, AListCutShortSinceTheReadingIsWrittenFromWhatIsLeft) {
+  const std::string list = FixtureFile("board/MASTER.LST");
+  ReadList(list);
+  // The list now ends in the middle of the Games subject, within a file line.
+  const std::size_t cut = list.find("DOOM19S.ZIP") + 20;
+  MakeFile(listFileName, list.substr(0, cut));
+  ASSERT_TRUE(Batch().written);
+  const std::vector<std::string> written = Lines(ReadFile("MASTER.$$$"));
+  // The cut line is 20 characters long now, so it reads as a subject header.
+  EXPECT_EQ(written.back(), "DOOM19S.ZIP   214340");
+  EXPECT_EQ(written[written.size() - 2], "Games");
+  EXPECT_EQ(written[written.size() - 3], "");
+  EXPECT_EQ(written[written.size() - 4], "    4 Total Files, in Subject 1");
+}
+
+TEST_F(NewList, SubjectsAddedSinceTheReadingGetNoTotals) {
+  const std::string list = FixtureFile("board/MASTER.LST");
+  ReadList(list);
+  const std::string added =
+      CrLfFile({"Added Later", FileLine("NEW.ZIP", "99", "06/30/95", "Not in the tables"), ""});
+  std::string changed = list;
+  changed.insert(list.find("  9 Files,"), added);
+  MakeFile(listFileName, changed);
+  ASSERT_TRUE(Batch().written);
+  const std::string written = ReadFile("MASTER.$$$");
+  EXPECT_NE(written.find(added + std::string(26, ' ') + "6 Files, Using"), std::string::npos);
+}
+
+TEST_F(NewList, AMasterListGoneSinceTheReadingLeavesThePreviousNewList) {
+  ReadList(FixtureFile("board/MASTER.LST"));
+  MakeFile("MASTER.$$$", "previous");
+  std::filesystem::remove(listFileName);
+  const WriteOutcome outcome = Batch();
+  EXPECT_FALSE(outcome.written);
+  EXPECT_FALSE(outcome.errorText.empty());
+  EXPECT_EQ(ReadFile("MASTER.$$$"), "previous");
+  EXPECT_EQ(NamesIn(), std::vector<std::string>{"MASTER.$$$"});
+}
+
+TEST_F(NewList, AStopPartWayLeavesThePreviousNewListAndNoTemporaryFile) {
+  ReadList(FixtureFile("board/MASTER.LST"));
+  MakeFile("MASTER.$$$", "previous");
+  int lines = 0;
+  NewListSteps steps{[] {}, [] {}, [&](const LineReader&) {
+                       if (++lines == 5) host.RequestStop();
+                     }};
+  WriterContext context = Context();
+  const WriteOutcome outcome = WriteNewListFile(context, steps);
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, kStoppedText);
+  EXPECT_EQ(ReadFile("MASTER.$$$"), "previous");
+  EXPECT_EQ(NamesIn(), (std::vector<std::string>{"MASTER.$$$", "MASTER.LST"}));
+}
+
+TEST_F(NewList, AListThatWouldBeItsOwnNewListIsRefusedAndStaysAsItWas) {
+  listFileName = "MASTER.$$$";
+  const std::string list = FixtureFile("board/MASTER.LST");
+  ReadList(list);
+  const WriteOutcome outcome = Batch();
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, "Not written: MASTER.$$$ is the master list");
+  EXPECT_EQ(ReadFile("MASTER.$$$"), list);
+  EXPECT_EQ(NamesIn(), std::vector<std::string>{"MASTER.$$$"});
+}
+
+TEST_F(NewList, ANewListNameThatLinksToTheMasterListIsRefused) {
+  listFileName = "BOARD.LST";
+  const std::string list = FixtureFile("board/MASTER.LST");
+  ReadList(list);
+  ASSERT_EQ(symlink("BOARD.LST", "BOARD.$$$"), 0);
+  const WriteOutcome outcome = Batch();
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, "Not written: BOARD.$$$ is the master list");
+  EXPECT_EQ(ReadFile("BOARD.LST"), list);
+}
+
+TEST_F(NewList, BatchWritesItsProgressLineAndLeavesTheNextRowClear) {
+  ReadList(FixtureFile("board/MASTER.LST"));
+  WriterContext context = Context();
+  int row = 10;
+  ASSERT_TRUE(WriteNewListBatch(context, row).written);
+  EXPECT_EQ(row, 11);
+  const std::string progress = "Writing New List to: MASTER.$$$";
+  EXPECT_EQ(RenderRowText(screen, 10), std::string(CentreColumn(progress) - 1, ' ') + progress);
+  EXPECT_EQ(screen.At(10, CentreColumn(progress)).attr, 7);
+  EXPECT_EQ(RenderRowText(screen, 11), "");
+}
+
+TEST_F(NewList, BatchFailureStillTakesItsRow) {
+  listFileName = "MASTER.$$$";
+  ReadList(FixtureFile("board/MASTER.LST"));
+  WriterContext context = Context();
+  int row = 10;
+  EXPECT_FALSE(WriteNewListBatch(context, row).written);
+  EXPECT_EQ(row, 11);
+  EXPECT_NE(RenderRowText(screen, 10).find("Writing New List to: MASTER.$$$"), std::string::npos);
+}
+
+TEST_F(NewList, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScreenAfterEnter) {
+  ReadList(FixtureFile("board/MASTER.LST"));
+  testing::DrawBackdrop(screen);
+  const TextScreen before = screen;
+  AnswerPromptWithEnter();
+  WriterContext context = Context();
+  ASSERT_TRUE(WriteNewListInteractive(context).written);
+
+  ASSERT_TRUE(prompted);
+  const std::string creating = "Creating Output File MASTER.$$$";
+  const int p = CentreColumn(creating);
+  EXPECT_EQ(atPrompt.At(8, p).ch, 201);  // the frame of window 2
+  EXPECT_EQ(atPrompt.At(8, p).attr, 14);
+  EXPECT_EQ(atPrompt.At(10, p + static_cast<int>(creating.size()) + 3).ch, 188);
+  EXPECT_EQ(testing::CellsText(atPrompt, 9, p + 2, creating.size()), creating);
+  EXPECT_EQ(atPrompt.At(9, p + 2).attr, 12);
+  EXPECT_EQ(atPrompt.At(14, 30).ch, 'W');
+  EXPECT_EQ(atPrompt.At(14, 30).attr, 13);
+  EXPECT_EQ(atPrompt.At(13, 28).attr, 11);
+  EXPECT_EQ(atPrompt.At(19, 27).ch, 'N');
+  EXPECT_EQ(atPrompt.At(19, 27).attr, 15);
+  EXPECT_EQ(atPrompt.At(18, 58).ch, 187);
+  const std::string status = RenderRowText(atPrompt, 25);
+  EXPECT_EQ(status.substr(0, 28), "Press <Enter> to continue...");
+  EXPECT_EQ(atPrompt.At(25, 1).attr, 112);
+  EXPECT_NE(status.find("% Complete"), std::string::npos);  // the gauge stays
+
+  EXPECT_EQ(host.PendingKeys(), 0u);  // the other key was taken and ignored
+  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
+  EXPECT_EQ(ReadFile("MASTER.$$$"), FixtureFile("board/expected/MASTER.$$$"));
+}
+
+TEST_F(NewList, InteractiveFailureBlinksItsErrorTextUntilEnter) {
+  listFileName = "MASTER.$$$";
+  ReadList(FixtureFile("board/MASTER.LST"));
+  testing::DrawBackdrop(screen);
+  const TextScreen before = screen;
+  AnswerPromptWithEnter();
+  WriterContext context = Context();
+  const WriteOutcome outcome = WriteNewListInteractive(context);
+  ASSERT_FALSE(outcome.written);
+
+  ASSERT_TRUE(prompted);
+  const int left = CentreColumn(outcome.errorText);
+  EXPECT_EQ(atPrompt.At(11, left).ch, 201);
+  EXPECT_EQ(atPrompt.At(11, left).attr, 14);
+  EXPECT_EQ(atPrompt.At(12, left + 2).attr, 140);
+  EXPECT_NE(RenderRowText(atPrompt, 12).find(outcome.errorText), std::string::npos);
+  EXPECT_EQ(RenderRowText(atPrompt, 25), "Listing not written!   Press <Enter> to continue...");
+  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
+}
+
+TEST_F(NewList, InteractiveWithoutAKeyboardDoesNotWait) {
+  ReadList(FixtureFile("board/MASTER.LST"));
+  host.SetHasKeyboard(false);
+  testing::DrawBackdrop(screen);
+  const TextScreen before = screen;
+  WriterContext context = Context();
+  ASSERT_TRUE(WriteNewListInteractive(context).written);
+  EXPECT_EQ(host.EmptyReads(), 0u);
+  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
+}
+
+}  // namespace
+}  // namespace catalox

@@ -1,0 +1,140 @@
+// A whole writer setting for one test: a temporary working directory, a scripted host with
+// a fixed date, the settings, and the tables filled by reading a master list there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listing/master_list_reader.h"
+#include "output/writers.h"
+#include "support/dates.h"
+#include "support/keys.h"
+#include "support/scripted_host.h"
+#include "support/temp_directory.h"
+
+namespace catalox::testing {
+
+// 30 June 1995, 10:00; uploads count from 31 May 1995 on.
+inline constexpr DateTime kToday{1995, 6, 30, 10, 0, 0};
+
+class WriterTest : public TempDirectoryTest {
+ protected:
+  WriterTest() : host(kToday) {
+    host.AttachScreen(screen);
+    settings.headerLine1 = "The Example Board BBS";
+    settings.headerLine2 = "  (555) 010-1234   24 hours   28800 baud  ";
+    settings.uploadDaysText = " 30";
+    settings.uploadDays = 30;
+    settings.todayDay = DateToDayNumber("06/30/95");
+    settings.cutoffDay = settings.todayDay - settings.uploadDays;
+  }
+
+  WriterContext Context() {
+    return WriterContext{screen, host, windows, settings, tables, listFileName, spinnerTick};
+  }
+
+  // Writes the master list under listFileName and reads it in batch mode.
+  void ReadList(std::string_view bytes) {
+    MakeFile(listFileName, std::string(bytes));
+    ReadContext context{screen, host, windows, tables, settings, listFileName};
+    DosError error;
+    ASSERT_EQ(ReadMasterListBatch(context, error), ReadOutcome::Read);
+  }
+
+  // A file of tests/output/fixtures, such as "board/MASTER.LST".
+  static std::string FixtureFile(const std::string& name) {
+    return ReadFile(std::string(CATALOX_SOURCE_DIR) + "/tests/output/fixtures/" + name);
+  }
+
+  // The lines of a listing file, split at CR LF (the last, empty piece after the final line
+  // end is not a line).
+  static std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+      lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+  }
+
+  // At the first wait for a key, keeps the screen in atPrompt and answers with a key that
+  // must be ignored and then Enter.
+  void AnswerPromptWithEnter() {
+    host.OnEmptyRead([this](ScriptedHost& h) {
+      if (prompted) return;
+      prompted = true;
+      atPrompt = screen;
+      h.QueueKey("x");
+      h.QueueKey(keys::Enter);
+    });
+  }
+
+  ScriptedHost host;
+  TextScreen screen;
+  TextScreen atPrompt;
+  bool prompted = false;
+  WindowManager windows;
+  Settings settings;
+  ListTables tables;
+  std::string listFileName = "MASTER.LST";
+  int spinnerTick = 0;
+};
+
+// The text with its ANSI colour sequences removed.
+inline std::string WithoutSequences(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\x1b') {
+      out += text[i];
+      continue;
+    }
+    i = text.find('m', i);
+    if (i == std::string::npos) break;
+  }
+  return out;
+}
+
+// Something on every cell of rows 1 to 24, so that a window that is not put back shows.
+inline void DrawBackdrop(TextScreen& screen) {
+  for (int row = 1; row <= 24; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      screen.At(row, column) = Cell{static_cast<std::uint8_t>('a' + (row + column) % 26),
+                                    static_cast<std::uint8_t>(0x10 + row % 7)};
+}
+
+// The characters of `length` cells from (row, column), as bytes of code page 437.
+inline std::string CellsText(const TextScreen& screen, int row, int column, std::size_t length) {
+  std::string text;
+  for (std::size_t k = 0; k < length && column + static_cast<int>(k) <= kScreenColumns; ++k)
+    text += static_cast<char>(screen.At(row, column + static_cast<int>(k)).ch);
+  return text;
+}
+
+// True when rows first to last hold the same characters and attributes on both screens.
+inline bool SameRows(const TextScreen& a, const TextScreen& b, int first, int last) {
+  for (int row = first; row <= last; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      if (!(a.At(row, column) == b.At(row, column))) return false;
+  return true;
+}
+
+// A file line: name in columns 1-12, size right-aligned in 13-21, date in 24-31, description
+// from 33.
+inline std::string FileLine(std::string name, std::string size, std::string date,
+                            std::string description) {
+  name.resize(12, ' ');
+  if (size.size() < 9) size.insert(0, 9 - size.size(), ' ');
+  return name + size + "  " + date + " " + description;
+}
+
+// The lines joined, each ended by CR LF.
+inline std::string CrLfFile(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+}  // namespace catalox::testing
