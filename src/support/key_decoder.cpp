@@ -146,6 +146,8 @@ Parsed Incomplete() { return {Step::Incomplete, 0, {}}; }
 
 // The key of CSI <parameters> <final>.
 Parsed CsiKey(std::string_view parameters, char final, std::size_t length) {
+  // Private parameters ("?", "<" ...) mark terminal reports, never keys.
+  if (!parameters.empty() && parameters[0] >= '<') return SkipOf(length);
   const auto [number, modifier] = Parameters(parameters);
   switch (final) {
     case '~':  // xterm / VT220: CSI n ; m ~
@@ -162,6 +164,7 @@ Parsed CsiKey(std::string_view parameters, char final, std::size_t length) {
     case 'Z':
       return KeyOf(length, keys::ShiftTab);
     case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with an arrow
+      if (!parameters.empty()) return SkipOf(length);
       return KeyOf(length, WithModifier(FindLetter(static_cast<char>(final - 'a' + 'A'))->key, 1));
     default:
       if (const LetterKey* entry = FindLetter(final))
