@@ -27,8 +27,27 @@ struct ConfigurationRead {
   std::string errorText;
 };
 
-// Reads until the seventh line has begun (so the sixth is known to be whole) or the file
-// ends; a file of any size costs no more than its first lines.
+// Counts line ends in the bytes read so far without going over them again; the count is
+// known to be final once a byte follows the sixth (a CR may still be joined by its LF).
+struct LineEndCounter {
+  int ends = 0;
+  bool afterCr = false;
+  bool complete = false;
+
+  void Add(std::string_view bytes) {
+    for (char c : bytes) {
+      if (ends >= kConfigurationLines) {
+        complete = true;
+        return;
+      }
+      if (c == '\r' || (c == '\n' && !afterCr)) ++ends;
+      afterCr = c == '\r';
+    }
+  }
+};
+
+// Reads up to just past the sixth line end, or to the end of the file: a file of any size
+// costs no more than its first lines.
 ConfigurationRead ReadFirstLines(const std::string& path) {
   ConfigurationRead result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -37,18 +56,19 @@ ConfigurationRead ReadFirstLines(const std::string& path) {
     return result;
   }
   std::string bytes;
+  LineEndCounter counter;
   char chunk[4096];
-  for (;;) {
+  while (!counter.complete) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      if (errno == EINTR) continue;
       result.errorText = DosErrorText(ErrorNumberFromErrno(errno));
       ::close(fd);
       return result;
     }
     if (n == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(n));
-    if (ConfigurationLines(bytes, kConfigurationLines + 1).size() > kConfigurationLines) break;
+    counter.Add(std::string_view(chunk, static_cast<std::size_t>(n)));
   }
   ::close(fd);
   result.lines = ConfigurationLines(bytes, kConfigurationLines);

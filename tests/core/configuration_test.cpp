@@ -95,6 +95,19 @@ TEST_F(ReadConfigurationTest, SixthLineWithoutALineEndAndEmptyValuesCount) {
   EXPECT_EQ(state.settings.cutoffDay, state.settings.todayDay);
 }
 
+TEST_F(ReadConfigurationTest, LongLinesAndALineEndAcrossTheReadBufferAreReadWhole) {
+  const std::string longHeading(5000, 'H');
+  std::string bytes = longHeading + "\r\nB\r\nC\r\nD\r\n30\r\n";
+  bytes += std::string(8191 - bytes.size(), '1') + "\r\n" + std::string(10000, '7');
+  MakeFile("KRB11.CNF", bytes);
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  ASSERT_EQ(state.startStatus, 0);
+  EXPECT_EQ(state.settings.headerLine1, longHeading);
+  EXPECT_EQ(state.settings.readDelayText.size(), 3176U) << "the CR is the last byte of the second 4096-byte read";
+  EXPECT_EQ(state.settings.readDelayText.find_first_not_of('1'), std::string::npos);
+  EXPECT_EQ(state.settings.readDelayTicks, 32767);
+}
+
 TEST_F(ReadConfigurationTest, TheNameIsFoundInAnyCase) {
   MakeFile("krb11.cnf", kGoodConfiguration);
   ReadConfiguration(state, ConfigurationMode::Interactive);
