@@ -25,7 +25,7 @@ namespace {
 // A frame at most every 33 ms (about 30 a second) while the program works.
 constexpr std::int64_t kFrameMs = 33;
 // An empty read waits this long for input, so that a loop polling for a key never spins.
-constexpr int kIdleWaitMs = 10;
+constexpr int kIdleWaitMs = 20;
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
 constexpr int kEscapeDelayMs = 25;
 // DECSCUSR styles: the PC cursor blinks, as a block or as an underline.
