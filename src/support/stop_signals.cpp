@@ -27,6 +27,14 @@ void Install(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
+// A signal ignored when the program started (nohup, a job started with &, a shell without
+// job control) stays ignored, as the shell meant.
+void InstallUnlessIgnored(int signal, void (*handler)(int)) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  if (current.sa_handler != SIG_IGN) Install(signal, handler);
+}
+
 bool Take(volatile std::sig_atomic_t& flag) {
   if (flag == 0) return false;
   flag = 0;
@@ -36,11 +44,11 @@ bool Take(volatile std::sig_atomic_t& flag) {
 }  // namespace
 
 void InstallStopHandlers() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) Install(signal, OnStop);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) InstallUnlessIgnored(signal, OnStop);
 }
 
 void InstallTerminalHandlers() {
-  Install(SIGTSTP, OnSuspend);
+  InstallUnlessIgnored(SIGTSTP, OnSuspend);
   Install(SIGCONT, OnResume);
   Install(SIGWINCH, OnResize);
 }

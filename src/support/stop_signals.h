@@ -8,9 +8,10 @@
 
 namespace catalox::signals {
 
-// Ctrl-C, SIGTERM, SIGHUP and SIGQUIT ask the program to end.
+// Ctrl-C, SIGTERM, SIGHUP and SIGQUIT ask the program to end. A signal that was ignored when
+// the program started (nohup) stays ignored.
 void InstallStopHandlers();
-// Ctrl-Z (SIGTSTP), SIGCONT and SIGWINCH, for the terminal host.
+// Ctrl-Z (SIGTSTP, unless ignored at the start), SIGCONT and SIGWINCH, for the terminal host.
 void InstallTerminalHandlers();
 
 // The first signal that asked the program to end; 0 when none did.

@@ -25,7 +25,7 @@ namespace {
 // A frame at most every 33 ms (about 30 a second) while the program works.
 constexpr std::int64_t kFrameMs = 33;
 // An empty read waits this long for input, so that a loop polling for a key never spins.
-constexpr int kIdleWaitMs = 10;
+constexpr int kIdleWaitMs = 20;
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
 constexpr int kEscapeDelayMs = 25;
 // DECSCUSR styles: the PC cursor blinks, as a block or as an underline.
@@ -59,8 +59,12 @@ int RowsInUse(const TextScreen& screen) {
   return 0;
 }
 
-void Write(const char* text) {
-  if (text) std::fputs(text, stdout);
+// Sends a control string at once. ncurses sends its own output in each doupdate, so this
+// stays in order with it.
+void Send(const char* text) {
+  if (!text) return;
+  std::fputs(text, stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -106,7 +110,8 @@ TerminalHost::TerminalHost(TerminalMode mode, ::screen* terminal)
   resetCursorStyle_ = Capability("Se");
   pasteOn_ = Capability("BE");
   pasteOff_ = Capability("BD");
-  if (mode_ == TerminalMode::InPlace) StayOnNormalScreen();
+  leaveAlternate_ = Capability("rmcup");
+  LeaveAlternateScreen();
   TakeOverModes();
   ApplyTerminalSize();
 }
@@ -118,8 +123,11 @@ TerminalHost::~TerminalHost() {
     wnoutrefresh(stdscr);
     doupdate();
   }
-  GiveBack();
-  if (mode_ == TerminalMode::InPlace) LeaveCursorBelow();
+  if (mode_ == TerminalMode::InPlace) {
+    FinishInPlace();
+  } else {
+    GiveBack();
+  }
   delscreen(terminal_);
 }
 
@@ -151,38 +159,50 @@ void TerminalHost::SetUpKeys() {
     if (const char* bytes = Capability(key.capability)) decoder_.AddSequence(bytes, key.key);
 }
 
-// newterm has already queued the switch to the alternate screen: send it, switch straight
-// back, and forget both strings so that neither the end nor a resume switches again.
-void TerminalHost::StayOnNormalScreen() {
-  const char* leave = exit_ca_mode;
-  enter_ca_mode = nullptr;
-  exit_ca_mode = nullptr;
-  wnoutrefresh(stdscr);
+// In place, the rows are drawn on the normal screen. ncurses switches to the alternate
+// screen when it starts or resumes: let it, switch straight back, and repaint. (Leaving the
+// normal screen at the end only restores the cursor, which LeaveCursorBelow then places.)
+void TerminalHost::LeaveAlternateScreen() {
+  if (mode_ != TerminalMode::InPlace) return;
   doupdate();
-  if (leave) putp(leave);
+  Send(leaveAlternate_);
   clearok(curscr, TRUE);
+  redrawAll_ = true;
 }
 
 void TerminalHost::TakeOverModes() {
-  putp(kMetaSendsEscapeOn);
-  if (pasteOn_) putp(pasteOn_);
+  Send(kMetaSendsEscapeOn);
+  Send(pasteOn_);
+}
+
+void TerminalHost::ResetModes() {
+  if (cursorStyle_ != 0) Send(resetCursorStyle_);
+  cursorStyle_ = 0;
+  Send(pasteOff_);
+  Send(kMetaSendsEscapeRestore);
 }
 
 void TerminalHost::GiveBack() {
-  if (cursorStyle_ != 0 && resetCursorStyle_) putp(resetCursorStyle_);
-  cursorStyle_ = 0;
-  if (pasteOff_) putp(pasteOff_);
-  putp(kMetaSendsEscapeRestore);
+  ResetModes();
   endwin();  // leaves the alternate screen, shows the cursor, restores the tty modes
-  std::fflush(stdout);
 }
 
-// After endwin: the cursor goes to the start of the line below the rows drawn.
+// The end of a run in place. Not endwin: with explicit colours it clears the terminal's last
+// line, which may be a row of ours.
+void TerminalHost::FinishInPlace() {
+  ResetModes();
+  Send(exit_attribute_mode);
+  Send(keypad_local);
+  Send(cursor_normal);
+  reset_shell_mode();
+  LeaveCursorBelow();
+}
+
+// The cursor goes to the start of the line below the rows drawn.
 void TerminalHost::LeaveCursorBelow() {
   const int rows = tooSmall_ ? 0 : RowsInUse(shown_);
-  Write(tparm(cursor_address, std::max(rows - 1, 0), 0));
-  if (rows > 0) Write("\r\n");
-  std::fflush(stdout);
+  Send(tparm(cursor_address, std::max(rows - 1, 0), 0));
+  if (rows > 0) Send("\r\n");
 }
 
 void TerminalHost::AttachScreen(const TextScreen& screen) {
@@ -205,6 +225,8 @@ void TerminalHost::HandleSignals() {
 void TerminalHost::Suspend() {
   GiveBack();
   signals::SuspendProcess();
+  doupdate();  // ncurses takes the terminal again
+  LeaveAlternateScreen();
   TakeOverModes();
   ApplyTerminalSize();
 }
@@ -275,7 +297,7 @@ void TerminalHost::DrawCursor(const CursorState& cursor) {
   if (cursor.visible && setCursorStyle_) {
     const int style = cursor.shapeStart == 0 ? kBlinkingBlock : kBlinkingUnderline;
     if (style != cursorStyle_) {
-      putp(tparm(setCursorStyle_, style));
+      Send(tparm(setCursorStyle_, style));
       cursorStyle_ = style;
     }
   }

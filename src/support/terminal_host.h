@@ -67,9 +67,11 @@ class TerminalHost : public Host {
   void SetUpColours();
   void SetUpGlyphs();
   void SetUpKeys();
-  void StayOnNormalScreen();
+  void LeaveAlternateScreen();
   void TakeOverModes();
+  void ResetModes();
   void GiveBack();
+  void FinishInPlace();
   void LeaveCursorBelow();
 
   void Service();
@@ -103,6 +105,7 @@ class TerminalHost : public Host {
   const char* resetCursorStyle_ = nullptr;
   const char* pasteOn_ = nullptr;           // bracketed paste
   const char* pasteOff_ = nullptr;
+  const char* leaveAlternate_ = nullptr;  // rmcup
 
   const TextScreen* screen_ = nullptr;
   TextScreen shown_{};       // the last frame sent
