@@ -1,0 +1,69 @@
+// The program entry without a terminal: the Linux conventions, the refusal of interactive
+// mode, and batch mode printing its screen as plain text.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+namespace catalox::e2e {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Entry, HelpAndVersionPrintToStandardOutputAndSucceed) {
+  TempDir dir;
+  for (const char* option : {"--help", "-h"}) {
+    const ProcessResult r = RunProcess({CATALOX_BINARY, option}, dir.Path());
+    ASSERT_TRUE(r.exited) << option;
+    EXPECT_EQ(r.status, 0) << option;
+    EXPECT_EQ(r.out.rfind("Usage: catalox", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("/L/D/N/S"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "") << option;
+  }
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "--version"}, dir.Path());
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "catalox " CATALOX_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Entry, InteractiveModeWithoutATerminalExplainsAndEndsWithStatus2) {
+  TempDir dir;
+  WriteConfiguration(dir);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"MASTER.LST"}}) {
+    std::vector<std::string> argv = {CATALOX_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const ProcessResult r = RunProcess(argv, dir.Path());
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("needs a terminal"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("catalox MASTER.LST /L/D/N/S"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Entry, BatchModeWithoutATerminalPrintsTheScreenAsPlainText) {
+  TempDir dir;
+  WriteConfiguration(dir);
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "a\x1b[31mb.lst", "/X"}, dir.Path());
+  ASSERT_TRUE(r.exited) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 25u) << r.out;
+  EXPECT_NE(lines[0].find("Catalox  v1.0"), std::string::npos) << r.out;
+  // The command tail in capitals; its ESC byte shown as the glyph of code 27, never sent.
+  EXPECT_NE(lines[3].find("Input File:  A\u2190[31MB.LST"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace catalox::e2e
