@@ -10,6 +10,8 @@
 #include "support/host.h"
 #include "support/text_screen.h"
 #include "ui/colour_scheme.h"
+#include "ui/lock_indicators.h"
+#include "ui/vertical_menu.h"
 #include "ui/window_manager.h"
 
 namespace catalox {
@@ -38,6 +40,10 @@ struct ProgramState {
   int startStatus = 0;
   int spinnerTick = 0;
   bool statsWindowOpen = false;  // window 1 holds the statistics panel
+  int describedItem = 0;         // the menu item whose description stands on row 25
+  int pickIndex = 0;             // the file pick list's highlight, kept between selections
+  VertMenuState menu;            // the one menu open at a time
+  CapNumState locks;             // the lock indicators last shown
   DosError dosError;
 
   int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure

@@ -2,6 +2,7 @@
 
 #include "core/batch_driver.h"
 #include "core/command_tail.h"
+#include "core/interactive_run.h"
 #include "support/text_layout.h"
 
 namespace catalox {
@@ -32,16 +33,6 @@ void DrawBackdrop(ProgramState& state) {
   PrintAt(s, kMakerNotice, 2, CentreColumn(kMakerNotice), 120);
 }
 
-namespace {
-
-// Until the interactive run exists, the backdrop stays up until Esc.
-void WaitForEsc(ProgramState& state) {
-  while (!state.host.StopRequested())
-    if (state.host.ReadKey() == "\x1b") break;
-}
-
-}  // namespace
-
 int RunProgram(ProgramState& state, const std::string& commandTail) {
   state.displayType = state.host.AdapterType();
   state.colourDisplay = IsColourDisplay(state.displayType);
@@ -55,9 +46,7 @@ int RunProgram(ProgramState& state, const std::string& commandTail) {
     return state.exitStatus;
   }
   DrawBackdrop(state);
-  WaitForEsc(state);
-  ShowCursor(state.screen, true);
-  ClearScreen(state.screen);
+  RunInteractive(state);
   return state.exitStatus;
 }
 
