@@ -1,10 +1,119 @@
-#include "core/startup.h"
-#include "core/command_tail.h"
-#include "support/scripted_host.h"
+// Program entry: the Linux conventions (--help, --version), the choice of host, and the run.
+//
+// A command tail with a "/" is batch mode: on a terminal its rows are drawn live and stay on
+// the screen; without one (cron, a pipe) nothing is shown while it runs and the screen is
+// printed as plain text at the end. Anything else is interactive mode, which needs a terminal.
+#include <unistd.h>
 
-// Temporary entry point until the terminal host exists.
-int main(int argc, char** argv) {
-  catalox::ScriptedHost host;
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/command_tail.h"
+#include "core/program_state.h"
+#include "core/startup.h"
+#include "support/headless_host.h"
+#include "support/screen_text.h"
+#include "support/stop_signals.h"
+#include "support/terminal_host.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: catalox [LIST]              interactive: choose a master list, write listings\n"
+    "       catalox LIST /L/D/N/S       batch: read LIST, write the listings named\n"
+    "\n"
+    "Batch letters, in any order, each after a slash:\n"
+    "  /L  the new master list (NAME.$$$)\n"
+    "  /D  the recent uploads, newest first (PREFBLT.ULD, PREFBLTG.ULD)\n"
+    "  /N  the recent uploads by file name (PREFBLT.ULN, PREFBLTG.ULN)\n"
+    "  /S  the subject totals (PREFBLT.SBJ, PREFBLTG.SBJ)\n"
+    "\n"
+    "LIST and the configuration file KRB11.CNF are read from the working directory;\n"
+    "a name with \"/\" in it is read as batch letters. Names are found in any case.\n"
+    "\n"
+    "  -h, --help     show this text\n"
+    "      --version  show the version\n";
+
+constexpr const char* kNeedsTerminal =
+    "catalox: interactive mode needs a terminal; for batch mode name the listings, "
+    "for example: catalox MASTER.LST /L/D/N/S\n";
+
+constexpr const char* kNoKeyboard =
+    "catalox: stopped: a prompt waited for a key, and there is no keyboard\n";
+
+// The exit status: 128 + the signal's number when a signal ended the run (130 for Ctrl-C,
+// 143 for SIGTERM, 129 for SIGHUP), else the program's own.
+int ExitStatus(int programStatus) {
+  const int signal = catalox::signals::StopSignal();
+  return signal != 0 ? 128 + signal : programStatus;
+}
+
+void PrintScreenText(const catalox::TextScreen& screen) {
+  std::fputs(catalox::RenderScreenText(screen).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+int RunHeadless(const std::string& tail) {
+  catalox::HeadlessHost host;
   catalox::ProgramState state(host);
-  return catalox::RunProgram(state, catalox::CommandTailFromArguments(argc, argv));
+  const int status = catalox::RunProgram(state, tail);
+  PrintScreenText(state.screen);
+  if (host.GaveUpWaitingForKey()) {
+    std::fputs(kNoKeyboard, stderr);
+    return 1;
+  }
+  return ExitStatus(status);
+}
+
+int RunOnTerminal(std::unique_ptr<catalox::TerminalHost> host, const std::string& tail,
+                  bool batch) {
+  catalox::ProgramState state(*host);
+  const int status = catalox::RunProgram(state, tail);
+  host->Flush();
+  const bool shown = host->LastScreenShown();
+  host.reset();  // the terminal is given back before anything else is printed
+  if (batch && !shown) PrintScreenText(state.screen);
+  return ExitStatus(status);
+}
+
+int Run(const std::string& tail) {
+  const bool batch = tail.find('/') != std::string::npos;
+  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  if (!batch && !terminal) {
+    std::fputs(kNeedsTerminal, stderr);
+    return 2;
+  }
+  if (!terminal) return RunHeadless(tail);
+  std::string error;
+  auto host = catalox::TerminalHost::Open(
+      batch ? catalox::TerminalMode::InPlace : catalox::TerminalMode::FullScreen, error);
+  if (host) return RunOnTerminal(std::move(host), tail, batch);
+  if (batch) return RunHeadless(tail);
+  std::fprintf(stderr,
+               "catalox: %s; interactive mode needs a terminal that it can drive (batch mode "
+               "does not, for example: catalox MASTER.LST /L/D/N/S)\n",
+               error.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2) {
+    const std::string_view option = argv[1];
+    if (option == "--help" || option == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (option == "--version") {
+      std::puts("catalox " CATALOX_VERSION);
+      return 0;
+    }
+  }
+  std::setlocale(LC_ALL, "");
+  catalox::signals::InstallStopHandlers();
+  return Run(catalox::CommandTailFromArguments(argc, argv));
 }

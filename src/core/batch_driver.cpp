@@ -1,26 +1,174 @@
 #include "core/batch_driver.h"
 
-#include "support/text_layout.h"
+#include <algorithm>
+#include <string>
+
+#include "core/configuration.h"
 #include "core/startup.h"
+#include "listing/master_list_reader.h"
+#include "output/writer_presentation.h"
+#include "output/writers.h"
+#include "support/output_file.h"
+#include "support/text_layout.h"
 
 namespace catalox {
+namespace {
+
+constexpr int kListErrorRow = 13;
+constexpr int kListErrorColour = 15;
+constexpr int kCompletedColour = 112;
+constexpr int kBadFilename = 64;
+
+// Text from a column on, cut at the row's end so that it never runs on to the next row.
+void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, int colour) {
+  if (column > kScreenColumns) return;
+  const int from = std::max(column, 1);
+  PrintAt(screen, text.substr(0, static_cast<std::size_t>(kScreenColumns - from + 1)), row, from,
+          colour);
+}
+
+// A message about the list on row 13, centred.
+void ShowListError(TextScreen& screen, std::string_view text) {
+  PrintOnRow(screen, text, kListErrorRow, CentreColumn(text), kListErrorColour);
+}
+
+// Makes room for `rows` rows of log from batchRow on: when they would run past the last
+// row, the log below the reader's rows scrolls up (the header stays) and batchRow with it.
+void MakeRoom(TextScreen& screen, int& batchRow, int rows) {
+  const int excess = batchRow + rows - 1 - kScreenRows;
+  if (excess <= 0) return;
+  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess, activePage);
+  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, 7, activePage);
+  batchRow -= excess;
+}
+
+// The directory the list stands in, as found on disk: where earlier runs left temporaries.
+std::string ListDirectory(const std::string& listFileName) {
+  DosError error;
+  const std::string path = ResolveFileName(listFileName, error).value_or(listFileName);
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Checks and reads the master list; false, with the reason on row 13 unless the run was
+// stopped, when no listing can be made from it.
+bool ReadListForBatch(ProgramState& state) {
+  DosError error;
+  const bool wildcard = state.listFileName.find_first_of("*?") != std::string::npos;
+  if (wildcard || !FileExists(state.listFileName, error)) {
+    if (wildcard) error.number = kBadFilename;
+    ShowListError(state.screen, error.Flag() ? DosErrorText(error.Code()) : "File not found");
+    return false;
+  }
+  RemoveStaleTemporaries(ListDirectory(state.listFileName));
+  ReadContext reading{state.screen, state.host,     state.windows,
+                      state.tables, state.settings, state.listFileName};
+  switch (ReadMasterListBatch(reading, error)) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Stopped: return false;
+    case ReadOutcome::OpenFailed:
+    case ReadOutcome::ReadFailed:
+      ShowListError(state.screen, DosErrorText(error.Code()));
+      return false;
+  }
+  const ListTotals& totals = state.tables.totals;
+  if (totals.subjectCount == 0 && totals.fileCount == 0) {
+    ShowListError(state.screen, "No subjects or files in " + state.listFileName);
+    return false;
+  }
+  return true;
+}
+
+struct ActionResult {
+  WriteOutcome outcome;
+  const char* message;
+};
+
+ActionResult RunAction(WriterContext& writers, char letter, int& batchRow) {
+  switch (letter) {
+    case 'L': return {WriteNewListBatch(writers, batchRow), "New File List Written to Disk!"};
+    case 'D':
+      return {WriteUploadBulletinsBatch(writers, UploadOrder::ByDate, batchRow),
+              "Uploads Lists Written!"};
+    case 'N':
+      return {WriteUploadBulletinsBatch(writers, UploadOrder::ByName, batchRow),
+              "Uploads (Name) List Written!"};
+    default: return {WriteSubjectBulletinsBatch(writers, batchRow), "Subject Lists Written!"};
+  }
+}
+
+// Runs the action of every known letter in tail order, each reported on its row; the
+// closing message follows unless the run was stopped. False when a listing was not written.
+bool RunBatchActions(ProgramState& state) {
+  WriterContext writers{state.screen,   state.host,         state.windows,    state.settings,
+                        state.tables,   state.listFileName, state.spinnerTick};
+  bool allWritten = true;
+  int batchRow = kFirstBatchRow;
+  ShowCursor(state.screen, false);
+  for (std::size_t i = 1; i < state.params.size(); ++i) {
+    const char letter = BatchLetter(state.params[i]);
+    if (letter == 0) continue;
+    MakeRoom(state.screen, batchRow, 2);
+    const ActionResult result = RunAction(writers, letter, batchRow);
+    if (state.host.StopRequested()) return false;
+    allWritten = allWritten && result.outcome.written;
+    ShowBatchLine(state.screen, result.outcome.written ? result.message : result.outcome.errorText,
+                  batchRow);
+    batchRow += 2;
+  }
+  MakeRoom(state.screen, batchRow, 1);
+  const std::string completed = " File Processing Completed! ";
+  PrintAt(state.screen, completed, batchRow, CentreColumn(completed) - 1, kCompletedColour);
+  return allWritten;
+}
+
+// After a configuration error the screen is cleared as the run ends; without a keyboard
+// the error window stays, so that the screen left behind says what went wrong.
+void EndAfterConfigurationError(ProgramState& state) {
+  ShowCursor(state.screen, true);
+  if (state.host.HasKeyboard()) {
+    ClearScreen(state.screen);
+  } else {
+    MoveCursor(state.screen, 24, 1);
+  }
+}
+
+}  // namespace
+
+char BatchLetter(std::string_view piece) {
+  const std::string_view trimmed = TrimRightBlanks(piece);
+  if (trimmed.size() != 1) return 0;
+  const char c = trimmed[0] >= 'a' && trimmed[0] <= 'z' ? static_cast<char>(trimmed[0] - 'a' + 'A')
+                                                         : trimmed[0];
+  return c == 'L' || c == 'D' || c == 'N' || c == 'S' ? c : 0;
+}
 
 void ShowBatchHeader(ProgramState& state) {
   TextScreen& s = state.screen;
   const std::string title = "Catalox  v1.0";
-  PrintAt(s, title, 1, CentreColumn(title), 7);
+  PrintOnRow(s, title, 1, CentreColumn(title), 7);
   int left = CentreColumn(kMakerNotice);
-  PrintAt(s, kMakerNotice, 2, left - 1, 7);
-  PrintAt(s, "Input File:  " + (state.params.empty() ? std::string() : state.params[0]), 4, left + 2, 7);
-  PrintAt(s, "Parameters: ", 5, left + 2, 7);
+  PrintOnRow(s, kMakerNotice, 2, left - 1, 7);
+  const std::string listPiece = state.params.empty() ? std::string() : state.params[0];
+  PrintOnRow(s, "Input File:  " + listPiece, 4, left + 2, 7);
+  PrintOnRow(s, "Parameters: ", 5, left + 2, 7);
   for (std::size_t i = 1; i < state.params.size(); ++i) {
     left += 3;
-    PrintAt(s, "/" + state.params[i], 5, left + 13, 7);
+    PrintOnRow(s, "/" + state.params[i], 5, left + 13, 7);
   }
 }
 
 void RunBatch(ProgramState& state) {
   ShowBatchHeader(state);
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  if (state.startStatus != 0) {
+    state.exitStatus = 1;
+    EndAfterConfigurationError(state);
+    return;
+  }
+  state.listFileName = std::string(TrimBlanks(state.params.empty() ? "" : state.params[0]));
+  const bool done = ReadListForBatch(state) && RunBatchActions(state);
+  state.exitStatus = done ? 0 : 1;
   MoveCursor(state.screen, 24, 1);
   ShowCursor(state.screen, true);
 }

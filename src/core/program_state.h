@@ -37,6 +37,7 @@ struct ProgramState {
   int listState = 0;
   int startStatus = 0;
   int spinnerTick = 0;
+  bool statsWindowOpen = false;  // window 1 holds the statistics panel
   DosError dosError;
 
   int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure

@@ -18,6 +18,12 @@ std::int32_t FileLineDay(std::string_view line);
 // A totals line's databaseBytes: the number that directly follows the first "Files,".
 std::int64_t TotalsLineBytes(std::string_view line);
 
+// The class to remember as "the line before" once a line has been handled: a continuation
+// line that follows a file line (or further continuation lines of it) keeps the file line's
+// class, so that a blank line after a file's extra description lines still closes the
+// subject; every other line gives its own class.
+LineClass PreviousClassAfter(LineClass previous, LineClass current);
+
 // Columns first..last (1-based, inclusive) of a line; only the characters that exist.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last);
 

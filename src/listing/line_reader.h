@@ -36,7 +36,11 @@ class LineReader {
   std::uint64_t Length() const { return length_; }
 
  private:
+  void Close();
+  void Reset();
   bool Fill();
+  // True when c ends the line being read (and takes the LF of a CR LF pair).
+  bool EndsLine(char c, std::string& line);
   int fd_ = -1;
   std::string buffer_;
   std::size_t pos_ = 0;

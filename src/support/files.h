@@ -33,7 +33,7 @@ struct DirEntry {
   std::string date;       // "MM-DD-YY", month's tens digit blank when 0
   std::string time;       // "HH:MMa" / "HH:MMp", 12-hour clock, hour's tens digit blank when 0
   std::uint8_t attribute = 0;
-  std::string realName;   // the name on disk, with its directory part as given in the pattern
+  std::string realName;   // the name on disk, with the pattern's directory part as found on disk
 };
 
 // True when at least one regular file matches. Names and patterns match case-insensitively
@@ -41,7 +41,8 @@ struct DirEntry {
 // 76, an empty name or one longer than 64 characters records 64.
 bool FileExists(std::string_view pattern, DosError& error);
 int CountMatchingFiles(std::string_view pattern, DosError& error);
-// Appends the matches (at most `limit`) in name order and adds their sizes to total.
+// Fills entries with the matches (at most `limit`) in name order and sets total to the sum of
+// their sizes. A bad name leaves both untouched.
 void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<DirEntry>& entries,
                    std::size_t limit, DosError& error);
 

@@ -32,7 +32,10 @@ class OutputFile {
   const std::string& Target() const { return target_; }
 
  private:
+  bool FlushBuffer();
+
   std::string target_;
+  std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
   std::string buffer_;
@@ -42,7 +45,8 @@ class OutputFile {
 // True when the two names are the same file on disk (same device and inode).
 bool SameFile(std::string_view a, std::string_view b);
 
-// Removes temporary files that an earlier run left behind in dir (after a power cut or a kill).
+// Removes temporary files that an earlier run left behind in dir (after a power cut or a kill):
+// only names of OutputFile's own pattern, whose process is gone or that are over a minute old.
 void RemoveStaleTemporaries(std::string_view dir);
 
 }  // namespace catalox

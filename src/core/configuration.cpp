@@ -1,0 +1,145 @@
+#include "core/configuration.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+#include "support/dates.h"
+#include "support/files.h"
+#include "support/keys.h"
+#include "support/number_format.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+constexpr int kStatusColour = 112;
+constexpr int kErrorFrameColour = 14;
+constexpr int kErrorTextColour = 140;
+constexpr const char* kShortFileText = "KRB11.CNF needs six lines";
+
+// The file's first six lines, or the text of what went wrong.
+struct ConfigurationRead {
+  std::vector<std::string> lines;
+  std::string errorText;
+};
+
+// Reads until the seventh line has begun (so the sixth is known to be whole) or the file
+// ends; a file of any size costs no more than its first lines.
+ConfigurationRead ReadFirstLines(const std::string& path) {
+  ConfigurationRead result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    result.errorText = DosErrorText(ErrorNumberFromErrno(errno));
+    return result;
+  }
+  std::string bytes;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.errorText = DosErrorText(ErrorNumberFromErrno(errno));
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (ConfigurationLines(bytes, kConfigurationLines + 1).size() > kConfigurationLines) break;
+  }
+  ::close(fd);
+  result.lines = ConfigurationLines(bytes, kConfigurationLines);
+  if (result.lines.size() < kConfigurationLines) result.errorText = kShortFileText;
+  return result;
+}
+
+ConfigurationRead ReadConfigurationFile() {
+  DosError error;
+  const std::optional<std::string> path = ResolveFileName(kConfigurationName, error);
+  if (!path) return {{}, error.Flag() ? DosErrorText(error.Code()) : std::string("File not found")};
+  return ReadFirstLines(*path);
+}
+
+void ShowStatusText(TextScreen& screen, std::string_view text) {
+  ClearRegion(screen, {25, 1, 25, kScreenColumns}, kStatusColour, activePage);
+  PrintAt(screen, text, 25, 1, kStatusColour);
+}
+
+// The error window with the blinking text and the Esc prompt; waits for Esc when an
+// operator can press it, then puts the screen back.
+void ShowConfigurationError(ProgramState& state, std::string_view text) {
+  const int width = static_cast<int>(text.size()) + 3;
+  const int left = CentreColumn(text);
+  OpenWindow(state.windows, state.screen, 2, {11, left, 13, left + width}, kErrorFrameColour);
+  PrintAt(state.screen, text, 12, left + 2, kErrorTextColour);
+  ShowStatusText(state.screen, "Error with Configuration File!   Press <ESC> to Exit...");
+  if (!state.host.HasKeyboard()) return;
+  while (!state.host.StopRequested())
+    if (state.host.ReadKey() == keys::Esc) break;
+  CloseWindow(state.windows, state.screen, 2);
+}
+
+// Today as MM-DD-YYYY, the form the day-number routine takes for the system date.
+std::string DateText(const DateTime& when) {
+  auto twoDigits = [](int n) {
+    std::string text = std::to_string(n % 100);
+    return text.size() < 2 ? "0" + text : text;
+  };
+  return twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
+}
+
+}  // namespace
+
+std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted) {
+  std::vector<std::string> lines;
+  std::string current;
+  for (std::size_t i = 0; i < bytes.size() && lines.size() < wanted; ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      current += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lines.push_back(std::move(current));
+    current.clear();
+  }
+  if (lines.size() < wanted && !current.empty()) lines.push_back(std::move(current));
+  return lines;
+}
+
+std::int32_t SettingNumber(std::string_view text) {
+  const std::int64_t rounded = RoundHalfEven(NumberReadFrom(text));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(rounded, -32768, 32767));
+}
+
+void DeriveSettingNumbers(Settings& settings, const DateTime& today) {
+  settings.uploadDays = SettingNumber(settings.uploadDaysText);
+  settings.readDelayTicks = SettingNumber(settings.readDelayText);
+  settings.todayDay = DateToDayNumber(DateText(today));
+  settings.cutoffDay = settings.todayDay - settings.uploadDays;
+}
+
+void ReadConfiguration(ProgramState& state, ConfigurationMode mode) {
+  if (mode == ConfigurationMode::Interactive)
+    ShowStatusText(state.screen, "Reading Configuration File...");
+  ConfigurationRead read = ReadConfigurationFile();
+  if (!read.errorText.empty()) {
+    ShowConfigurationError(state, read.errorText);
+    state.startStatus = 1;
+    return;
+  }
+  Settings& s = state.settings;
+  s.headerLine1 = std::move(read.lines[0]);
+  s.headerLine2 = std::move(read.lines[1]);
+  s.fileSpecDefault = std::move(read.lines[2]);
+  s.listNameDefault = std::move(read.lines[3]);
+  s.uploadDaysText = std::move(read.lines[4]);
+  s.readDelayText = std::move(read.lines[5]);
+  DeriveSettingNumbers(s, state.host.Now());
+  state.startStatus = 0;
+}
+
+}  // namespace catalox

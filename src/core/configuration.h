@@ -1,0 +1,39 @@
+// KRB11.CNF: the six settings read by position, and the numbers derived from them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program_state.h"
+#include "listing/list_model.h"
+#include "support/host.h"
+
+namespace catalox {
+
+inline constexpr const char* kConfigurationName = "KRB11.CNF";
+inline constexpr int kConfigurationLines = 6;
+
+enum class ConfigurationMode : int { Interactive = 0, Batch = 1 };
+
+// The first `wanted` lines of a file's bytes; a line ends at CR LF, LF or CR and the line
+// end is never part of it. Fewer when the bytes hold fewer lines.
+std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted);
+
+// The numeric value of a setting: the number read from the text, rounded half to even and
+// held within -32768..32767.
+std::int32_t SettingNumber(std::string_view text);
+
+// uploadDays, readDelayTicks, todayDay (today as MM-DD-YYYY) and cutoffDay.
+void DeriveSettingNumbers(Settings& settings, const DateTime& today);
+
+// Reads KRB11.CNF from the working directory into state.settings and derives the numbers;
+// state.startStatus is 0 then. When the file is missing, unreadable or short, the error
+// window and the status row say so, the run waits for Esc (only with a keyboard, and not
+// once a stop is requested), and state.startStatus is 1. In interactive mode the status
+// row first shows that the file is being read. Without a keyboard the error stays on the
+// screen, so that the run's last screen tells why it ended.
+void ReadConfiguration(ProgramState& state, ConfigurationMode mode);
+
+}  // namespace catalox

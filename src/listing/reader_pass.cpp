@@ -1,0 +1,102 @@
+#include "listing/reader_pass.h"
+
+#include <string>
+
+#include "listing/line_class.h"
+#include "listing/subject_summary.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineClass::OfflineFile; }
+
+// Entry n (from 1) of a table, the table growing when n lies past its end.
+template <class Entry>
+Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
+  const auto index = static_cast<std::size_t>(n - 1);
+  if (index >= table.size()) table.resize(index + 1);
+  return table[index];
+}
+
+void CountOnlineFile(std::string_view line, std::int32_t cutoffDay, PassProgress& p, ListTables& tables) {
+  ListTotals& t = tables.totals;
+  p.lastFileSize = FileLineSize(line);
+  t.totalBytes += p.lastFileSize;
+  ++p.subjectOnline;
+  ++p.subjectFiles;
+  p.subjectBytes += p.lastFileSize;
+  ++t.onlineCount;
+  ++t.fileCount;
+  const std::int32_t day = FileLineDay(line);
+  if (day < cutoffDay) return;
+  ++t.uploadCount;
+  UploadEntry& upload = EntryNumber(tables.uploads, t.uploadCount);
+  upload.line = FixedWidth(line, kUploadLineWidth);
+  upload.nameKey = FixedWidth(line, kNameKeyWidth);
+  upload.dayNumber = day;
+}
+
+void CountOfflineFile(PassProgress& p, ListTotals& t) {
+  ++p.subjectOffline;
+  ++p.subjectFiles;
+  ++t.offlineCount;
+  ++t.fileCount;
+}
+
+// A blank line right after a file line (or its continuation lines) stores the subject's
+// summaries. File lines before the first header belong to no subject and store nothing.
+void CloseSubject(const PassProgress& p, ListTables& tables) {
+  if (!IsFileLine(p.previousClass) || tables.totals.subjectCount < 1) return;
+  SubjectEntry& entry = EntryNumber(tables.subjects, tables.totals.subjectCount);
+  entry.onlineSummary = OnlineSummary(p.subjectOnline, p.subjectBytes);
+  entry.offlineSummary = OfflineSummary(p.subjectOffline);
+}
+
+void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
+  p.subjectFiles = 0;
+  p.subjectBytes = 0;
+  p.subjectOnline = 0;
+  p.subjectOffline = 0;
+  ++tables.totals.subjectCount;
+  EntryNumber(tables.subjects, tables.totals.subjectCount).title =
+      SubjectTitle(tables.totals.subjectCount, line);
+}
+
+void HandleLine(std::string_view line, LineClass lineClass, std::int32_t cutoffDay, PassProgress& p,
+                ListTables& tables) {
+  switch (lineClass) {
+    case LineClass::OnlineFile: CountOnlineFile(line, cutoffDay, p, tables); break;
+    case LineClass::OfflineFile: CountOfflineFile(p, tables.totals); break;
+    case LineClass::BlankLine: CloseSubject(p, tables); break;
+    case LineClass::SubjectHeader: StartSubject(line, p, tables); break;
+    case LineClass::TotalsLine:
+      tables.totals.databaseBytes = TotalsLineBytes(line);
+      p.totalsSeen = true;
+      break;
+    case LineClass::ContinuationLine:
+    case LineClass::OtherLine: break;
+  }
+}
+
+}  // namespace
+
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutoffDay, Host& host,
+                      PassObserver& observer) {
+  tables.totals = ListTotals{};
+  PassProgress progress;
+  std::string line;
+  while (reader.ReadLine(line)) {
+    ++progress.lineCount;
+    observer.LineRead(progress, reader);
+    const LineClass lineClass = ClassifyLine(line);
+    HandleLine(line, lineClass, cutoffDay, progress, tables);
+    progress.previousClass = PreviousClassAfter(progress.previousClass, lineClass);
+    observer.LineHandled(line, lineClass, progress, tables);
+    host.Pump();
+    if (host.StopRequested()) return PassEnd::Stopped;
+  }
+  return reader.ReadFailed() ? PassEnd::ReadFailed : PassEnd::Finished;
+}
+
+}  // namespace catalox

@@ -1,0 +1,59 @@
+// Listing files: refused when one would be the master list itself, written line by line
+// under a temporary name, and put in place only when complete, so that a failed or stopped
+// writer leaves the previous listing as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "output/writers.h"
+#include "support/host.h"
+#include "support/output_file.h"
+
+namespace catalox {
+
+// The outcome text of a writer that the program stopped part way.
+inline constexpr std::string_view kStoppedText = "Stopped: listing not written";
+
+// Lets the host run between two lines of a long piece of work; false once the program has
+// been asked to stop, so that the file under way is abandoned.
+bool KeepGoing(Host& host);
+
+// Why a listing may not be written under `target`: it names the master list itself (the
+// same file on disk, or the same name in any case). Empty when it may be written.
+std::string MasterListRefusal(std::string_view target, std::string_view listFileName);
+
+class ListingFile {
+ public:
+  // Refuses a target that is the master list, then creates the temporary file. False with
+  // the message in errorText.
+  bool Open(const std::string& target, const std::string& listFileName, std::string& errorText);
+  // The text and CR LF; a code-0 byte never reaches a listing, it is written as a blank.
+  void Line(std::string_view text);
+  // Puts the finished file in place. False with the error text of the failure in errorText;
+  // the target is then as it was.
+  bool Commit(std::string& errorText);
+
+ private:
+  OutputFile file_;
+  std::string scratch_;
+};
+
+// The plain and the colour file of a bulletin.
+struct BulletinNames {
+  std::string plain;
+  std::string colour;
+};
+
+// Writes the body of one bulletin file; false when the program was asked to stop.
+using BulletinBody = std::function<bool(ListingFile&)>;
+
+// Writes a bulletin pair: both names are checked first, then the plain file is written and
+// put in place, `plainWritten` runs, and the colour file follows. A failure leaves the file
+// under way (and any not yet written) as it was.
+WriteOutcome WriteBulletinPair(const BulletinNames& names, const std::string& listFileName,
+                               const BulletinBody& plain, const BulletinBody& colour,
+                               const std::function<void()>& plainWritten);
+
+}  // namespace catalox

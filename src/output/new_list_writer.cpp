@@ -1,0 +1,233 @@
+#include "output/new_list_writer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "listing/line_class.h"
+#include "listing/progress.h"
+#include "output/listing_file.h"
+#include "output/listing_names.h"
+#include "output/listing_text.h"
+#include "output/subject_bulletins.h"
+#include "output/writer_presentation.h"
+#include "support/number_format.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+// Lines of the master list that head it and are not copied.
+constexpr int kHeadLines = 8;
+constexpr int kTitleLine = 6;
+
+// Where the copy of the master list stands.
+struct CopyState {
+  int subject = 0;  // subject headers met, counted from the first line as the reader does
+  std::int64_t online = 0;  // file lines of the current subject
+  std::int64_t offline = 0;
+  LineClass previous = LineClass::OtherLine;
+  bool done = false;  // the totals line has been replaced
+};
+
+bool IsFileLine(LineClass lineClass) {
+  return lineClass == LineClass::OnlineFile || lineClass == LineClass::OfflineFile;
+}
+
+void Count(CopyState& state, LineClass lineClass) {
+  switch (lineClass) {
+    case LineClass::SubjectHeader:
+      ++state.subject;
+      state.online = 0;
+      state.offline = 0;
+      break;
+    case LineClass::OnlineFile: ++state.online; break;
+    case LineClass::OfflineFile: ++state.offline; break;
+    default: break;
+  }
+}
+
+std::string ReadFailureText(const LineReader& reader) {
+  return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
+}
+
+// The subject's totals under its last file line: the rule and its summaries, and with
+// files of both kinds the double rule and the number of its files.
+void PutSubjectTotals(ListingFile& file, const SubjectEntry& entry, const CopyState& state) {
+  file.Line(ThinRule(78));
+  const bool online = SummaryStored(entry.onlineSummary);
+  if (online) file.Line(entry.onlineSummary);
+  if (!SummaryStored(entry.offlineSummary)) return;
+  file.Line(entry.offlineSummary);
+  if (!online) return;
+  file.Line(DoubleRule(36));
+  file.Line(FormatInteger(state.online + state.offline, "####,") + " Total Files, in Subject " +
+            std::to_string(state.subject));
+}
+
+// The grand totals in place of the board's totals line.
+void PutClosingBlock(ListingFile& file, const ListTotals& totals) {
+  const std::string indent = Blanks(21);
+  file.Line(indent + FormatInteger(totals.onlineCount, "#####,") + " Files, Using " +
+            FormatInteger(totals.totalBytes, "##########,") + " Bytes");
+  file.Line(indent + FormatInteger(totals.offlineCount, "#####,") +
+            " Files, OFF-LINE, Using 0 Bytes");
+  file.Line(indent + DoubleRule(37));
+  file.Line(indent + FormatInteger(totals.fileCount, "#####,") + " Files, Using " +
+            FormatInteger(totals.databaseBytes, "##########,") + " Bytes");
+  file.Line("");
+}
+
+void CopyLine(ListingFile& file, const ListTables& tables, const std::string& line,
+              LineClass lineClass, CopyState& state) {
+  Count(state, lineClass);
+  switch (lineClass) {
+    case LineClass::OnlineFile:
+    case LineClass::OfflineFile:
+    case LineClass::ContinuationLine:
+    case LineClass::SubjectHeader: file.Line(line); break;
+    case LineClass::BlankLine: {
+      const int listed = std::min(tables.totals.subjectCount,
+                                  static_cast<std::int32_t>(tables.subjects.size()));
+      // File lines before the first header, or beyond the subjects read, have no entry.
+      if (IsFileLine(state.previous) && state.subject >= 1 && state.subject <= listed)
+        PutSubjectTotals(file, tables.subjects[static_cast<std::size_t>(state.subject - 1)], state);
+      file.Line("");
+      break;
+    }
+    case LineClass::TotalsLine:
+      PutClosingBlock(file, tables.totals);
+      state.done = true;
+      break;
+    case LineClass::OtherLine: break;
+  }
+}
+
+// Reads the head lines of the master list; they are not copied, but their subject headers
+// are counted. Gives the listing title from the sixth.
+std::string ReadHeadLines(LineReader& reader, CopyState& state) {
+  std::string title;
+  std::string line;
+  for (int n = 1; n <= kHeadLines && reader.ReadLine(line); ++n) {
+    Count(state, ClassifyLine(line));
+    if (n == kTitleLine) title = TrimBlanks(line);
+  }
+  return title;
+}
+
+void PutListingHead(ListingFile& file, const Settings& settings, const std::string& date,
+                    const std::string& title) {
+  file.Line(" " + DoubleRule(78));
+  file.Line("");
+  file.Line("");
+  file.Line(Centred(settings.headerLine1));
+  file.Line(Centred(settings.headerLine2));
+  file.Line("");
+  file.Line(Centred("Master File Listing"));
+  file.Line(Centred("Compiled " + date));
+  file.Line("");
+  file.Line("");
+  file.Line(Centred(title));
+  file.Line("");
+  file.Line("");
+}
+
+}  // namespace
+
+WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps) {
+  WriteOutcome outcome;
+  ListingFile file;
+  if (!file.Open(NewListName(context.listFileName), context.listFileName, outcome.errorText))
+    return outcome;
+  LineReader reader;
+  DosError error;
+  if (!reader.Open(context.listFileName, error)) {
+    outcome.errorText = DosErrorText(error.Code());
+    return outcome;
+  }
+  steps.filesOpened();
+
+  const std::string date = ShortDate(context.host.Now());
+  if (!WriteSubjectTable(file, LineForm::Plain, context, date)) {
+    outcome.errorText = kStoppedText;
+    return outcome;
+  }
+  file.Line("");
+  file.Line("");
+  CopyState state;
+  const std::string title = ReadHeadLines(reader, state);
+  PutListingHead(file, context.settings, date, title);
+  steps.headsWritten();
+
+  std::string line;
+  while (!state.done && !reader.ReadFailed() && reader.ReadLine(line)) {
+    const LineClass lineClass = ClassifyLine(line);
+    steps.lineRead(reader);
+    if (!KeepGoing(context.host)) {
+      outcome.errorText = kStoppedText;
+      return outcome;
+    }
+    CopyLine(file, context.tables, line, lineClass, state);
+    state.previous = PreviousClassAfter(state.previous, lineClass);
+  }
+  if (reader.ReadFailed()) {
+    outcome.errorText = ReadFailureText(reader);
+    return outcome;
+  }
+  outcome.written = file.Commit(outcome.errorText);
+  return outcome;
+}
+
+WriteOutcome WriteNewListBatch(WriterContext& context, int& batchRow) {
+  TextScreen& screen = context.screen;
+  bool announced = false;
+  auto announce = [&] {
+    ShowBatchLine(screen, "Writing New List to: " + NewListName(context.listFileName), batchRow);
+    ++batchRow;
+    announced = true;
+  };
+  NewListSteps steps;
+  steps.filesOpened = announce;
+  steps.headsWritten = [&] {
+    context.spinnerTick = 0;
+    ShowBatchText(screen, "Writing...", batchRow, 34);
+  };
+  steps.lineRead = [&](const LineReader&) {
+    AdvanceSpinnerTick(context.spinnerTick);
+    ShowSpinner(screen, batchRow, 45, 7, context.spinnerTick);
+  };
+  const WriteOutcome outcome = WriteNewListFile(context, steps);
+  if (!announced) announce();
+  ClearBatchLine(screen, batchRow);
+  return outcome;
+}
+
+WriteOutcome WriteNewListInteractive(WriterContext& context) {
+  TextScreen& screen = context.screen;
+  ActionWindows windows;
+  ShowStatus(screen, "Writing...");
+  const std::string creating = "Creating Output File " + NewListName(context.listFileName);
+  const int left = CentreColumn(creating);
+  ShowMessage(context, windows, 2, {8, left, 10, left + static_cast<int>(creating.size()) + 3}, 14,
+              creating, 12);
+  NewListSteps steps;
+  steps.filesOpened = [&] {
+    ShowMessage(context, windows, 3, {13, 28, 15, 55}, 11, "Writing New List to File", 13);
+  };
+  steps.headsWritten = [&] {
+    context.spinnerTick = 0;
+    DrawPercentGauge(screen, 33);
+  };
+  steps.lineRead = [&](const LineReader& reader) {
+    AdvanceSpinnerTick(context.spinnerTick);
+    ShowSpinner(screen, 25, 12, 116, context.spinnerTick);
+    ShowPercentComplete(screen, 33, reader.Consumed(), reader.Length());
+  };
+  const WriteOutcome outcome = WriteNewListFile(context, steps);
+  FinishInteractive(context, windows, outcome, [&] {
+    ShowMessage(context, windows, 4, {18, 25, 20, 58}, 10, "New File List Written to Disk!", 15);
+    ShowEnterPrompt(screen, 30);
+  });
+  return outcome;
+}
+
+}  // namespace catalox

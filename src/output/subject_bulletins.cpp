@@ -1,0 +1,172 @@
+#include "output/subject_bulletins.h"
+
+#include <algorithm>
+
+#include "listing/line_class.h"
+#include "output/ansi_colours.h"
+#include "output/listing_names.h"
+#include "output/listing_text.h"
+#include "output/writer_presentation.h"
+#include "support/number_format.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+using C = AnsiColour;
+
+void Put(ListingFile& file, LineForm form, const ColourLine& line) {
+  file.Line(form == LineForm::Plain ? line.Plain() : line.Ansi());
+}
+
+std::string ColumnRule() {
+  return " " + ThinRule(4) + Blanks(3) + ThinRule(30) + Blanks(3) + ThinRule(37);
+}
+
+// One subject: its title and summaries, on one line or two.
+void PutSubject(ListingFile& file, LineForm form, const SubjectEntry& entry) {
+  ColourLine row;
+  row.Add(C::Yellow, Columns(entry.title, 1, 5))
+      .Add(C::Red, Columns(entry.title, 6, 8))
+      .Add(C::Cyan, Columns(entry.title, 9, kTitleWidth));
+  const bool online = SummaryStored(entry.onlineSummary);
+  const bool offline = SummaryStored(entry.offlineSummary);
+  if (online) {
+    const std::string_view s = entry.onlineSummary;
+    row.Add(C::Yellow, Columns(s, 1, 6))
+        .Add(C::Green, Columns(s, 7, 18))
+        .Add(C::Yellow, Columns(s, 19, 30))
+        .Add(C::Green, Columns(s, 31, 36));
+    Put(file, form, row);
+  }
+  if (offline) {
+    ColourLine second;
+    ColourLine& line = online ? second.Add(Blanks(kTitleWidth)) : row;
+    const std::string_view s = entry.offlineSummary;
+    line.Add(C::Yellow, Columns(s, 1, 6))
+        .Add(C::Green, Columns(s, 7, 12))
+        .Add(C::Red, Columns(s, 13, 22))
+        .Add(C::Green, Columns(s, 23, 29))
+        .Add(C::Yellow, Columns(s, 30, 30))
+        .Add(C::Green, Columns(s, 31, 36));
+    Put(file, form, line);
+  }
+  if (!online && !offline) Put(file, form, row);
+}
+
+void PutTotals(ListingFile& file, LineForm form, const ListTotals& totals) {
+  Put(file, form, ColourLine().Add(C::Blue, ColumnRule()));
+  Put(file, form,
+      ColourLine()
+          .Add(C::White, FormatInteger(totals.subjectCount, "####,"))
+          .Add(C::Red, " - ")
+          .Add(C::Yellow, "Total Subjects" + Blanks(19))
+          .Add(C::Green, FormatInteger(totals.onlineCount, "#####,"))
+          .Add(C::Cyan, " Files, Using ")
+          .Add(C::Green, FormatInteger(totals.totalBytes, "##########,"))
+          .Add(C::Cyan, " Bytes"));
+  Put(file, form,
+      ColourLine()
+          .Add(Blanks(41))
+          .Add(C::Red, FormatInteger(totals.offlineCount, "#####,"))
+          .Add(C::Cyan, " Files,")
+          .Add(C::Red, " OFF-LINE,")
+          .Add(C::Cyan, " Using")
+          .Add(C::Red, " 0 ")
+          .Add(C::Cyan, "Bytes"));
+  Put(file, form, ColourLine().Add(Blanks(41)).Add(C::Blue, DoubleRule(37)));
+  Put(file, form,
+      ColourLine()
+          .Add(Blanks(41))
+          .Add(C::White, FormatInteger(totals.fileCount, "#####,"))
+          .Add(C::Cyan, " Files, Using ")
+          .Add(C::White, FormatInteger(totals.databaseBytes, "##########,"))
+          .Add(C::Cyan, " Bytes"));
+}
+
+bool PutSubjects(ListingFile& file, LineForm form, WriterContext& context) {
+  const auto& subjects = context.tables.subjects;
+  const std::size_t count = std::min(
+      static_cast<std::size_t>(std::max(context.tables.totals.subjectCount, 0)), subjects.size());
+  for (std::size_t n = 0; n < count; ++n) {
+    if (!KeepGoing(context.host)) return false;
+    PutSubject(file, form, subjects[n]);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteSubjectTable(ListingFile& file, LineForm form, WriterContext& context,
+                       std::string_view date) {
+  const Settings& settings = context.settings;
+  const std::string listingTitle =
+      form == LineForm::Plain ? "Master Subject Listing" : "Master Subjects Listing";
+  const std::string compiled = "Compiled  " + std::string(date);
+  file.Line("");
+  Put(file, form, ColourLine().Add(C::White, Centred(settings.headerLine1)));
+  Put(file, form, ColourLine().Add(C::Red, Centred(settings.headerLine2)));
+  file.Line("");
+  Put(file, form, ColourLine().Add(C::Green, Centred(listingTitle)));
+  Put(file, form, ColourLine().Add(C::Magenta, Centred(compiled)));
+  file.Line("");
+  Put(file, form, ColourLine().Add(C::Cyan, Centred("Subject Totals Listing")));
+  file.Line("");
+  file.Line("");
+  Put(file, form,
+      ColourLine()
+          .Add(C::Yellow, " Sub#   ")
+          .Add(C::Cyan, "Subject Name" + Blanks(21))
+          .Add(C::Yellow, "Total Files")
+          .Add(C::Green, " and ")
+          .Add(C::Yellow, "Subject Sizes"));
+  Put(file, form, ColourLine().Add(C::Blue, ColumnRule()));
+  if (!PutSubjects(file, form, context)) return false;
+  PutTotals(file, form, context.tables.totals);
+  return true;
+}
+
+BulletinNames SubjectBulletinNames(std::string_view listFileName) {
+  const std::string prefix = BulletinPrefix(listFileName);
+  return {prefix + "BLT.SBJ", prefix + "BLTG.SBJ"};
+}
+
+WriteOutcome WriteSubjectBulletinFiles(WriterContext& context,
+                                       const std::function<void()>& plainWritten) {
+  const std::string date = ShortDate(context.host.Now());
+  auto plain = [&](ListingFile& file) {
+    if (!WriteSubjectTable(file, LineForm::Plain, context, date)) return false;
+    file.Line("");
+    return true;
+  };
+  auto colour = [&](ListingFile& file) {
+    if (!WriteSubjectTable(file, LineForm::Ansi, context, date)) return false;
+    file.Line(AnsiSequence(AnsiColour::Reset));
+    return true;
+  };
+  return WriteBulletinPair(SubjectBulletinNames(context.listFileName), context.listFileName, plain,
+                           colour, plainWritten);
+}
+
+WriteOutcome WriteSubjectBulletinsBatch(WriterContext& context, int& batchRow) {
+  const BulletinNames names = SubjectBulletinNames(context.listFileName);
+  ShowBatchLine(context.screen, "Writing Subject Lists: " + names.plain + " & " + names.colour,
+                batchRow);
+  ++batchRow;
+  return WriteSubjectBulletinFiles(context, [] {});
+}
+
+WriteOutcome WriteSubjectBulletinsInteractive(WriterContext& context) {
+  ActionWindows windows;
+  ShowStatus(context.screen, "Writing...");
+  ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Subject Lists to File", 12);
+  WriteOutcome outcome =
+      WriteSubjectBulletinFiles(context, [&] { ShowAsciiWritten(context, windows); });
+  FinishInteractive(context, windows, outcome, [&] {
+    ShowAnsiWritten(context, windows);
+    ShowEnterPrompt(context.screen, kScreenColumns);
+  });
+  return outcome;
+}
+
+}  // namespace catalox

@@ -1,0 +1,205 @@
+#include "output/upload_bulletins.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "listing/line_class.h"
+#include "output/ansi_colours.h"
+#include "output/listing_names.h"
+#include "output/listing_text.h"
+#include "output/writer_presentation.h"
+#include "support/number_format.h"
+#include "support/record_sort.h"
+#include "support/text_layout.h"
+
+namespace catalox {
+namespace {
+
+using C = AnsiColour;
+
+bool EmptyUpload(const UploadEntry& entry) {
+  return entry.line.find_first_not_of('\0') == std::string::npos;
+}
+
+std::size_t UsedUploads(const ListTables& tables) {
+  return std::min(static_cast<std::size_t>(std::max(tables.totals.uploadCount, 0)),
+                  tables.uploads.size());
+}
+
+int CompareNames(const UploadEntry& a, const UploadEntry& b) {
+  return CompareBytes(a.nameKey, b.nameKey, kNameKeyWidth);
+}
+
+int CompareDays(const UploadEntry& a, const UploadEntry& b) {
+  return a.dayNumber < b.dayNumber ? -1 : (a.dayNumber > b.dayNumber ? 1 : 0);
+}
+
+// uploadSortKeys: the day number newest first, then the name key A to Z.
+std::vector<SortKey<UploadEntry>> UploadSortKeys() {
+  return {{CompareDays, true}, {CompareNames, false}};
+}
+
+// The entries that the by-date order sorts: the whole table of its first size, or every
+// entry once more uploads than that are in use.
+std::size_t DateSortCount(const ListTables& tables) {
+  const std::size_t used = UsedUploads(tables);
+  const std::size_t all = tables.uploads.size();
+  return used <= kInitialUploads ? std::min(kInitialUploads, all) : all;
+}
+
+// The entries a bulletin lists: those of 1 to uploadCount that hold an upload.
+struct UploadList {
+  std::vector<const UploadEntry*> entries;
+  std::int64_t bytes = 0;
+};
+
+UploadList ListedUploads(const ListTables& tables) {
+  UploadList list;
+  const std::size_t used = UsedUploads(tables);
+  for (std::size_t n = 0; n < used; ++n) {
+    const UploadEntry& entry = tables.uploads[n];
+    if (EmptyUpload(entry)) continue;
+    list.entries.push_back(&entry);
+    list.bytes += FileLineSize(entry.line);
+  }
+  return list;
+}
+
+std::string DaysLine(const Settings& settings) {
+  return "Recent Uploads (Last " + settings.uploadDaysText + " Days)";
+}
+
+bool WritePlain(ListingFile& file, WriterContext& context, const UploadList& list,
+                const std::string& heading, const std::string& date) {
+  const Settings& settings = context.settings;
+  file.Line("");
+  file.Line(Centred(settings.headerLine1));
+  file.Line(Centred(settings.headerLine2));
+  file.Line("");
+  file.Line(Centred("Recent Uploads Listing"));
+  file.Line(Centred(heading));
+  file.Line(Centred("Compiled  " + date));
+  file.Line("");
+  file.Line("");
+  file.Line(DaysLine(settings));
+  file.Line("");
+  for (const UploadEntry* entry : list.entries) {
+    if (!KeepGoing(context.host)) return false;
+    file.Line(TrimRightBlanks(entry->line));
+  }
+  file.Line(ThinRule(78));
+  const std::size_t count = list.entries.size();
+  file.Line(FormatInteger(static_cast<std::int64_t>(count), "####,") +
+            (count == 1 ? " Total File,  Using " : " Total Files,  Using ") +
+            FormatInteger(list.bytes, "##########,") + " Bytes");
+  file.Line("");
+  return true;
+}
+
+ColourLine ColourEntry(const UploadEntry& entry) {
+  const std::string_view line = TrimRightBlanks(entry.line);
+  ColourLine out;
+  out.Add(C::Yellow, Columns(line, 1, 12))
+      .Add(C::Green, Columns(line, 13, 21))
+      .Add(C::White, Columns(line, 22, 32))
+      .Add(C::Cyan, Columns(line, 33, 78));
+  return out;
+}
+
+bool WriteColour(ListingFile& file, WriterContext& context, const UploadList& list,
+                 const std::string& heading, const std::string& date) {
+  const Settings& settings = context.settings;
+  file.Line("");
+  file.Line(ColourLine().Add(C::White, Centred(settings.headerLine1)).Ansi());
+  file.Line(ColourLine().Add(C::Red, Centred(settings.headerLine2)).Ansi());
+  file.Line("");
+  file.Line(ColourLine().Add(C::Green, Centred("Recent Uploads Listing")).Ansi());
+  file.Line(ColourLine().Add(C::Magenta, Centred(heading)).Ansi());
+  file.Line(ColourLine().Add(C::Yellow, Centred("Compiled  " + date)).Ansi());
+  file.Line("");
+  file.Line(ColourLine().Add(C::White, DaysLine(settings)).Ansi());
+  file.Line("");
+  for (const UploadEntry* entry : list.entries) {
+    if (!KeepGoing(context.host)) return false;
+    file.Line(ColourEntry(*entry).Ansi());
+  }
+  file.Line(ColourLine().Add(C::Red, ThinRule(78)).Ansi());
+  const std::size_t count = list.entries.size();
+  file.Line(ColourLine()
+                .Add(C::Green, FormatInteger(static_cast<std::int64_t>(count), "####,"))
+                .Add(C::Cyan, count == 1 ? " Total File,  Using " : " Total Files, Using ")
+                .Add(C::Green, FormatInteger(list.bytes, "##########,"))
+                .Add(C::Cyan, " Bytes")
+                .Add(C::Reset, "")
+                .Ansi());
+  return true;
+}
+
+}  // namespace
+
+UploadOrderTexts UploadTexts(std::string_view listFileName, UploadOrder order) {
+  const std::string prefix = BulletinPrefix(listFileName);
+  if (order == UploadOrder::ByName)
+    return {{prefix + "BLT.ULN", prefix + "BLTG.ULN"}, "(Sorted by Name)"};
+  return {{prefix + "BLT.ULD", prefix + "BLTG.ULD"}, "(Sorted by Date)"};
+}
+
+void SortUploads(ListTables& tables, UploadOrder order) {
+  auto& uploads = tables.uploads;
+  if (order == UploadOrder::ByName) {
+    SortRecords(std::span<UploadEntry>(uploads.data(), UsedUploads(tables)),
+                SortKey<UploadEntry>{CompareNames, false});
+    return;
+  }
+  const std::span<UploadEntry> sorted(uploads.data(), DateSortCount(tables));
+  SortRecordsByKeys(sorted, UploadSortKeys());
+  // Uploads of day 0 or before sort behind the empty entries; they move up in front of them.
+  std::stable_partition(sorted.begin(), sorted.end(),
+                        [](const UploadEntry& entry) { return !EmptyUpload(entry); });
+}
+
+WriteOutcome WriteUploadBulletinFiles(WriterContext& context, UploadOrder order,
+                                      const std::function<void()>& sorted,
+                                      const std::function<void()>& plainWritten) {
+  const UploadOrderTexts texts = UploadTexts(context.listFileName, order);
+  SortUploads(context.tables, order);
+  sorted();
+  const UploadList list = ListedUploads(context.tables);
+  const std::string date = ShortDate(context.host.Now());
+  return WriteBulletinPair(
+      texts.names, context.listFileName,
+      [&](ListingFile& file) { return WritePlain(file, context, list, texts.heading, date); },
+      [&](ListingFile& file) { return WriteColour(file, context, list, texts.heading, date); },
+      plainWritten);
+}
+
+WriteOutcome WriteUploadBulletinsBatch(WriterContext& context, UploadOrder order, int& batchRow) {
+  const UploadOrderTexts texts = UploadTexts(context.listFileName, order);
+  ShowBatchLine(context.screen, "Sorting...", batchRow);
+  auto sorted = [&] {
+    ClearBatchLine(context.screen, batchRow);
+    ShowBatchLine(context.screen,
+                  "Writing Uploads " + texts.heading + " Lists: " + texts.names.plain + " & " +
+                      texts.names.colour,
+                  batchRow);
+    ++batchRow;
+  };
+  return WriteUploadBulletinFiles(context, order, sorted, [] {});
+}
+
+WriteOutcome WriteUploadBulletinsInteractive(WriterContext& context, UploadOrder order) {
+  ActionWindows windows;
+  ShowStatus(context.screen, "Sorting Files...");
+  ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Uploads Lists to File", 12);
+  WriteOutcome outcome = WriteUploadBulletinFiles(
+      context, order, [&] { ShowStatus(context.screen, "Writing..."); },
+      [&] { ShowAsciiWritten(context, windows); });
+  FinishInteractive(context, windows, outcome, [&] {
+    ShowAnsiWritten(context, windows);
+    ShowEnterPrompt(context.screen, kScreenColumns);
+  });
+  return outcome;
+}
+
+}  // namespace catalox

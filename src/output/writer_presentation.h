@@ -1,0 +1,51 @@
+// The screen work that the writers' presentations share: status row texts, message
+// windows, the wait for Enter, the error window, and the rows of the batch log.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "output/writers.h"
+#include "support/text_screen.h"
+
+namespace catalox {
+
+// The windows an interactive action has opened, in the order it opened them.
+struct ActionWindows {
+  std::vector<int> open;
+};
+
+// Row 25 cleared in attribute 112 and the text at column 1.
+void ShowStatus(TextScreen& screen, std::string_view text);
+// Columns 1 to clearTo of row 25 cleared in attribute 112, then "Press <Enter> to continue...".
+void ShowEnterPrompt(TextScreen& screen, int clearTo);
+
+// Opens a framed window in frameColour and writes the text one row below its top and two
+// columns right of its left edge, cut where the frame would be. The window is kept clear of
+// the screen's edges.
+void ShowMessage(WriterContext& context, ActionWindows& windows, int window, Rect rect,
+                 int frameColour, std::string_view text, int textColour);
+
+// The two completion windows of the bulletin writers (windows 3 and 4).
+void ShowAsciiWritten(WriterContext& context, ActionWindows& windows);
+void ShowAnsiWritten(WriterContext& context, ActionWindows& windows);
+
+// Reads keys until Enter; returns at once without a keyboard or once a stop is requested.
+void WaitForEnter(Host& host);
+
+// The end of an interactive action. When the files were written, `written` shows the last
+// window and the prompt; on a failure the error text stands blinking in a window of its
+// own. Either waits for Enter (not when the program is stopping), then every window of the
+// action is closed, the last first.
+void FinishInteractive(WriterContext& context, ActionWindows& windows, const WriteOutcome& outcome,
+                       const std::function<void()>& written);
+
+// A batch log line: the text centred on the row in attribute 7, cut at column 80.
+void ShowBatchLine(TextScreen& screen, std::string_view text, int row);
+// A text on one row from the column on, attribute 7, cut at column 80.
+void ShowBatchText(TextScreen& screen, std::string_view text, int row, int column);
+// Columns 1 to 80 of the row cleared in attribute 7.
+void ClearBatchLine(TextScreen& screen, int row);
+
+}  // namespace catalox

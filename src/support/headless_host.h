@@ -1,0 +1,49 @@
+// The host of batch mode without a terminal (a cron job, output to a file or a pipe).
+//
+// Nothing is shown while the program runs and there is no keyboard: HasKeyboard() is false
+// and ReadKey() always finds nothing. At the end the caller prints the screen as plain text
+// (RenderScreenText). The clock is the real one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/host.h"
+#include "support/system_clock.h"
+
+namespace catalox {
+
+class HeadlessHost : public Host {
+ public:
+  // Nothing is shown while running; the caller prints the screen at the end.
+  void AttachScreen(const TextScreen&) override {}
+  std::string ReadKey() override;
+  void Pump() override;
+  void Flush() override {}
+  void SetSecondHook(std::function<void()> hook) override { hook_.Set(std::move(hook)); }
+  LockState KeyboardLocks() override { return {}; }
+  int AdapterType() override { return 3; }
+  // No terminal, no speaker: a bell would only corrupt the text on standard output.
+  void PlayTune(std::string_view) override {}
+  DateTime Now() override { return LocalNow(); }
+  double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  std::uint64_t Ticks() override { return MonotonicTicks(); }
+  void WaitTicks(int n) override;
+  bool HasKeyboard() override { return false; }
+  bool StopRequested() override;
+
+  // True when the run was ended because something kept waiting for a key that no keyboard
+  // can give (nothing else came between the reads for kKeyWaitLimitMs).
+  bool GaveUpWaitingForKey() const { return gaveUp_; }
+
+  static constexpr std::int64_t kKeyWaitLimitMs = 2000;
+
+ private:
+  SecondHook hook_;
+  std::int64_t waitingSinceMs_ = -1;  // start of an unbroken run of empty reads
+  bool gaveUp_ = false;
+};
+
+}  // namespace catalox

@@ -1,0 +1,194 @@
+#include "core/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core_rig.h"
+#include "support/keys.h"
+#include "support/text_layout.h"
+
+namespace catalox::testing {
+namespace {
+
+std::int32_t DaysSince1979(int year, unsigned month, unsigned day) {
+  using namespace std::chrono;
+  return (sys_days{std::chrono::year{year} / month / day} - sys_days{1979y / December / 31}).count();
+}
+
+TEST(ConfigurationLinesTest, LineEndsAreNeverPartOfAValue) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\nb\rc", {"a", "", "b", "c"}},
+      {"  both ends  \r\n", {"  both ends  "}},
+      {"\r\n\r\n", {"", ""}},
+      {"last without end", {"last without end"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConfigurationLines(c.bytes, 6), c.lines) << c.bytes;
+  EXPECT_EQ(ConfigurationLines("1\n2\n3\n4\n5\n6\n7\n8\n", 6),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+}
+
+TEST(SettingNumberTest, NumberReadFromTheTextRoundedHalfToEvenAndHeldIn16Bits) {
+  const std::vector<std::pair<std::string, std::int32_t>> cases = {
+      {" 30", 30},   {" 14 days", 14}, {"7.5", 8},        {"6.5", 6},       {"-2.5", -2},
+      {"days", 0},   {"", 0},          {"0", 0},          {"99999", 32767}, {"-99999", -32768},
+      {"1E3", 1000}, {"32767", 32767}, {"-32768", -32768}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(SettingNumber(text), value) << text;
+}
+
+TEST(DeriveSettingNumbersTest, TodayAndTheCutoffComeFromTheHostDate) {
+  Settings settings;
+  settings.uploadDaysText = " 30";
+  settings.readDelayText = "6.5";
+  DeriveSettingNumbers(settings, DateTime{2026, 12, 22, 23, 59, 59});
+  EXPECT_EQ(settings.uploadDays, 30);
+  EXPECT_EQ(settings.readDelayTicks, 6);
+  EXPECT_EQ(settings.todayDay, DaysSince1979(2026, 12, 22));
+  EXPECT_EQ(settings.cutoffDay, DaysSince1979(2026, 11, 22));
+
+  settings.uploadDaysText = "-5";
+  DeriveSettingNumbers(settings, DateTime{1980, 1, 1, 0, 0, 0});
+  EXPECT_EQ(settings.todayDay, 1);
+  EXPECT_EQ(settings.cutoffDay, 6);
+}
+
+class ReadConfigurationTest : public CoreTest {};
+
+TEST_F(ReadConfigurationTest, ReadsSixLinesByPositionAndIgnoresTheRest) {
+  MakeFile("KRB11.CNF",
+           "  Board Name  \r\nSecond\nFILES*.LST\rMASTER.LST\r\n 30\r\n7.5\r\nseventh\r\neighth");
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  EXPECT_EQ(state.startStatus, 0);
+  const Settings& s = state.settings;
+  EXPECT_EQ(s.headerLine1, "  Board Name  ");
+  EXPECT_EQ(s.headerLine2, "Second");
+  EXPECT_EQ(s.fileSpecDefault, "FILES*.LST");
+  EXPECT_EQ(s.listNameDefault, "MASTER.LST");
+  EXPECT_EQ(s.uploadDaysText, " 30");
+  EXPECT_EQ(s.readDelayText, "7.5");
+  EXPECT_EQ(s.uploadDays, 30);
+  EXPECT_EQ(s.readDelayTicks, 8);
+  EXPECT_EQ(s.todayDay, DaysSince1979(2026, 12, 22));
+  EXPECT_EQ(s.cutoffDay, s.todayDay - 30);
+  EXPECT_EQ(Row(25), "") << "batch mode leaves the status row alone";
+}
+
+TEST_F(ReadConfigurationTest, SixthLineWithoutALineEndAndEmptyValuesCount) {
+  MakeFile("KRB11.CNF", "\r\n\r\n\r\n\r\n\r\n");
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  EXPECT_EQ(state.startStatus, 1) << "five line ends are five lines";
+
+  MakeFile("KRB11.CNF", "\r\n\r\n\r\n\r\nletters\r\n0");
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  EXPECT_EQ(state.startStatus, 0);
+  EXPECT_EQ(state.settings.headerLine1, "");
+  EXPECT_EQ(state.settings.uploadDays, 0);
+  EXPECT_EQ(state.settings.readDelayTicks, 0);
+  EXPECT_EQ(state.settings.cutoffDay, state.settings.todayDay);
+}
+
+TEST_F(ReadConfigurationTest, TheNameIsFoundInAnyCase) {
+  MakeFile("krb11.cnf", kGoodConfiguration);
+  ReadConfiguration(state, ConfigurationMode::Interactive);
+  EXPECT_EQ(state.startStatus, 0);
+  EXPECT_EQ(state.settings.headerLine1, "The Test Board");
+  EXPECT_EQ(Row(25), "Reading Configuration File...");
+  EXPECT_EQ(Attr(25, 1), 112);
+  EXPECT_EQ(Attr(25, 80), 112);
+}
+
+// What stood on the screen while the run waited for Esc.
+struct ErrorScreen {
+  bool seen = false;
+  std::string text;
+  int textAttr = 0;
+  int frameAttr = 0;
+  std::string status;
+};
+
+const std::string kShade = "\u2592";  // code 177 as the renderer shows it
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+class ConfigurationErrorTest : public CoreTest,
+                               public ::testing::WithParamInterface<ConfigurationMode> {
+ protected:
+  // Runs ReadConfiguration on a shaded row 12; the first time the run finds no key waiting,
+  // the screen is looked at and Esc is pressed.
+  ErrorScreen RunToEsc(const std::string& text, const std::vector<std::string>& keysBeforeEsc) {
+    ErrorScreen shown;
+    PrintAt(state.screen, std::string(80, '\xB1'), 12, 1, 7);
+    host.QueueKeys(keysBeforeEsc);
+    host.OnEmptyRead([&](ScriptedHost& h) {
+      if (shown.seen) return;
+      const int left = CentreColumn(text);
+      shown = {true, Cells(12, left + 2, static_cast<int>(text.size())), Attr(12, left + 2),
+               Attr(11, left), Row(25)};
+      h.QueueKey(keys::Esc);
+    });
+    ReadConfiguration(state, GetParam());
+    return shown;
+  }
+};
+
+TEST_P(ConfigurationErrorTest, MissingFileShowsTheWindowAndWaitsForEsc) {
+  const ErrorScreen shown = RunToEsc("File not found", {"x", keys::Enter, keys::Up});
+  EXPECT_EQ(state.startStatus, 1);
+  ASSERT_TRUE(shown.seen) << "the run waited for a key";
+  EXPECT_EQ(shown.text, "File not found");
+  EXPECT_EQ(shown.textAttr, 140);
+  EXPECT_EQ(shown.frameAttr, 14);
+  EXPECT_EQ(shown.status, "Error with Configuration File!   Press <ESC> to Exit...");
+  EXPECT_EQ(host.PendingKeys(), 0U) << "the other keys were read and ignored";
+  EXPECT_EQ(Row(12), Repeat(kShade, 80)) << "closing the window restored the screen";
+}
+
+TEST_P(ConfigurationErrorTest, AShortFileIsAnErrorOfItsOwn) {
+  MakeFile("KRB11.CNF", "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
+  const ErrorScreen shown = RunToEsc("KRB11.CNF needs six lines", {});
+  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_EQ(shown.text, "KRB11.CNF needs six lines");
+  EXPECT_EQ(shown.textAttr, 140);
+}
+
+TEST_P(ConfigurationErrorTest, WithoutAKeyboardNothingWaitsAndTheErrorStays) {
+  host.SetHasKeyboard(false);
+  ReadConfiguration(state, GetParam());
+  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_EQ(host.EmptyReads(), 0U);
+  EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
+  EXPECT_EQ(Row(25), "Error with Configuration File!   Press <ESC> to Exit...");
+}
+
+TEST_P(ConfigurationErrorTest, AStopRequestEndsTheWait) {
+  host.OnEmptyRead([](ScriptedHost& h) { h.RequestStop(); });
+  ReadConfiguration(state, GetParam());
+  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_EQ(host.EmptyReads(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, ConfigurationErrorTest,
+                         ::testing::Values(ConfigurationMode::Interactive, ConfigurationMode::Batch));
+
+TEST_F(ReadConfigurationTest, ADirectoryOfThatNameIsNoConfigurationFile) {
+  std::filesystem::create_directory("KRB11.CNF");
+  host.SetHasKeyboard(false);
+  ReadConfiguration(state, ConfigurationMode::Batch);
+  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
+}
+
+}  // namespace
+}  // namespace catalox::testing

@@ -1,0 +1,91 @@
+#include "listing/line_class.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "listing/list_lines.h"
+#include "support/dates.h"
+
+namespace catalox {
+namespace {
+
+using testing::FileLine;
+
+struct ClassCase {
+  const char* name;
+  std::string line;
+  LineClass expected;
+};
+
+class Classification : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(Classification, GivesTheClassOfTheLine) {
+  EXPECT_EQ(ClassifyLine(GetParam().line), GetParam().expected) << "[" << GetParam().line << "]";
+}
+
+const std::string kTwelveBlanks(12, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Classification,
+    ::testing::Values(
+        ClassCase{"OnlineFile", FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Abc"), LineClass::OnlineFile},
+        ClassCase{"OnlineShortName", FileLine("ABC.ZIP", "1", "01/15/90", "A tool"), LineClass::OnlineFile},
+        ClassCase{"ThirtyFourCharactersIsNoFile", FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Ab"),
+                  LineClass::OtherLine},
+        ClassCase{"Offline", FileLine("ABCDEFGH.ZIP", "OFFLINE", "01/15/90", "Abc"), LineClass::OfflineFile},
+        ClassCase{"OfflineLowerCase", FileLine("ABCDEFGH.ZIP", "offline", "01/15/90", "Abc"),
+                  LineClass::OtherLine},
+        ClassCase{"OffDashLine", FileLine("ABCDEFGH.ZIP", "OFF-LINE", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"SizeZero", FileLine("ABCDEFGH.ZIP", "0", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"SizeNegative", FileLine("ABCDEFGH.ZIP", "-100", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"DashedDate", FileLine("ABCDEFGH.ZIP", "123456", "01-15-90", "Abc"), LineClass::OtherLine},
+        ClassCase{"DotInColumnTen", FileLine("ABCDEFGHI.ZI", "123456", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"Continuation34", kTwelveBlanks + std::string(22, 'd'), LineClass::ContinuationLine},
+        ClassCase{"BlankLed33IsAHeader", kTwelveBlanks + std::string(21, 'd'), LineClass::SubjectHeader},
+        ClassCase{"OneCharacter", "X", LineClass::OtherLine},
+        ClassCase{"OneBlank", " ", LineClass::OtherLine},
+        ClassCase{"TwoBlanks", "  ", LineClass::SubjectHeader},
+        ClassCase{"Empty", "", LineClass::BlankLine},
+        ClassCase{"Header33", std::string(33, 'H'), LineClass::SubjectHeader},
+        ClassCase{"LongOther", std::string(34, 'H'), LineClass::OtherLine},
+        ClassCase{"Totals", "  812 Files,  35261442 Bytes In Database", LineClass::TotalsLine},
+        ClassCase{"TotalsWithThousandsComma", "1,812 Files, 35261442 Bytes In Database", LineClass::TotalsLine},
+        ClassCase{"FilesPastColumn14", "Board has 1812 Files, 35261442 Bytes In Database", LineClass::OtherLine},
+        ClassCase{"TotalsWrongEnd", "  812 Files,  35261442 Bytes in Database", LineClass::OtherLine},
+        ClassCase{"BlankLedTotalsIsContinuation", kTwelveBlanks + "812 Files,  35261442 Bytes In Database",
+                  LineClass::ContinuationLine}),
+    [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
+
+TEST(FileLineValues, SizeIsRoundedHalfToEvenAndDateIsADayNumber) {
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Abc")), 123456);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1234.5", "01/15/90", "Abc")), 1234);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1235.5", "01/15/90", "Abc")), 1236);
+  EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "01/01/80", "Abc")), 1);
+  EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "13/01/90", "Abc")), kInvalidDay);
+}
+
+TEST(TotalsLineBytes, TakesTheNumberAfterTheFirstFilesWord) {
+  EXPECT_EQ(TotalsLineBytes("  812 Files,  35261442 Bytes In Database"), 35261442);
+  EXPECT_EQ(TotalsLineBytes("1,812 Files, 35261442 Bytes In Database"), 35261442);
+  EXPECT_EQ(TotalsLineBytes("1,812 Files, 9876543210 Bytes In Database"), 9876543210);
+  EXPECT_EQ(TotalsLineBytes("  812 Files, many Bytes In Database"), 0);
+}
+
+TEST(PreviousClassAfter, ContinuationOfAFileKeepsTheFileClass) {
+  using C = LineClass;
+  EXPECT_EQ(PreviousClassAfter(C::OnlineFile, C::ContinuationLine), C::OnlineFile);
+  EXPECT_EQ(PreviousClassAfter(C::OfflineFile, C::ContinuationLine), C::OfflineFile);
+  EXPECT_EQ(PreviousClassAfter(C::SubjectHeader, C::ContinuationLine), C::ContinuationLine);
+  EXPECT_EQ(PreviousClassAfter(C::OnlineFile, C::BlankLine), C::BlankLine);
+  EXPECT_EQ(PreviousClassAfter(C::OnlineFile, C::OtherLine), C::OtherLine);
+}
+
+TEST(Columns, GivesOnlyTheCharactersThatExist) {
+  EXPECT_EQ(Columns("ABCDEF", 2, 4), "BCD");
+  EXPECT_EQ(Columns("ABC", 2, 9), "BC");
+  EXPECT_EQ(Columns("ABC", 4, 9), "");
+}
+
+}  // namespace
+}  // namespace catalox

@@ -1,0 +1,117 @@
+#include "listing/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listing/temp_dir.h"
+
+namespace catalox {
+namespace {
+
+using testing::TempDir;
+
+// Reads every line the way the passes do (read, handle, then ask AtEnd) and checks that
+// AtEnd turns true exactly after the last line.
+std::vector<std::string> ReadAll(LineReader& reader) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.ReadLine(line)) {
+    lines.push_back(line);
+    if (reader.AtEnd()) break;
+  }
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_FALSE(reader.ReadFailed());
+  return lines;
+}
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class LineRules : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineRules, ReadsTheLinesOfTheFile) {
+  TempDir dir;
+  const LineCase& c = GetParam();
+  dir.Write("LIST.TXT", c.bytes);
+  LineReader reader;
+  DosError error;
+  ASSERT_TRUE(reader.Open(dir.Path("LIST.TXT"), error));
+  EXPECT_EQ(reader.Length(), c.bytes.size());
+  EXPECT_EQ(ReadAll(reader), c.lines);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineRules,
+    ::testing::Values(
+        LineCase{"CrLf", "ONE\r\nTWO\r\n", {"ONE", "TWO"}},
+        LineCase{"BareCr", "ONE\rTWO\r", {"ONE", "TWO"}},
+        LineCase{"BareLfInsideCrFile", "ONE\r\nA\nB\r\nC\n\rD\r\n", {"ONE", "A\nB", "C\n\rD"}},
+        LineCase{"CrAfterConsumedLfEndsAnEmptyLine", "ONE\r\n\rTWO\r\n", {"ONE", "", "TWO"}},
+        LineCase{"LfOnlyFile", "ONE\nTWO\n", {"ONE", "TWO"}},
+        LineCase{"LfFileDropsCrBeforeLf", "ONE\nTWO\r\nA\rB\n", {"ONE", "TWO", "A\rB"}},
+        LineCase{"NulDropped", "A\0B\r\n\0\r\n"s, {"AB", ""}},
+        LineCase{"CtrlZEndsTheFile", "ONE\r\nTW\x1aO\r\nTHREE\r\n", {"ONE", "TW"}},
+        LineCase{"CtrlZAfterALineEnd", "ONE\r\n\x1aTWO\r\n", {"ONE"}},
+        LineCase{"LastLineWithoutEnd", "ONE\r\nTWO", {"ONE", "TWO"}},
+        LineCase{"TrailingEmptyLine", "ONE\r\n\r\n", {"ONE", ""}},
+        LineCase{"TabsAndBlanksKept", "\t A \r\n", {"\t A "}},
+        LineCase{"EmptyFile", "", {}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+TEST(LineReader, ReadsLinesLongerThanTheBufferWholeAndCountsWhatIsConsumed) {
+  TempDir dir;
+  const std::string huge(1'000'000, 'x');
+  // A CR LF split across the 64 KiB buffer boundary must still be one line end.
+  const std::string edge(64 * 1024 - 1, 'y');
+  const std::string bytes = edge + "\r\n" + huge + "\r\nEND\r\n";
+  dir.Write("big.lst", bytes);
+  LineReader reader;
+  DosError error;
+  ASSERT_TRUE(reader.Open(dir.Path("big.lst"), error));
+  std::string line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, edge);
+  EXPECT_EQ(reader.Consumed(), edge.size() + 2);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, huge);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "END");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Consumed(), bytes.size());
+  EXPECT_EQ(reader.Length(), bytes.size());
+}
+
+TEST(LineReader, OpensANameTypedInAnotherCase) {
+  TempDir dir;
+  dir.Write("master.lst", "ONE\r\n");
+  LineReader reader;
+  DosError error;
+  ASSERT_TRUE(reader.Open(dir.Path("MASTER.LST"), error));
+  EXPECT_FALSE(error.Flag());
+  EXPECT_EQ(ReadAll(reader), std::vector<std::string>{"ONE"});
+}
+
+TEST(LineReader, RefusesAMissingFileAndADirectory) {
+  TempDir dir;
+  LineReader reader;
+  DosError error;
+  EXPECT_FALSE(reader.Open(dir.Path("NONE.LST"), error));
+  EXPECT_TRUE(error.Flag());
+  std::filesystem::create_directory(dir.Path("SUB.LST"));
+  DosError dirError;
+  EXPECT_FALSE(reader.Open(dir.Path("SUB.LST"), dirError));
+  EXPECT_TRUE(dirError.Flag());
+  std::string line;
+  EXPECT_FALSE(reader.ReadLine(line));
+}
+
+}  // namespace
+}  // namespace catalox

@@ -1,0 +1,106 @@
+#include "listing/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace catalox {
+namespace {
+
+// The characters of a row from a column on, as raw code-page-437 bytes.
+std::string Cells(const TextScreen& s, int row, int column, int count) {
+  std::string out;
+  for (int c = column; c < column + count; ++c) out += static_cast<char>(s.At(row, c).ch);
+  return out;
+}
+
+int DarkCells(const TextScreen& s) {
+  int n = 0;
+  for (int c = 33; c <= 65; ++c) n += s.At(25, c).ch == 178 ? 1 : 0;
+  return n;
+}
+
+TEST(PercentGauge, DrawsTheEmptyGauge) {
+  TextScreen s;
+  DrawPercentGauge(s, 33);
+  EXPECT_EQ(Cells(s, 25, 33, 33), std::string(33, static_cast<char>(176)));
+  EXPECT_EQ(s.At(25, 65).attr, 112);
+  EXPECT_EQ(s.At(25, 66).ch, ' ');
+  EXPECT_EQ(Cells(s, 25, 70, 10), "% Complete");
+  EXPECT_EQ(s.At(25, 79).attr, 112);
+}
+
+TEST(PercentGauge, AFileOf12800BytesReadToItsEndFillsAllCells) {
+  TextScreen s;
+  DrawPercentGauge(s, 33);
+  ShowPercentComplete(s, 33, 12800, 12800);
+  EXPECT_EQ(DarkCells(s), 33);
+  EXPECT_EQ(Cells(s, 25, 67, 3), "100");
+  EXPECT_EQ(s.At(25, 67).attr, 116);
+  EXPECT_EQ(s.At(25, 33).attr, 116);
+}
+
+TEST(PercentGauge, CountsWhole128ByteUnitsAndStopsDrawingPast100) {
+  TextScreen s;
+  DrawPercentGauge(s, 33);
+  ShowPercentComplete(s, 33, 100, 1000);  // 1 unit: 12.8 -> 13
+  EXPECT_EQ(Cells(s, 25, 67, 3), " 13");
+  EXPECT_EQ(DarkCells(s), 4);
+  EXPECT_EQ(s.At(25, 37).ch, 176);
+  ShowPercentComplete(s, 33, 800, 1000);  // 7 units: 89.6 -> 90
+  EXPECT_EQ(Cells(s, 25, 67, 3), " 90");
+  EXPECT_EQ(DarkCells(s), 30);
+  ShowPercentComplete(s, 33, 897, 1000);  // 8 units: 102, not drawn
+  ShowPercentComplete(s, 33, 1000, 1000);
+  EXPECT_EQ(Cells(s, 25, 67, 3), " 90");
+  EXPECT_EQ(DarkCells(s), 30);
+}
+
+TEST(PercentGauge, SmallPercentagesShowTheNumberOnlyAndAnEmptyFileNothing) {
+  TextScreen s;
+  DrawPercentGauge(s, 33);
+  ShowPercentComplete(s, 33, 0, 12800);  // the start counts as one unit: 1 percent
+  EXPECT_EQ(Cells(s, 25, 67, 3), "  1");
+  EXPECT_EQ(DarkCells(s), 0);
+  ShowPercentComplete(s, 33, 129, 12800);  // 2 units
+  EXPECT_EQ(Cells(s, 25, 67, 3), "  2");
+  EXPECT_EQ(DarkCells(s), 0);
+
+  TextScreen empty;
+  const TextScreen before = empty;
+  ShowPercentComplete(empty, 33, 0, 0);
+  EXPECT_EQ(empty.cells, before.cells);
+}
+
+TEST(Spinner, DrawsOnlyOnItsFourTicks) {
+  struct Case {
+    int tick;
+    int glyph;  // 0: nothing drawn
+  };
+  for (const Case c : {Case{0, 0}, Case{14, 0}, Case{15, '|'}, Case{30, '/'}, Case{45, 196}, Case{60, '\\'},
+                       Case{61, 0}}) {
+    TextScreen s;
+    ShowSpinner(s, 25, 12, 116, c.tick);
+    if (c.glyph == 0) {
+      EXPECT_EQ(s.cells, TextScreen{}.cells) << c.tick;
+    } else {
+      EXPECT_EQ(s.At(25, 12).ch, c.glyph) << c.tick;
+      EXPECT_EQ(s.At(25, 12).attr, 116) << c.tick;
+    }
+  }
+}
+
+TEST(Spinner, TickRunsOneToSixtyThenWrapsToZero) {
+  int tick = 0;
+  for (int i = 1; i <= 60; ++i) {
+    AdvanceSpinnerTick(tick);
+    ASSERT_EQ(tick, i);
+  }
+  AdvanceSpinnerTick(tick);
+  EXPECT_EQ(tick, 0);
+  AdvanceSpinnerTick(tick);
+  EXPECT_EQ(tick, 1);
+}
+
+}  // namespace
+}  // namespace catalox

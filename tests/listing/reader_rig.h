@@ -1,0 +1,55 @@
+// Everything a reading needs, built in a temporary directory that is the working directory
+// while the test runs, so that the list is named as an operator types it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "listing/list_lines.h"
+#include "listing/master_list_reader.h"
+#include "listing/temp_dir.h"
+#include "support/dates.h"
+#include "support/scripted_host.h"
+
+namespace catalox::testing {
+
+class ReaderRig {
+ public:
+  ReaderRig() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.Root());
+    settings.cutoffDay = DateToDayNumber("06/15/90");
+    host.AttachScreen(screen);
+  }
+  ~ReaderRig() { std::filesystem::current_path(previous_); }
+  ReaderRig(const ReaderRig&) = delete;
+  ReaderRig& operator=(const ReaderRig&) = delete;
+
+  void WriteList(std::string_view bytes) { dir.Write(listFileName, bytes); }
+
+  ReadOutcome Batch(std::string_view bytes) {
+    WriteList(bytes);
+    ReadContext context{screen, host, windows, tables, settings, listFileName};
+    return ReadMasterListBatch(context, error);
+  }
+
+  ReadOutcome Interactive(std::string_view bytes) {
+    WriteList(bytes);
+    ReadContext context{screen, host, windows, tables, settings, listFileName};
+    return ReadMasterListInteractive(context, error);
+  }
+
+  TempDir dir;
+  ScriptedHost host;
+  TextScreen screen;
+  WindowManager windows;
+  ListTables tables;
+  Settings settings;
+  std::string listFileName = "MASTER.LST";
+  DosError error;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace catalox::testing

@@ -1,0 +1,244 @@
+#include "support/output_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_directory.h"
+
+namespace catalox {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+mode_t ModeOf(const std::string& name) {
+  struct stat st {};
+  EXPECT_EQ(stat(name.c_str(), &st), 0) << name;
+  return st.st_mode & 0777;
+}
+
+std::string OwnTemporary(const std::string& target) {
+  return "." + target + ".catalox-" + std::to_string(getpid()) + ".tmp";
+}
+
+class OutputFileTest : public testing::TempDirectoryTest {};
+
+TEST_F(OutputFileTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
+  MakeFile("MASTBLT.SBJ", "old");
+  chmod("MASTBLT.SBJ", 0640);
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("MASTBLT.SBJ", error));
+  out.WriteLine("one");
+  out.Write("two");
+  EXPECT_EQ(ReadFile("MASTBLT.SBJ"), "old");  // untouched until the listing is complete
+  EXPECT_EQ(NamesIn(), (Names{OwnTemporary("MASTBLT.SBJ"), "MASTBLT.SBJ"}));
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_FALSE(error.Flag());
+  EXPECT_EQ(ReadFile("MASTBLT.SBJ"), "one\r\ntwo");
+  EXPECT_EQ(ModeOf("MASTBLT.SBJ"), 0640u);
+  EXPECT_EQ(NamesIn(), Names{"MASTBLT.SBJ"});
+}
+
+TEST_F(OutputFileTest, ANewFileGetsTheUsualPermissionsUnderTheUmask) {
+  for (const auto& [mask, expected] : {std::pair{022, 0644}, {077, 0600}, {0, 0644}}) {
+    const mode_t previous = umask(static_cast<mode_t>(mask));
+    DosError error;
+    OutputFile out;
+    const std::string name = "NEW" + std::to_string(mask) + ".ULD";
+    ASSERT_TRUE(out.Open(name, error));
+    out.WriteLine("x");
+    EXPECT_TRUE(out.Commit(error));
+    umask(previous);
+    EXPECT_EQ(ModeOf(name), static_cast<mode_t>(expected)) << "umask " << mask;
+  }
+}
+
+TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
+  std::string expected;
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("BIG.$$$", error));
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line(static_cast<std::size_t>(i % 97), static_cast<char>('A' + i % 26));
+    out.WriteLine(line);
+    expected += line + "\r\n";
+  }
+  out.Write(std::string(200000, 'z'));  // one write larger than the buffer
+  expected += std::string(200000, 'z');
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_EQ(ReadFile("BIG.$$$"), expected);
+}
+
+TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
+  MakeFile("MASTBLT.ULD", "old");
+  DosError error;
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open("MASTBLT.ULD", error));
+    out.WriteLine("half a listing");
+    out.Abandon();
+    EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULD"});
+    EXPECT_FALSE(out.Commit(error));  // nothing left to commit
+    EXPECT_EQ(error.Code(), 52);
+    ASSERT_TRUE(out.Open("MASTBLT.ULD", error));
+    out.WriteLine("another half");
+  }  // dropped without a commit
+  EXPECT_EQ(ReadFile("MASTBLT.ULD"), "old");
+  EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULD"});
+}
+
+TEST_F(OutputFileTest, ATargetThatIsADirectoryIsRefused) {
+  fs::create_directory("MASTBLT.SBJ");
+  DosError error;
+  OutputFile out;
+  EXPECT_FALSE(out.Open("MASTBLT.SBJ", error));
+  EXPECT_EQ(DosErrorText(error.Code()), "Access denied");
+  EXPECT_EQ(NamesIn(), Names{"MASTBLT.SBJ"});
+
+  // The same when the directory appears while the listing is being written.
+  ASSERT_TRUE(out.Open("MASTBLTG.SBJ", error));
+  out.WriteLine("x");
+  fs::create_directory("MASTBLTG.SBJ");
+  EXPECT_FALSE(out.Commit(error));
+  EXPECT_EQ(error.Code(), 75);
+  EXPECT_EQ(NamesIn(), (Names{"MASTBLT.SBJ", "MASTBLTG.SBJ"}));
+  EXPECT_TRUE(fs::is_empty("MASTBLTG.SBJ"));
+}
+
+TEST_F(OutputFileTest, AReadOnlyDirectoryIsRefused) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root writes into read-only directories";
+  fs::create_directory("ro");
+  MakeFile("ro/MASTBLT.SBJ", "old");
+  chmod("ro", 0555);
+  DosError error;
+  OutputFile out;
+  EXPECT_FALSE(out.Open("ro/MASTBLT.SBJ", error));
+  EXPECT_EQ(error.Code(), 75);
+  EXPECT_EQ(ReadFile("ro/MASTBLT.SBJ"), "old");
+  EXPECT_EQ(NamesIn("ro"), Names{"MASTBLT.SBJ"});
+}
+
+TEST_F(OutputFileTest, AFailedWriteLeavesThePreviousListingAndNoTemporary) {
+  MakeFile("MASTER.$$$", "old");
+  // A file-size limit makes the writes fail part-way, as a full disk would.
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 100 * 1024;
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  DosError error;
+  OutputFile out;
+  const bool opened = out.Open("MASTER.$$$", error);
+  for (int i = 0; opened && i < 5000; ++i) out.WriteLine(std::string(70, 'x'));
+  const bool committed = opened && out.Commit(error);
+
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, oldHandler);
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(ReadFile("MASTER.$$$"), "old");
+  EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
+}
+
+TEST_F(OutputFileTest, BadNamesAndMissingDirectoriesAreRefused) {
+  DosError error;
+  OutputFile out;
+  for (const std::string& name : {std::string(), std::string("dir/"), std::string("A\0B", 3)}) {
+    EXPECT_FALSE(out.Open(name, error));
+    EXPECT_EQ(error.Code(), 64);
+  }
+  EXPECT_FALSE(out.Open("nodir/MASTBLT.SBJ", error));
+  EXPECT_EQ(DosErrorText(error.Code()), "Path not found");
+  EXPECT_TRUE(NamesIn().empty());
+}
+
+TEST_F(OutputFileTest, ALinkedTargetIsWrittenWhereItPoints) {
+  fs::create_directory("bulletins");
+  MakeFile("bulletins/blt1", "old");
+  fs::create_symlink("bulletins/blt1", "MASTBLT.SBJ");
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("MASTBLT.SBJ", error));
+  out.WriteLine("new");
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_TRUE(fs::is_symlink("MASTBLT.SBJ"));
+  EXPECT_EQ(ReadFile("bulletins/blt1"), "new\r\n");
+  EXPECT_EQ(NamesIn(), (Names{"MASTBLT.SBJ", "bulletins"}));
+  EXPECT_EQ(NamesIn("bulletins"), Names{"blt1"});
+}
+
+TEST_F(OutputFileTest, ALeftoverTemporaryOfTheSameNameDoesNotBlockTheListing) {
+  MakeFile(OwnTemporary("MASTBLT.ULN"), "left by a dead run");
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("MASTBLT.ULN", error));
+  out.WriteLine("fresh");
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_EQ(ReadFile("MASTBLT.ULN"), "fresh\r\n");
+  EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULN"});
+}
+
+TEST_F(OutputFileTest, SameFileComparesTheFilesNotTheNames) {
+  MakeFile("MASTER.LST");
+  MakeFile("OTHER.LST");
+  fs::create_symlink("MASTER.LST", "link.lst");
+  fs::create_hard_link("MASTER.LST", "hard.lst");
+  EXPECT_TRUE(SameFile("MASTER.LST", "MASTER.LST"));
+  EXPECT_TRUE(SameFile("MASTER.LST", "./link.lst"));
+  EXPECT_TRUE(SameFile("hard.lst", "MASTER.LST"));
+  EXPECT_FALSE(SameFile("MASTER.LST", "OTHER.LST"));
+  EXPECT_FALSE(SameFile("MASTER.LST", "MASTER.$$$"));
+  EXPECT_FALSE(SameFile("MISSING", "MISSING"));
+}
+
+TEST_F(OutputFileTest, StaleTemporariesAreRemovedAndNothingElse) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string own = std::to_string(getpid());
+
+  fs::create_directory("board");
+  const std::string live = ".MASTBLT.SBJ.catalox-" + own + ".tmp";  // a running writer's file
+  // Names outside the pattern stay however old they are.
+  const Names others = {".catalox-" + dead + ".tmp",  // no target name
+                        ".X.catalox-" + dead + ".txt", ".X.catalox-abc.tmp", ".X.catalox-0.tmp",
+                        "MASTER.LST"};
+  const Names removed = {".MASTBLT.ULD.catalox-" + dead + ".tmp",
+                         ".MASTER.$$$.catalox-" + own + ".tmp"};  // over a minute old
+  const std::time_t old = std::time(nullptr) - 120;
+  const timeval times[2] = {{old, 0}, {old, 0}};
+  MakeFile("board/" + live);
+  for (const Names& group : {others, removed})
+    for (const auto& name : group) {
+      MakeFile("board/" + name);
+      ASSERT_EQ(utimes(("board/" + name).c_str(), times), 0);
+    }
+  fs::create_directory("board/.D.catalox-" + dead + ".tmp");  // not a file: left alone
+
+  RemoveStaleTemporaries("board");
+  Names expected = others;
+  expected.push_back(live);
+  expected.push_back(".D.catalox-" + dead + ".tmp");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn("board"), expected);
+}
+
+}  // namespace
+}  // namespace catalox
