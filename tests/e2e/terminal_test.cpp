@@ -272,7 +272,8 @@ TEST(Terminal, AnUnknownTerminalTypeIsExplainedAndBatchModeStillRuns) {
   const Rows rows = tmux.Rows();
   EXPECT_EQ(FindRow(rows, "catalox: the terminal type (TERM) is not known here"), 0) << Dump(rows);
   // Batch mode printed its screen as text below.
-  EXPECT_GE(FindRow(rows, "                                Catalox  v1.0"), FindRow(rows, "EXIT=2"));
+  const std::string batchTitle = std::string(32, ' ') + "Catalox  v1.0";
+  EXPECT_GT(FindRow(rows, batchTitle), FindRow(rows, "EXIT=2")) << Dump(rows);
 }
 
 }  // namespace
