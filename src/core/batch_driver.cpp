@@ -1,6 +1,5 @@
 #include "core/batch_driver.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/configuration.h"
@@ -10,6 +9,7 @@
 #include "output/writers.h"
 #include "support/output_file.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
@@ -18,14 +18,6 @@ constexpr int kListErrorRow = 13;
 constexpr int kListErrorColour = 15;
 constexpr int kCompletedColour = 112;
 constexpr int kBadFilename = 64;
-
-// Text from a column on, cut at the row's end so that it never runs on to the next row.
-void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, int colour) {
-  if (column > kScreenColumns) return;
-  const int from = std::max(column, 1);
-  PrintAt(screen, text.substr(0, static_cast<std::size_t>(kScreenColumns - from + 1)), row, from,
-          colour);
-}
 
 // A message about the list on row 13, centred.
 void ShowListError(TextScreen& screen, std::string_view text) {
@@ -42,14 +34,6 @@ void MakeRoom(TextScreen& screen, int& batchRow, int rows) {
   batchRow -= excess;
 }
 
-// The directory the list stands in, as found on disk: where earlier runs left temporaries.
-std::string ListDirectory(const std::string& listFileName) {
-  DosError error;
-  const std::string path = ResolveFileName(listFileName, error).value_or(listFileName);
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 // Checks and reads the master list; false, with the reason on row 13 unless the run was
 // stopped, when no listing can be made from it.
 bool ReadListForBatch(ProgramState& state) {
@@ -60,7 +44,7 @@ bool ReadListForBatch(ProgramState& state) {
     ShowListError(state.screen, error.Flag() ? DosErrorText(error.Code()) : "File not found");
     return false;
   }
-  RemoveStaleTemporaries(ListDirectory(state.listFileName));
+  RemoveStaleTemporariesBeside(state.listFileName);
   ReadContext reading{state.screen, state.host,     state.windows,
                       state.tables, state.settings, state.listFileName};
   switch (ReadMasterListBatch(reading, error)) {

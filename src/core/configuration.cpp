@@ -11,14 +11,11 @@
 #include "support/files.h"
 #include "support/keys.h"
 #include "support/number_format.h"
-#include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
 
-constexpr int kStatusColour = 112;
-constexpr int kErrorFrameColour = 14;
-constexpr int kErrorTextColour = 140;
 constexpr const char* kShortFileText = "KRB11.CNF needs six lines";
 
 // The file's first six lines, or the text of what went wrong.
@@ -83,22 +80,13 @@ ConfigurationRead ReadConfigurationFile() {
   return ReadFirstLines(*path);
 }
 
-void ShowStatusText(TextScreen& screen, std::string_view text) {
-  ClearRegion(screen, {25, 1, 25, kScreenColumns}, kStatusColour, activePage);
-  PrintAt(screen, text, 25, 1, kStatusColour);
-}
-
 // The error window with the blinking text and the Esc prompt; waits for Esc when an
 // operator can press it, then puts the screen back.
 void ShowConfigurationError(ProgramState& state, std::string_view text) {
-  const int width = static_cast<int>(text.size()) + 3;
-  const int left = CentreColumn(text);
-  OpenWindow(state.windows, state.screen, 2, {11, left, 13, left + width}, kErrorFrameColour);
-  PrintAt(state.screen, text, 12, left + 2, kErrorTextColour);
+  ShowErrorWindow(state.windows, state.screen, 2, 11, text);
   ShowStatusText(state.screen, "Error with Configuration File!   Press <ESC> to Exit...");
   if (!state.host.HasKeyboard()) return;
-  while (!state.host.StopRequested())
-    if (state.host.ReadKey() == keys::Esc) break;
+  WaitForKey(state.host, keys::Esc);
   CloseWindow(state.windows, state.screen, 2);
 }
 

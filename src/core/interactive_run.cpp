@@ -7,7 +7,9 @@
 #include "listing/single_subject.h"
 #include "output/writers.h"
 #include "support/keys.h"
+#include "support/output_file.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
@@ -35,38 +37,68 @@ const char* ItemDescription(int item) {
   }
 }
 
-WriterContext Writers(ProgramState& s) {
-  return WriterContext{s.screen, s.host, s.windows, s.settings, s.tables, s.listFileName, s.spinnerTick};
+// The list in use before a selection: a chosen list that cannot be read leaves it in use.
+struct ListInUse {
+  std::string listFileName;
+  std::string currentListName;
+  int listState;
+};
+
+enum class ReadResult { Read, Failed, Stopped };
+
+// Reads the chosen list into fresh tables, which replace the old ones only when the whole
+// list was read; a failure is shown in an error window and waits for Enter.
+ReadResult ReadChosenList(ProgramState& s) {
+  RemoveStaleTemporariesBeside(s.listFileName);
+  ListTables fresh;
+  ReadContext reading{s.screen, s.host, s.windows, fresh, s.settings, s.listFileName};
+  DosError error;
+  const ReadOutcome outcome = ReadMasterListInteractive(reading, error);
+  if (outcome == ReadOutcome::Stopped || s.host.StopRequested()) return ReadResult::Stopped;
+  if (outcome == ReadOutcome::Read) {
+    s.tables = std::move(fresh);
+    return ReadResult::Read;
+  }
+  ShowErrorWindow(s.windows, s.screen, 2, 11, DosErrorText(error.Code()) + ": " + s.listFileName);
+  ShowStatusText(s.screen, "List not read!   Press <Enter> to continue...");
+  WaitForEnter(s.host);
+  CloseWindow(s.windows, s.screen, 2);
+  return ReadResult::Failed;
 }
 
-// Chooses a list and reads it when a new one was chosen; false when the run is to end.
+// Chooses a list and reads it when a new one was chosen, then shows the statistics of the
+// list in use; false when the run is to end.
 bool ChooseAndRead(ProgramState& s) {
-  SelectionContext selection{s.screen,      s.host,        s.windows,      s.menu,
-                             s.locks,       s.settings,    s.menuColours,  s.commandLine,
-                             s.listFileName, s.listState,  s.pickIndex};
-  SelectInputFile(selection, s.currentListName, s.startStatus);
-  if (s.startStatus == 2 || s.host.StopRequested()) return false;
-  if (s.listState != SelectionCancelled) {
-    CreateTables(s.tables);
-    ReadContext reading{s.screen, s.host, s.windows, s.tables, s.settings, s.listFileName};
-    DosError error;
-    const ReadOutcome outcome = ReadMasterListInteractive(reading, error);
-    if (outcome == ReadOutcome::Stopped) return false;
+  for (bool afterFailure = false;; afterFailure = true) {
+    const ListInUse before{s.listFileName, s.currentListName, s.listState};
+    SelectionContext selection{s.screen,       s.host,      s.windows,     s.menu,
+                               s.locks,        s.settings,  s.menuColours, s.commandLine,
+                               s.listFileName, s.listState, s.pickIndex,   afterFailure};
+    SelectInputFile(selection, s.currentListName, s.startStatus);
+    if (s.startStatus == 2 || s.host.StopRequested()) return false;
+    if (s.listState != NewListChosen) break;
+    const ReadResult read = ReadChosenList(s);
+    if (read == ReadResult::Stopped) return false;
+    if (read == ReadResult::Read) break;
+    s.listFileName = before.listFileName;
+    s.currentListName = before.currentListName;
+    s.listState = before.listState;
   }
   ShowStatistics(s);
   return true;
 }
 
 void RunAction(ProgramState& s, int item) {
-  WriterContext writers = Writers(s);
+  WriterContext writers{s.screen,   s.host,         s.windows,    s.settings,
+                        s.tables,   s.listFileName, s.spinnerTick};
   switch (item) {
     case NewFileList: WriteNewListInteractive(writers); break;
     case UploadsByDate: WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate); break;
     case UploadsByName: WriteUploadBulletinsInteractive(writers, UploadOrder::ByName); break;
     case SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
     case SingleSubject: {
-      SingleSubjectContext single{s.screen,   s.host,         s.windows,
-                                  s.menu,     s.settings,     s.tables,
+      SingleSubjectContext single{s.screen,       s.host,         s.windows,
+                                  s.menu,         s.settings,     s.tables,
                                   s.listFileName, s.subjectMenuColours, s.spinnerTick};
       WriteSingleSubject(single);
       break;
@@ -75,37 +107,46 @@ void RunAction(ProgramState& s, int item) {
   }
 }
 
-// One pass of the main menu, from drawing it to its removal; returns the chosen item and
-// whether it was left with Esc.
-int MenuPass(ProgramState& s, std::vector<std::string>& items, int& choice, int& action,
-             bool& escaped) {
-  PrintAt(s.screen, std::string(80, ' '), 25, 1, 112);
-  PrintAt(s.screen, KeyHelpText(), 25, 61, 112);
+// The menu's item and protocol state, kept from one pass to the next.
+struct MainMenu {
+  std::vector<std::string> items = MainMenuItems();
+  int choice = 0;
+  int action = kMenuDraw;
+};
+
+// One pass of the main menu, from drawing it to its removal: the highlight's description
+// follows it on the status row while the clock runs. Gives the chosen item; Esc is item 12.
+int MenuPass(ProgramState& s, MainMenu& menu) {
+  ShowStatusText(s.screen, "");
+  ShowKeyHelp(s.screen);
   ShowCursor(s.screen, false);
   MoveCursor(s.screen, 8, CentreColumn("Uploads by  Date") - 1);
   std::string key;
   do {
     int maxRow = 22;
-    VERTMENU(s.menu, s.screen, s.host, items, choice, 15, maxRow, key, action, s.menuColours);
+    VERTMENU(s.menu, s.screen, s.host, menu.items, menu.choice, 15, maxRow, key, menu.action,
+             s.menuColours);
     ShowCursor(s.screen, false);
-    if (key == keys::Esc) choice = QuitToDos;
-    ShowItemDescription(s.screen, choice, s.describedItem);
-    if (s.host.StopRequested()) break;
-  } while (action != 4);
+    if (key == keys::Esc) menu.choice = QuitToDos;
+    ShowItemDescription(s.screen, menu.choice, s.describedItem);
+  } while (menu.action != kMenuChosen && !s.host.StopRequested());
   int maxRow = 20;
-  int remove = 5;
+  int remove = kMenuRemove;
   std::string ignored;
-  VERTMENU(s.menu, s.screen, s.host, items, choice, 15, maxRow, ignored, remove, s.menuColours);
+  VERTMENU(s.menu, s.screen, s.host, menu.items, menu.choice, 15, maxRow, ignored, remove,
+           s.menuColours);
   s.describedItem = -1;
-  escaped = key == keys::Esc;
-  return choice;
+  return menu.choice;
+}
+
+void CloseStatistics(ProgramState& s) {
+  if (!s.statsWindowOpen) return;
+  CloseWindow(s.windows, s.screen, 1);
+  s.statsWindowOpen = false;
 }
 
 void EndRun(ProgramState& s) {
-  if (s.statsWindowOpen) {
-    CloseWindow(s.windows, s.screen, 1);
-    s.statsWindowOpen = false;
-  }
+  CloseStatistics(s);
   ShowCursor(s.screen, true);
   StopClock(s);
   ClearScreen(s.screen);
@@ -120,10 +161,7 @@ std::vector<std::string> MainMenuItems() {
 
 void ShowItemDescription(TextScreen& screen, int item, int& describedItem) {
   if (item == describedItem) return;
-  if (const char* text = ItemDescription(item)) {
-    PrintAt(screen, std::string(59, ' '), 25, 1, 112);
-    PrintAt(screen, text, 25, 1, 112);
-  }
+  if (const char* text = ItemDescription(item)) ShowStatusText(screen, text, 59);
   describedItem = item;
 }
 
@@ -131,28 +169,23 @@ void RunInteractive(ProgramState& s) {
   ArmClock(s);
   ReadConfiguration(s, ConfigurationMode::Interactive);
   if (s.startStatus != 0) {
+    s.exitStatus = 1;
     EndRun(s);
     return;
   }
-  std::vector<std::string> items = MainMenuItems();
+  MainMenu menu;
   bool running = ChooseAndRead(s);
-  int choice = 0;
-  int action = 1;
   while (running && !s.host.StopRequested()) {
-    bool escaped = false;
-    const int item = MenuPass(s, items, choice, action, escaped);
-    if (escaped || item == QuitToDos || s.host.StopRequested()) break;
+    const int item = MenuPass(s, menu);
+    if (item == QuitToDos || s.host.StopRequested()) break;
     if (item == SelectNewList) {
-      if (s.statsWindowOpen) {
-        CloseWindow(s.windows, s.screen, 1);
-        s.statsWindowOpen = false;
-      }
+      CloseStatistics(s);
       running = ChooseAndRead(s);
-      choice = 0;
-      action = 1;
-      continue;
+      menu.choice = 0;
+      menu.action = kMenuDraw;
+    } else {
+      RunAction(s, item);
     }
-    RunAction(s, item);
   }
   EndRun(s);
 }

@@ -29,8 +29,6 @@ void ArmClock(ProgramState& state) {
 
 void StopClock(ProgramState& state) { state.host.SetSecondHook({}); }
 
-std::string KeyHelpText() { return "[\x18][\x19] Moves Hilite"; }
-
 void ShowStatistics(ProgramState& state) {
   TextScreen& s = state.screen;
   const ListTotals& t = state.tables.totals;

@@ -1,5 +1,5 @@
-// The fixed furniture of the interactive screen: the clock and date on row 1, the key help
-// of the status row, and the statistics panel in window 1.
+// The fixed furniture of the interactive screen: the clock and date on row 1 and the
+// statistics panel in window 1 (the key help of the status row is in ui/prompts.h).
 #pragma once
 
 #include <string>
@@ -16,10 +16,6 @@ void ShowClock(ProgramState& state);
 // Runs ShowClock once a second between two steps of whatever the program does, and stops it.
 void ArmClock(ProgramState& state);
 void StopClock(ProgramState& state);
-
-// "[↑][↓] Moves Hilite": the 19-character key help of the main menu and the pick list,
-// written at row 25, column 61.
-std::string KeyHelpText();
 
 // Opens window 1 over rows 3-6, columns 10-71 and shows the list's totals in it; sets
 // statsWindowOpen.

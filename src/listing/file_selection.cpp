@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "listing/line_reader.h"
 #include "support/keys.h"
 #include "support/number_format.h"
 #include "support/record_sort.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 #include "ui/text_field.h"
 
 namespace catalox {
@@ -45,20 +47,7 @@ std::string EntryName(const DirEntry& entry) {
   return real.substr(0, kFieldWidth - 1) + "~";
 }
 
-// Waits for Enter; false when the program is asked to end first.
-void WaitForEnter(Host& host) {
-  while (host.HasKeyboard() && !host.StopRequested())
-    if (host.ReadKey() == keys::Enter) return;
-}
-
-void ShowStatusText(TextScreen& screen, std::string_view text) {
-  PrintAt(screen, std::string(80, ' '), 25, 1, 112);
-  PrintAt(screen, text, 25, 1, 112);
-}
-
-std::string KeyHelpText() {
-  return std::string("[\x18][\x19] Moves Hilite");
-}
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 std::string StartingChoice(SelectionContext& c, std::string& currentListName) {
   if (c.listState != NoListYet) return c.settings.fileSpecDefault;
@@ -70,9 +59,9 @@ std::string StartingChoice(SelectionContext& c, std::string& currentListName) {
 
 // A text longer than the field is taken without editing; offered again after a refusal it
 // would leave the operator no way to type, so later passes start with an empty field.
-std::string StartingText(SelectionContext& c, std::string& currentListName, bool firstPass) {
+std::string StartingText(SelectionContext& c, std::string& currentListName, bool takeLongText) {
   std::string text = StartingChoice(c, currentListName);
-  if (!firstPass && text.size() > kFieldWidth) text.clear();
+  if (!takeLongText && text.size() > kFieldWidth) text.clear();
   return text;
 }
 
@@ -95,10 +84,10 @@ bool PickFromList(SelectionContext& c, const std::string& currentListName) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (EqualsIgnoringCase(TrimRightBlanks(std::string_view(items[i]).substr(0, kFieldWidth)),
                            currentListName) ||
-        EqualsIgnoringCase(BaseName(entries[i].realName), currentListName))
+        EqualsIgnoringCase(entries[i].realName, currentListName))
       c.pickIndex = static_cast<int>(i) + 1;
   ShowStatusText(c.screen, "Highlight desired file and press <Enter>...");
-  PrintAt(c.screen, KeyHelpText(), 25, 61, 112);
+  ShowKeyHelp(c.screen);
   MoveCursor(c.screen, 9, CentreColumn(items.front()) - 1);
   int maxRow = 22;
   int action = 0;
@@ -112,27 +101,35 @@ bool PickFromList(SelectionContext& c, const std::string& currentListName) {
 }
 
 void ShowInputName(SelectionContext& c) {
-  PrintAt(c.screen, std::string(80, '\xB1'), 2, 1, 7);
+  PrintAt(c.screen, std::string(kScreenColumns, '\xB1'), 2, 1, 7);
   const std::string text = " Input File:  " + c.listFileName + " ";
-  PrintAt(c.screen, text, 2, CentreColumn(text), 112);
+  PrintOnRow(c.screen, text, 2, CentreColumn(text), 112);
 }
 
-void Refuse(SelectionContext& c, const DosError& error) {
-  const std::string message = error.Flag() ? DosErrorText(error.Code()) : "File not found";
-  const int m = CentreColumn(message);
-  OpenWindow(c.windows, c.screen, 2, {13, m, 15, m + static_cast<int>(message.size()) + 3}, 14);
-  PrintAt(c.screen, message, 14, m + 2, 140);
-  ShowStatusText(c.screen, "Press <Enter> to continue...");
+// Why the named file cannot be read as the list; empty when it can. A name that still holds
+// a wildcard matched nothing when the pick list was made.
+std::string Refusal(const std::string& name) {
+  DosError error;
+  if (!FileExists(name, error) || error.Flag() || HasWildcard(name))
+    return error.Flag() ? DosErrorText(error.Code()) : "File not found";
+  LineReader reader;
+  if (!reader.Open(name, error)) return DosErrorText(error.Code());
+  return {};
+}
+
+void Refuse(SelectionContext& c, const std::string& message) {
+  ShowErrorWindow(c.windows, c.screen, 2, 13, message);
+  ShowEnterPrompt(c.screen);
   WaitForEnter(c.host);
   CloseWindow(c.windows, c.screen, 2);
 }
 
 Step SelectOnce(SelectionContext& c, std::string& currentListName, int& startStatus,
-                bool firstPass) {
+                bool takeLongText) {
   OpenWindow(c.windows, c.screen, 1, kFieldWindow, 13);
   PrintAt(c.screen, " File Selection: ", kFieldRow, 25, 14);
   ShowStatusText(c.screen, "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
-  std::string text = StartingText(c, currentListName, firstPass);
+  std::string text = StartingText(c, currentListName, takeLongText);
   MoveCursor(c.screen, kFieldRow, kFieldColumn);
   int exitCode = 0;
   TEXTIN(c.locks, c.screen, c.host, text, static_cast<int>(kFieldWidth), false, true, exitCode, 112);
@@ -151,20 +148,19 @@ Step SelectOnce(SelectionContext& c, std::string& currentListName, int& startSta
   PrintAt(c.screen, std::string(kFieldWidth, ' '), kFieldRow, kFieldColumn, 112);
   PrintAt(c.screen, std::string_view(text).substr(0, kFieldWidth), kFieldRow, kFieldColumn, 112);
   c.listFileName = std::string(TrimRightBlanks(text));
-  if (c.listFileName.find_first_of("*?") != std::string::npos &&
-      !PickFromList(c, currentListName)) {
+  if (HasWildcard(c.listFileName) && !PickFromList(c, currentListName)) {
     CloseWindow(c.windows, c.screen, 1);
     return Step::Again;
   }
   ShowInputName(c);
-  DosError error;
-  if (FileExists(c.listFileName, error) && !error.Flag()) {
+  const std::string refusal = Refusal(c.listFileName);
+  if (refusal.empty()) {
     c.listState = NewListChosen;
     currentListName = c.listFileName;
     CloseWindow(c.windows, c.screen, 1);
     return Step::Chosen;
   }
-  Refuse(c, error);
+  Refuse(c, refusal);
   CloseWindow(c.windows, c.screen, 1);
   return Step::Again;
 }
@@ -187,7 +183,8 @@ void SelectInputFile(SelectionContext& context, std::string& currentListName, in
       context.listState = SelectionCancelled;
       return;
     }
-    if (SelectOnce(context, currentListName, startStatus, firstPass) != Step::Again) return;
+    const bool takeLongText = firstPass && !context.afterFailedRead;
+    if (SelectOnce(context, currentListName, startStatus, takeLongText) != Step::Again) return;
   }
 }
 

@@ -6,9 +6,9 @@
 #include "listing/line_class.h"
 #include "listing/progress.h"
 #include "listing/reader_pass.h"
-#include "support/keys.h"
 #include "support/number_format.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
@@ -24,13 +24,6 @@ constexpr int kFileViewBottom = 23;
 void ShowFigure(TextScreen& screen, std::int64_t value, std::string_view mask, int row, int column,
                 int colour) {
   PrintAt(screen, FormatInteger(value, mask), row, column, colour);
-}
-
-// Text written from a column on one row, cut at the row's end so that a long line never
-// runs on over the rows below.
-void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, int colour) {
-  const int from = column < 1 ? 1 : column;
-  PrintAt(screen, text.substr(0, static_cast<std::size_t>(kScreenColumns - from + 1)), row, from, colour);
 }
 
 ReadOutcome OutcomeOf(PassEnd end, const LineReader& reader, DosError& error) {
@@ -77,8 +70,7 @@ void DrawDashboard(TextScreen& screen, WindowManager& windows) {
   PrintAt(screen, "Total Files:", 5, 43, 9);
   PrintAt(screen, "Total Bytes:", 6, 43, 9);
   PrintAt(screen, "ONLine Files:", 7, 43, 10);
-  PrintAt(screen, std::string(kScreenColumns, ' '), 25, 1, 112);
-  PrintAt(screen, "Reading line:", 25, 1, 112);
+  ShowStatusText(screen, "Reading line:");
   OpenWindow(windows, screen, 2, kFileViewWindow, 9);
   PrintAt(screen, "[" + std::string(35, ' ') + "]", 10, 3, 12);
 }
@@ -180,16 +172,7 @@ void ShowClosingReport(TextScreen& screen, std::int64_t lineCount, float elapsed
   const std::string seconds(
       TrimBlanks(FormatNumber(NumberText(static_cast<double>(elapsed)), "###") + " Seconds used to read input file"));
   PrintAt(screen, seconds, 19, CentreColumn(seconds), 11);
-  ClearRegion(screen, {25, 1, 25, 30}, 112, activePage);
-  PrintAt(screen, "Press <Enter> to continue...", 25, 1, 112);
-}
-
-// Every key but Enter is taken and ignored; without a keyboard nothing waits.
-void WaitForEnter(Host& host) {
-  if (!host.HasKeyboard()) return;
-  while (!host.StopRequested()) {
-    if (host.ReadKey() == keys::Enter) return;
-  }
+  ShowEnterPrompt(screen, 30);
 }
 
 }  // namespace

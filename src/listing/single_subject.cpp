@@ -1,40 +1,29 @@
 #include "listing/single_subject.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/progress.h"
+#include "listing/subject_summary.h"
 #include "support/keys.h"
 #include "support/number_format.h"
 #include "support/output_file.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
 
-void ShowStatusText(TextScreen& screen, std::string_view text, int lastColumn = 80) {
-  PrintAt(screen, std::string(static_cast<std::size_t>(lastColumn), ' '), 25, 1, 112);
-  PrintAt(screen, text, 25, 1, 112);
-}
+constexpr int kSpinnerRow = 25;
+constexpr int kSpinnerColumn = 25;
+constexpr int kSpinnerColour = 116;
 
-void WaitForEnter(Host& host) {
-  while (host.HasKeyboard() && !host.StopRequested())
-    if (host.ReadKey() == keys::Enter) return;
-}
-
-// A message box of the action: rows top..top+2, centred on the text.
+// A message box of the action, three rows from top, centred on its text.
 void ShowBox(SingleSubjectContext& c, int window, int top, std::string_view text, int frame,
              int colour) {
-  const int p = CentreColumn(text);
-  OpenWindow(c.windows, c.screen, window, {top, p, top + 2, p + static_cast<int>(text.size()) + 3},
-             frame);
-  PrintAt(c.screen, text, top + 1, p + 2, colour);
-}
-
-// A summary that was never stored holds code-0 characters; it counts as blanks.
-bool Stored(const std::string& summary) {
-  return summary.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos;
+  ShowMessageWindow(c.windows, c.screen, window, MessageBox(top, text), frame, text, colour);
 }
 
 // The count at the start of a summary ("1,200 Files, ..." -> 1200).
@@ -52,45 +41,62 @@ std::vector<std::string> SubjectMenu(const ListTables& tables) {
   return items;
 }
 
+// What became of one subject's listing: written (with a note when the subject ran to the end
+// of the list), refused or failed with the message to show, or stopped.
+struct ListingOutcome {
+  enum Kind { Written, Failed, Stopped } kind = Failed;
+  std::string text;
+};
+
 class ListingWriter {
  public:
   ListingWriter(SingleSubjectContext& c, int subject) : c_(c), subject_(subject) {}
 
-  // Writes the listing; an empty result means success, otherwise the message to show.
-  std::string Write(const std::string& outputName) {
+  ListingOutcome Write(const std::string& outputName) {
+    const std::string refusal = MasterListRefusal(outputName, c_.listFileName);
+    if (!refusal.empty()) return Failure(refusal);
     DosError error;
     LineReader reader;
-    if (!reader.Open(c_.listFileName, error)) return DosErrorText(error.Code());
-    if (SameFile(outputName, c_.listFileName))
-      return "Listing would overwrite the master list";
-    if (!FindHeader(reader)) return "Subject not found in list";
+    if (!reader.Open(c_.listFileName, error)) return Failure(DosErrorText(error.Code()));
+    const bool found = FindHeader(reader);
     std::string line;
-    if (!reader.ReadLine(line)) return "Subject has no lines in list";
-    if (!file_.Open(outputName, error)) return DosErrorText(error.Code());
+    const bool hasLine = found && reader.ReadLine(line);
+    if (const auto end = Interrupted(reader)) return *end;
+    if (!found) return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
+    if (!hasLine)
+      return Failure("Subject " + std::to_string(subject_) + " has no lines in " + c_.listFileName);
+    if (!file_.Open(outputName, error)) return Failure(DosErrorText(error.Code()));
     file_.WriteLine(line);
     WriteHeading();
-    CopySubject(reader);
+    const bool closed = CopySubject(reader);
     WriteTotals();
-    if (c_.host.StopRequested()) {
+    if (const auto end = Interrupted(reader)) {
       file_.Abandon();
-      return "Stopped";
+      return *end;
     }
-    if (reader.ReadFailed()) {
-      file_.Abandon();
-      return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
-    }
-    if (!file_.Commit(error)) return DosErrorText(error.Code());
-    return {};
+    if (!file_.Commit(error)) return Failure(DosErrorText(error.Code()));
+    std::string written = outputName + " Written to Disk!";
+    if (!closed) written += " (the subject runs to the end of the list)";
+    return {ListingOutcome::Written, written};
   }
 
  private:
+  static ListingOutcome Failure(std::string text) { return {ListingOutcome::Failed, std::move(text)}; }
+
+  // A stop request or a failed read that ended the reading early.
+  std::optional<ListingOutcome> Interrupted(const LineReader& reader) {
+    if (c_.host.StopRequested()) return ListingOutcome{ListingOutcome::Stopped, {}};
+    if (reader.ReadFailed()) return Failure(DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())));
+    return std::nullopt;
+  }
+
   // Finds the n-th subject header, counted from the first line as the reader numbers them.
   bool FindHeader(LineReader& reader) {
     std::string line;
     int headers = 0;
     while (!c_.host.StopRequested() && reader.ReadLine(line)) {
       AdvanceSpinnerTick(c_.spinnerTick);
-      ShowSpinner(c_.screen, 25, 25, 116, c_.spinnerTick);
+      ShowSpinner(c_.screen, kSpinnerRow, kSpinnerColumn, kSpinnerColour, c_.spinnerTick);
       c_.host.Pump();
       if (ClassifyLine(line) == LineClass::SubjectHeader && ++headers == subject_) return true;
     }
@@ -108,27 +114,29 @@ class ListingWriter {
     file_.WriteLine(CentreBlanks(compiled) + compiled);
     file_.WriteLine("");
     file_.WriteLine("");
-    const SubjectEntry& entry = Entry();
-    file_.WriteLine("Subject " + std::string(TrimBlanks(entry.title)));
+    file_.WriteLine("Subject " + std::string(TrimBlanks(Entry().title)));
     file_.WriteLine("");
   }
 
-  // Copies the subject's lines up to its closing blank line (or the end of the list).
-  void CopySubject(LineReader& reader) {
+  // Copies the subject's lines up to its closing blank line; false when the list ended first.
+  bool CopySubject(LineReader& reader) {
     std::string line;
     while (!c_.host.StopRequested() && reader.ReadLine(line)) {
-      if (ClassifyLine(line) == LineClass::BlankLine) return;
+      if (ClassifyLine(line) == LineClass::BlankLine) return true;
       file_.WriteLine(line);
       c_.host.Pump();
     }
+    return false;
   }
 
+  // The rule and the summaries that the reading stored; a summary never stored is left out
+  // like one of blanks.
   void WriteTotals() {
     const SubjectEntry& entry = Entry();
     file_.WriteLine(std::string(78, '\xC4'));
-    const bool online = Stored(entry.onlineSummary);
+    const bool online = SummaryStored(entry.onlineSummary);
     if (online) file_.WriteLine(entry.onlineSummary);
-    if (!Stored(entry.offlineSummary)) return;
+    if (!SummaryStored(entry.offlineSummary)) return;
     file_.WriteLine(entry.offlineSummary);
     if (!online) return;
     file_.WriteLine(std::string(36, '\xCD'));
@@ -146,30 +154,31 @@ class ListingWriter {
   OutputFile file_;
 };
 
-// Writes one subject's listing with its windows and prompt.
+// Writes one subject's listing with its windows, and waits for Enter.
 void WriteChosenSubject(SingleSubjectContext& c, int subject) {
   ShowStatusText(c.screen, "Searching input file...");
   const std::string outputName = SingleSubjectFileName(c.listFileName, subject);
   ShowBox(c, 2, 8, "Creating Output File " + outputName, 14, 12);
   ShowBox(c, 3, 13, "Searching for Subject " + std::to_string(subject), 11, 13);
   ListingWriter writer(c, subject);
-  const std::string failure = writer.Write(outputName);
-  if (failure.empty()) {
-    ShowBox(c, 4, 18, outputName + " Written to Disk!", 10, 15);
-  } else {
-    ShowBox(c, 4, 18, failure, 14, 140);
+  const ListingOutcome outcome = writer.Write(outputName);
+  if (outcome.kind != ListingOutcome::Stopped) {
+    if (outcome.kind == ListingOutcome::Written) {
+      ShowBox(c, 4, 18, outcome.text, 10, 15);
+    } else {
+      ShowErrorWindow(c.windows, c.screen, 4, 18, outcome.text);
+    }
+    ShowEnterPrompt(c.screen);
+    WaitForEnter(c.host);
+    CloseWindow(c.windows, c.screen, 4);
   }
-  ShowStatusText(c.screen, "Press <Enter> to continue...");
-  WaitForEnter(c.host);
-  CloseWindow(c.windows, c.screen, 4);
   CloseWindow(c.windows, c.screen, 3);
   CloseWindow(c.windows, c.screen, 2);
 }
 
 void ShowNoSubjects(SingleSubjectContext& c) {
-  const std::string text = "No Subjects in List!";
-  ShowBox(c, 2, 11, text, 14, 140);
-  ShowStatusText(c.screen, "Press <Enter> to continue...");
+  ShowErrorWindow(c.windows, c.screen, 2, 11, "No Subjects in List!");
+  ShowEnterPrompt(c.screen);
   WaitForEnter(c.host);
   CloseWindow(c.windows, c.screen, 2);
 }
@@ -177,7 +186,7 @@ void ShowNoSubjects(SingleSubjectContext& c) {
 }  // namespace
 
 std::string SingleSubjectFileName(std::string_view listFileName, int subject) {
-  std::size_t dot = listFileName.find('.');
+  const std::size_t dot = listFileName.find('.');
   std::string name(dot == std::string_view::npos ? std::string_view{} : listFileName.substr(0, dot + 1));
   char digits[16];
   std::snprintf(digits, sizeof digits, "%03d", subject);
@@ -193,11 +202,11 @@ void WriteSingleSubject(SingleSubjectContext& c) {
   int subject = 1;
   while (!c.host.StopRequested()) {
     ShowStatusText(c.screen, "Highlight desired Subject  <Enter> Selects  <ESC> Quits...", 60);
-    PrintAt(c.screen, "[\x18][\x19] Moves Hilite", 25, 61, 112);
+    ShowKeyHelp(c.screen);
     ShowCursor(c.screen, false);
     MoveCursor(c.screen, 8, 19);
     int maxRow = 23;
-    int action = 0;
+    int action = kMenuModal;
     std::string key;
     VERTMENU(c.menu, c.screen, c.host, items, subject, 42, maxRow, key, action,
              c.subjectMenuColours);

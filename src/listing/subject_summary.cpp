@@ -26,4 +26,9 @@ std::string OfflineSummary(std::int32_t count) {
          (count > 1 ? " Files, OFF-LINE, Using 0 Bytes" : " File,  OFF-LINE, Using 0 Bytes");
 }
 
+bool SummaryStored(std::string_view summary) {
+  return summary.find('\0') == std::string_view::npos &&
+         summary.find_first_not_of(' ') != std::string_view::npos;
+}
+
 }  // namespace catalox

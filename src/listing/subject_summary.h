@@ -20,4 +20,8 @@ std::string OnlineSummary(std::int32_t count, std::int64_t bytes);
 // 36 characters; 36 blanks when the count is 0.
 std::string OfflineSummary(std::int32_t count);
 
+// True when a subject's summary field holds a stored summary: not 36 blanks and free of the
+// code-0 characters of a field that was never set. Anything else counts as 36 blanks.
+bool SummaryStored(std::string_view summary);
+
 }  // namespace catalox

@@ -5,13 +5,6 @@
 namespace catalox {
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameNameAnyCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
-}
-
 // Opens, writes and commits one file of a pair.
 bool WriteOne(const std::string& target, const std::string& listFileName, const BulletinBody& body,
               std::string& errorText) {
@@ -29,12 +22,6 @@ bool WriteOne(const std::string& target, const std::string& listFileName, const 
 bool KeepGoing(Host& host) {
   host.Pump();
   return !host.StopRequested();
-}
-
-std::string MasterListRefusal(std::string_view target, std::string_view listFileName) {
-  if (SameNameAnyCase(target, listFileName) || SameFile(target, listFileName))
-    return "Not written: " + std::string(target) + " is the master list";
-  return {};
 }
 
 bool ListingFile::Open(const std::string& target, const std::string& listFileName,

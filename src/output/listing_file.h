@@ -20,10 +20,6 @@ inline constexpr std::string_view kStoppedText = "Stopped: listing not written";
 // been asked to stop, so that the file under way is abandoned.
 bool KeepGoing(Host& host);
 
-// Why a listing may not be written under `target`: it names the master list itself (the
-// same file on disk, or the same name in any case). Empty when it may be written.
-std::string MasterListRefusal(std::string_view target, std::string_view listFileName);
-
 class ListingFile {
  public:
   // Refuses a target that is the master list, then creates the temporary file. False with

@@ -1,7 +1,5 @@
 #include "output/listing_names.h"
 
-#include <cstdio>
-
 namespace catalox {
 namespace {
 
@@ -21,12 +19,6 @@ std::string BulletinPrefix(std::string_view listFileName) {
   std::size_t dot = listFileName.find('.');
   if (dot == std::string_view::npos || dot > 4) return std::string(listFileName.substr(0, 4));
   return std::string(listFileName.substr(0, dot));
-}
-
-std::string SingleSubjectName(std::string_view listFileName, int subject) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%03d", subject);
-  return std::string(UpToFirstDot(listFileName)) + digits;
 }
 
 }  // namespace catalox

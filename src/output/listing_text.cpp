@@ -10,9 +10,4 @@ std::string ThinRule(std::size_t count) { return std::string(count, kThinLine); 
 std::string DoubleRule(std::size_t count) { return std::string(count, kDoubleLine); }
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
-bool SummaryStored(std::string_view summary) {
-  return summary.find('\0') == std::string_view::npos &&
-         summary.find_first_not_of(' ') != std::string_view::npos;
-}
-
 }  // namespace catalox

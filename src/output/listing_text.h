@@ -1,4 +1,4 @@
-// Text pieces that every listing writer uses: centring, the rules, the summary test.
+// Text pieces that every listing writer uses: centring and the rules.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +18,5 @@ std::string Centred(std::string_view text);
 std::string ThinRule(std::size_t count);
 std::string DoubleRule(std::size_t count);
 std::string Blanks(std::size_t count);
-
-// True when a subject's summary field holds a stored summary: not 36 blanks and free of the
-// code-0 characters of a field that was never set. Anything else counts as 36 blanks.
-bool SummaryStored(std::string_view summary);
 
 }  // namespace catalox

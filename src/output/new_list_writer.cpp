@@ -4,6 +4,7 @@
 #include <string>
 
 #include "listing/line_class.h"
+#include "listing/subject_summary.h"
 #include "listing/progress.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
@@ -204,7 +205,7 @@ WriteOutcome WriteNewListBatch(WriterContext& context, int& batchRow) {
 WriteOutcome WriteNewListInteractive(WriterContext& context) {
   TextScreen& screen = context.screen;
   ActionWindows windows;
-  ShowStatus(screen, "Writing...");
+  ShowStatusText(screen, "Writing...");
   const std::string creating = "Creating Output File " + NewListName(context.listFileName);
   const int left = CentreColumn(creating);
   ShowMessage(context, windows, 2, {8, left, 10, left + static_cast<int>(creating.size()) + 3}, 14,

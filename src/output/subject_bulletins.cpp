@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "listing/line_class.h"
+#include "listing/subject_summary.h"
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
 #include "output/listing_text.h"
@@ -158,7 +159,7 @@ WriteOutcome WriteSubjectBulletinsBatch(WriterContext& context, int& batchRow) {
 
 WriteOutcome WriteSubjectBulletinsInteractive(WriterContext& context) {
   ActionWindows windows;
-  ShowStatus(context.screen, "Writing...");
+  ShowStatusText(context.screen, "Writing...");
   ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Subject Lists to File", 12);
   WriteOutcome outcome =
       WriteSubjectBulletinFiles(context, [&] { ShowAsciiWritten(context, windows); });

@@ -190,10 +190,10 @@ WriteOutcome WriteUploadBulletinsBatch(WriterContext& context, UploadOrder order
 
 WriteOutcome WriteUploadBulletinsInteractive(WriterContext& context, UploadOrder order) {
   ActionWindows windows;
-  ShowStatus(context.screen, "Sorting Files...");
+  ShowStatusText(context.screen, "Sorting Files...");
   ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Uploads Lists to File", 12);
   WriteOutcome outcome = WriteUploadBulletinFiles(
-      context, order, [&] { ShowStatus(context.screen, "Writing..."); },
+      context, order, [&] { ShowStatusText(context.screen, "Writing..."); },
       [&] { ShowAsciiWritten(context, windows); });
   FinishInteractive(context, windows, outcome, [&] {
     ShowAnsiWritten(context, windows);

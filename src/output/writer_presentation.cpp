@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "support/keys.h"
 #include "support/text_layout.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 namespace {
-
-constexpr int kStatusColour = 112;
-constexpr int kErrorFrameColour = 14;
-constexpr int kErrorTextColour = 140;
 
 // The part of a text that fits on its row between column and lastColumn.
 std::string_view FitOnRow(std::string_view text, int column, int lastColumn) {
@@ -18,45 +14,19 @@ std::string_view FitOnRow(std::string_view text, int column, int lastColumn) {
   return text.substr(0, std::min(text.size(), static_cast<std::size_t>(room)));
 }
 
-// A window rectangle moved and cut so that it lies on the screen.
-Rect OnScreen(Rect rect) {
-  if (rect.left < 1) {
-    rect.right += 1 - rect.left;
-    rect.left = 1;
-  }
-  rect.right = std::min(rect.right, kScreenColumns);
-  return rect;
-}
-
 void ShowWriteError(WriterContext& context, ActionWindows& windows, std::string_view text) {
-  const int left = CentreColumn(text);
-  const int width = static_cast<int>(text.size()) + 3;
   const int window = windows.open.empty() ? 2 : windows.open.back() + 1;
-  ShowMessage(context, windows, window, {11, left, 13, left + width}, kErrorFrameColour, text,
+  ShowMessage(context, windows, window, MessageBox(11, text), kErrorFrameColour, text,
               kErrorTextColour);
-  ShowStatus(context.screen, "Listing not written!   Press <Enter> to continue...");
+  ShowStatusText(context.screen, "Listing not written!   Press <Enter> to continue...");
 }
 
 }  // namespace
 
-void ShowStatus(TextScreen& screen, std::string_view text) {
-  ClearRegion(screen, {25, 1, 25, kScreenColumns}, kStatusColour, activePage);
-  PrintAt(screen, FitOnRow(text, 1, kScreenColumns), 25, 1, kStatusColour);
-}
-
-void ShowEnterPrompt(TextScreen& screen, int clearTo) {
-  ClearRegion(screen, {25, 1, 25, clearTo}, kStatusColour, activePage);
-  PrintAt(screen, "Press <Enter> to continue...", 25, 1, kStatusColour);
-}
-
 void ShowMessage(WriterContext& context, ActionWindows& windows, int window, Rect rect,
                  int frameColour, std::string_view text, int textColour) {
-  const Rect placed = OnScreen(rect);
-  OpenWindow(context.windows, context.screen, window, placed, frameColour);
+  ShowMessageWindow(context.windows, context.screen, window, rect, frameColour, text, textColour);
   windows.open.push_back(window);
-  const int column = placed.left + 2;
-  PrintAt(context.screen, FitOnRow(text, column, placed.right - 1), placed.top + 1, column,
-          textColour);
 }
 
 void ShowAsciiWritten(WriterContext& context, ActionWindows& windows) {
@@ -65,12 +35,6 @@ void ShowAsciiWritten(WriterContext& context, ActionWindows& windows) {
 
 void ShowAnsiWritten(WriterContext& context, ActionWindows& windows) {
   ShowMessage(context, windows, 4, {18, 26, 20, 56}, 10, "ANSI  List Written to Disk!", 15);
-}
-
-void WaitForEnter(Host& host) {
-  while (host.HasKeyboard() && !host.StopRequested()) {
-    if (host.ReadKey() == keys::Enter) return;
-  }
 }
 
 void FinishInteractive(WriterContext& context, ActionWindows& windows, const WriteOutcome& outcome,

@@ -1,5 +1,6 @@
-// The screen work that the writers' presentations share: status row texts, message
-// windows, the wait for Enter, the error window, and the rows of the batch log.
+// The screen work that the writers' presentations share: the message windows of an action,
+// the error window, the end of an action, and the rows of the batch log. The status row
+// texts and the wait for Enter are those of every screen (ui/prompts.h).
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "output/writers.h"
 #include "support/text_screen.h"
+#include "ui/prompts.h"
 
 namespace catalox {
 
@@ -15,11 +17,6 @@ namespace catalox {
 struct ActionWindows {
   std::vector<int> open;
 };
-
-// Row 25 cleared in attribute 112 and the text at column 1.
-void ShowStatus(TextScreen& screen, std::string_view text);
-// Columns 1 to clearTo of row 25 cleared in attribute 112, then "Press <Enter> to continue...".
-void ShowEnterPrompt(TextScreen& screen, int clearTo);
 
 // Opens a framed window in frameColour and writes the text one row below its top and two
 // columns right of its left edge, cut where the frame would be. The window is kept clear of
@@ -30,9 +27,6 @@ void ShowMessage(WriterContext& context, ActionWindows& windows, int window, Rec
 // The two completion windows of the bulletin writers (windows 3 and 4).
 void ShowAsciiWritten(WriterContext& context, ActionWindows& windows);
 void ShowAnsiWritten(WriterContext& context, ActionWindows& windows);
-
-// Reads keys until Enter; returns at once without a keyboard or once a stop is requested.
-void WaitForEnter(Host& host);
 
 // The end of an interactive action. When the files were written, `written` shows the last
 // window and the prompt; on a failure the error text stands blinking in a window of its

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -196,6 +197,17 @@ bool SameFile(std::string_view a, std::string_view b) {
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::string MasterListRefusal(std::string_view target, std::string_view listFileName) {
+  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  const bool sameName =
+      target.size() == listFileName.size() &&
+      std::equal(target.begin(), target.end(), listFileName.begin(),
+                 [&](char x, char y) { return upper(x) == upper(y); });
+  if (sameName || SameFile(target, listFileName))
+    return "Not written: " + std::string(target) + " is the master list";
+  return {};
+}
+
 void RemoveStaleTemporaries(std::string_view dir) {
   std::string prefix(dir);
   if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
@@ -211,6 +223,13 @@ void RemoveStaleTemporaries(std::string_view dir) {
     if (ProcessGone(*pid) || now - st.st_mtime > kStaleSeconds) unlink(path.c_str());
   }
   closedir(listing);
+}
+
+void RemoveStaleTemporariesBeside(std::string_view fileName) {
+  DosError error;
+  const std::string path = ResolveFileName(fileName, error).value_or(std::string(fileName));
+  const std::size_t slash = path.rfind('/');
+  RemoveStaleTemporaries(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1));
 }
 
 }  // namespace catalox

@@ -45,8 +45,15 @@ class OutputFile {
 // True when the two names are the same file on disk (same device and inode).
 bool SameFile(std::string_view a, std::string_view b);
 
+// Why a listing may not be written under `target`: it names the master list itself (the
+// same file on disk, or the same name in any case). Empty when it may be written.
+std::string MasterListRefusal(std::string_view target, std::string_view listFileName);
+
 // Removes temporary files that an earlier run left behind in dir (after a power cut or a kill):
 // only names of OutputFile's own pattern, whose process is gone or that are over a minute old.
 void RemoveStaleTemporaries(std::string_view dir);
+// The same for the directory that holds the file (as found on disk in any case), where the
+// listings made from it are written.
+void RemoveStaleTemporariesBeside(std::string_view fileName);
 
 }  // namespace catalox

@@ -87,7 +87,7 @@ TEST_F(StartupTest, ATailWithoutSlashStartsInteractiveMode) {
   host.SetAdapterType(1);
   host.QueueKey(keys::Esc);
   state.screen.cursor.visible = true;
-  EXPECT_EQ(RunProgram(state, "MASTER.LST"), 0);
+  EXPECT_EQ(RunProgram(state, "MASTER.LST"), 1) << "no KRB11.CNF here";
   EXPECT_FALSE(state.colourDisplay);
   EXPECT_EQ(state.menuColours.barColour, 15);
   EXPECT_EQ(state.commandLine, "MASTER.LST");

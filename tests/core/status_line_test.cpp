@@ -46,14 +46,6 @@ TEST_F(StatusLineTest, ClockFollowsTheSeconds) {
   EXPECT_EQ(Cells(1, 3, 8), "12/22/26");
 }
 
-TEST(KeyHelpTextTest, ArrowsInCodePage437) {
-  const std::string help = KeyHelpText();
-  ASSERT_EQ(help.size(), 19U);
-  TextScreen screen;
-  PrintAt(screen, help, 25, 61, 112);
-  EXPECT_EQ(RenderRowText(screen, 25), std::string(60, ' ') + "[\u2191][\u2193] Moves Hilite");
-}
-
 TEST_F(StatusLineTest, StatisticsOfAnEmptyList) {
   ShowStatistics(state);
   EXPECT_TRUE(state.statsWindowOpen);

@@ -46,8 +46,6 @@ TEST(ListingNamesOfAnOrder, GiveBothFilesAndTheHeading) {
   EXPECT_EQ(byName.names.colour, "MASTBLTG.ULN");
   EXPECT_EQ(byName.heading, "(Sorted by Name)");
   EXPECT_EQ(SubjectBulletinNames("MASTER.LST").colour, "MASTBLTG.SBJ");
-  EXPECT_EQ(SingleSubjectName("MASTER.LST", 7), "MASTER.007");
-  EXPECT_EQ(SingleSubjectName("MASTER.LST", 1234), "MASTER.1234");
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "ui/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include "support/keys.h"
+#include "support/scripted_host.h"
+#include "support/screen_text.h"
+
+namespace catalox {
+namespace {
+
+TextScreen Filled() {
+  TextScreen s;
+  for (int row = 1; row <= kScreenRows; ++row) PrintAt(s, std::string(80, 'x'), row, 1, 30);
+  return s;
+}
+
+TEST(StatusText, ClearsTheColumnsAskedForAndNeverRunsOffTheRow) {
+  TextScreen s = Filled();
+  ShowStatusText(s, "Searching input file...", 60);
+  EXPECT_EQ(RenderRowText(s, 25), "Searching input file..." + std::string(37, ' ') + std::string(20, 'x'));
+  EXPECT_EQ(s.At(25, 1).attr, kStatusColour);
+  EXPECT_EQ(s.At(25, 60).attr, kStatusColour);
+  EXPECT_EQ(s.At(25, 61).attr, 30);
+
+  s = Filled();
+  ShowEnterPrompt(s, 30);
+  EXPECT_EQ(RenderRowText(s, 25), "Press <Enter> to continue...  " + std::string(50, 'x'));
+
+  ShowStatusText(s, std::string(100, 'y'));
+  EXPECT_EQ(RenderRowText(s, 25), std::string(80, 'y'));
+  EXPECT_EQ(RenderRowText(s, 24), std::string(80, 'x'));
+}
+
+TEST(StatusText, PrintOnRowStartsOnTheScreenAndStopsAtItsEdge) {
+  TextScreen s = Filled();
+  PrintOnRow(s, "abcdef", 2, 78, 7);
+  EXPECT_EQ(RenderRowText(s, 2).substr(76), "xabc");
+  EXPECT_EQ(s.At(3, 1).ch, 'x');
+  PrintOnRow(s, "abcdef", 4, -2, 7);
+  EXPECT_EQ(RenderRowText(s, 4).substr(0, 7), "abcdefx");
+  PrintOnRow(s, "abc", 5, 81, 7);
+  EXPECT_EQ(RenderRowText(s, 5), std::string(80, 'x'));
+}
+
+TEST(StatusText, KeyHelpHasTheArrowsOfCodePage437AtColumn61) {
+  ASSERT_EQ(KeyHelpText().size(), 19U);
+  TextScreen s;
+  ShowKeyHelp(s);
+  EXPECT_EQ(RenderRowText(s, 25), std::string(60, ' ') + "[\u2191][\u2193] Moves Hilite");
+  EXPECT_EQ(s.At(25, 79).attr, kStatusColour);
+}
+
+TEST(WaitForKey, TakesEveryOtherKeyAndEndsOnItsKeyAStopOrNoKeyboard) {
+  ScriptedHost host;
+  host.QueueKeys({"a", keys::Esc, keys::Up, keys::Enter, "b"});
+  WaitForEnter(host);
+  EXPECT_EQ(host.PendingKeys(), 1U);
+
+  host.QueueKeys({keys::Enter, keys::Esc});
+  WaitForKey(host, keys::Esc);
+  EXPECT_EQ(host.PendingKeys(), 0U);
+
+  ScriptedHost noKeyboard;
+  noKeyboard.SetHasKeyboard(false);
+  noKeyboard.QueueKey(keys::Enter);
+  WaitForEnter(noKeyboard);
+  EXPECT_EQ(noKeyboard.PendingKeys(), 1U) << "nothing is read without a keyboard";
+
+  ScriptedHost stopping;
+  stopping.OnEmptyRead([](ScriptedHost& h) { h.RequestStop(); });
+  WaitForEnter(stopping);  // returns instead of waiting for ever
+  EXPECT_TRUE(stopping.StopRequested());
+}
+
+TEST(MessageWindow, CentredBoxWithItsTextTwoColumnsInside) {
+  TextScreen s = Filled();
+  const TextScreen before = s;
+  WindowManager windows;
+  const std::string text = "File not found";
+  const Rect box = MessageBox(13, text);
+  EXPECT_EQ(box.left, 33);
+  EXPECT_EQ(box.right, 33 + 14 + 3);
+  ShowErrorWindow(windows, s, 2, 13, text);
+  EXPECT_EQ(RenderRowText(s, 14).substr(32, 22), "\u2551 File not found \u2551");
+  EXPECT_EQ(s.At(14, 35).attr, kErrorTextColour);
+  EXPECT_EQ(s.At(13, 33).attr, kErrorFrameColour);
+  CloseWindow(windows, s, 2);
+  EXPECT_EQ(s.cells, before.cells);
+}
+
+TEST(MessageWindow, ATextWiderThanTheScreenStaysOnItInsideTheFrame) {
+  TextScreen s = Filled();
+  WindowManager windows;
+  const std::string text = "Creating Output File " + std::string(70, 'n');
+  ShowMessageWindow(windows, s, 2, MessageBox(8, text), 14, text, 12);
+  EXPECT_EQ(s.At(9, 1).ch, 186) << "left frame on column 1";
+  EXPECT_EQ(s.At(9, 80).ch, 186) << "right frame on column 80";
+  EXPECT_EQ(RenderRowText(s, 9).substr(0, 19), "\u2551 Creating Output");
+  EXPECT_EQ(s.At(9, 79).ch, 'n');
+  EXPECT_EQ(s.At(10, 1).ch, 200) << "the text does not run on to the next row";
+  CloseWindow(windows, s, 2);
+  EXPECT_EQ(RenderRowText(s, 9), std::string(80, 'x'));
+}
+
+}  // namespace
+}  // namespace catalox
