@@ -1,5 +1,6 @@
 #include "e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -85,6 +86,13 @@ std::string TempDir::Read(const std::string& name) const {
 
 void WriteConfiguration(const TempDir& dir) {
   dir.Write("KRB11.CNF", "Test Board\r\nFile Listing\r\n*.LST\r\nMASTER.LST\r\n14\r\n0\r\n");
+}
+
+void CopyExampleBoard(const TempDir& dir) {
+  for (const char* name : {"KRB11.CNF", "MASTER.LST"})
+    std::filesystem::copy_file(std::filesystem::path(CATALOX_SOURCE_DIR) / "examples" / name,
+                               std::filesystem::path(dir.Path()) / name,
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& dir,
@@ -196,6 +204,67 @@ int Tmux::ChildPid() const {
 bool Tmux::WaitFor(const std::function<bool(const std::vector<std::string>& rows)>& ready,
                    int timeoutMs) const {
   return WaitUntil([&] { return ready(Rows()); }, timeoutMs);
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+std::string Dump(const Rows& rows) {
+  std::string out;
+  for (const auto& row : rows) out += "|" + row + "\n";
+  return out;
+}
+
+int FindRow(const Rows& rows, const std::string& start) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].rfind(start, 0) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+bool AnyRowHas(const Rows& rows, const std::string& text) {
+  for (const auto& row : rows)
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string AroundRun(const std::string& arguments) {
+  return "trap : INT; stty -g > stty.before; echo BEFORE-RUN; " + ShellQuote(CATALOX_BINARY) +
+         arguments +
+         "; echo EXIT=$?; stty -g > stty.after; IFS= read -r line; "
+         "printf 'READ=%s\\n' \"$line\" | cat -v; exec sleep 600";
+}
+
+bool BackdropShown(const Rows& rows) {
+  return rows.size() >= 25 && rows[0].find("Catalox  v1.1") != std::string::npos &&
+         rows[2] == Repeat(kShade, 80) && rows[23] == Repeat(kShade, 80);
+}
+
+void WaitForBackdrop(const Tmux& tmux) {
+  ASSERT_TRUE(tmux.WaitFor(BackdropShown)) << Dump(tmux.Rows());
+}
+
+void WaitForExit(const Tmux& tmux, int status) {
+  const std::string line = "EXIT=" + std::to_string(status);
+  ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return FindRow(rows, line) >= 0; }))
+      << Dump(tmux.Rows());
+}
+
+void ExpectTerminalGivenBack(const Tmux& tmux, const TempDir& dir) {
+  EXPECT_EQ(tmux.Format(kModes), kFreshModes);
+  ASSERT_TRUE(WaitUntil([&] { return !dir.Read("stty.after").empty(); }));
+  EXPECT_EQ(dir.Read("stty.after"), dir.Read("stty.before"));
+  const Rows rows = tmux.Rows();
+  EXPECT_GE(FindRow(rows, "BEFORE-RUN"), 0) << Dump(rows);
+  EXPECT_FALSE(AnyRowHas(rows, kShade)) << Dump(rows);
+  tmux.Paste("typed");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([](const Rows& r) { return FindRow(r, "READ=") >= 0; }))
+      << Dump(tmux.Rows());
+  const Rows after = tmux.Rows();
+  EXPECT_EQ(after[static_cast<std::size_t>(FindRow(after, "READ="))], "READ=typed");
 }
 
 }  // namespace catalox::e2e

@@ -16,91 +16,16 @@
 namespace catalox::e2e {
 namespace {
 
-using Rows = std::vector<std::string>;
-
-const std::string kShade = "\u2592";
-
-#define REQUIRE_TMUX() \
-  if (!Tmux::Available()) GTEST_SKIP() << "tmux is not installed: terminal tests skipped"
-
-std::string Repeat(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
-std::string Dump(const Rows& rows) {
-  std::string out;
-  for (const auto& row : rows) out += "|" + row + "\n";
-  return out;
-}
-
-int FindRow(const Rows& rows, const std::string& start) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].rfind(start, 0) == 0) return static_cast<int>(i);
-  return -1;
-}
-
-bool AnyRowHas(const Rows& rows, const std::string& text) {
-  for (const auto& row : rows)
-    if (row.find(text) != std::string::npos) return true;
-  return false;
-}
-
-// The shell around a run: it records the tty modes before and after, marks the start and
-// prints the exit status, then reads one line (pasted by the test, to see whether bracketed
-// paste was switched off again) and waits.
-std::string AroundRun(const std::string& arguments = "") {
-  return "trap : INT; stty -g > stty.before; echo BEFORE-RUN; " + ShellQuote(CATALOX_BINARY) +
-         arguments +
-         "; echo EXIT=$?; stty -g > stty.after; IFS= read -r line; "
-         "printf 'READ=%s\\n' \"$line\" | cat -v; exec sleep 600";
-}
-
-bool BackdropShown(const Rows& rows) {
-  return rows.size() >= 25 && rows[0].find("Catalox  v1.1") != std::string::npos &&
-         rows[2] == Repeat(kShade, 80) && rows[23] == Repeat(kShade, 80);
-}
-
-void WaitForBackdrop(const Tmux& tmux) {
-  ASSERT_TRUE(tmux.WaitFor(BackdropShown)) << Dump(tmux.Rows());
-}
-
-void WaitForExit(const Tmux& tmux, int status) {
-  const std::string line = "EXIT=" + std::to_string(status);
-  ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return FindRow(rows, line) >= 0; }))
-      << Dump(tmux.Rows());
-}
-
-// Terminal modes as a fresh pane has them: normal screen, cursor shown, insert, keypad,
-// origin and mouse modes off, wrapping on.
-constexpr const char* kModes =
-    "#{alternate_on}#{cursor_flag}#{insert_flag}#{keypad_cursor_flag}#{keypad_flag}"
-    "#{origin_flag}#{mouse_any_flag}#{wrap_flag}";
-constexpr const char* kFreshModes = "01000001";
-
-// After the run: the screen and modes as before it, the tty modes unchanged, the earlier
-// output back, and pasted text arriving plain.
-void ExpectTerminalGivenBack(const Tmux& tmux, const TempDir& dir) {
-  EXPECT_EQ(tmux.Format(kModes), kFreshModes);
-  ASSERT_TRUE(WaitUntil([&] { return !dir.Read("stty.after").empty(); }));
-  EXPECT_EQ(dir.Read("stty.after"), dir.Read("stty.before"));
-  const Rows rows = tmux.Rows();
-  EXPECT_GE(FindRow(rows, "BEFORE-RUN"), 0) << Dump(rows);
-  EXPECT_FALSE(AnyRowHas(rows, kShade)) << Dump(rows);
-  tmux.Paste("typed");
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor([](const Rows& r) { return FindRow(r, "READ=") >= 0; }))
-      << Dump(tmux.Rows());
-  const Rows after = tmux.Rows();
-  EXPECT_EQ(after[static_cast<std::size_t>(FindRow(after, "READ="))], "READ=typed");
-}
-
+// The backdrop under the first file selection of a board; Esc there ends the run.
 TEST(Terminal, BackdropInColourThenEscGivesTheTerminalBack) {
   REQUIRE_TMUX();
   TempDir dir;
+  WriteConfiguration(dir);
   Tmux tmux(80, 25, dir.Path(), AroundRun());
   WaitForBackdrop(tmux);
+  const std::string prompt = "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)";
+  ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return rows[24] == prompt; }))
+      << Dump(tmux.Rows());
 
   const Rows rows = tmux.Rows();
   // Title centred on row 1 (its leading blank at the centring column), date and clock.
@@ -112,15 +37,21 @@ TEST(Terminal, BackdropInColourThenEscGivesTheTerminalBack) {
   const int left = CentreColumn(notice) - 1;
   EXPECT_EQ(rows[1], Repeat(kShade, left) + notice +
                          Repeat(kShade, 80 - left - static_cast<int>(notice.size())));
-  for (int row = 2; row <= 23; ++row) EXPECT_EQ(rows[row], Repeat(kShade, 80)) << row + 1;
-  EXPECT_EQ(rows[24], "");  // blanks, in black on grey
+  // Shade everywhere but under the file selection's window on rows 5 to 7.
+  for (int row = 2; row <= 23; ++row) {
+    if (row >= 4 && row <= 6) continue;
+    EXPECT_EQ(rows[row], Repeat(kShade, 80)) << row + 1;
+  }
+  EXPECT_EQ(rows[5], Repeat(kShade, 22) + "\u2551  File Selection:  *.LST         \u2551" +
+                         Repeat(kShade, 23));
 
   // The PC colours exactly: black on grey, red title, dark grey notice on grey.
   const Rows coloured = tmux.Rows(true);
   EXPECT_NE(coloured[0].find("\x1b[30m\x1b[47m"), std::string::npos) << coloured[0];
   EXPECT_NE(coloured[0].find("\x1b[31m Catalox  v1.1"), std::string::npos) << coloured[0];
   EXPECT_NE(coloured[1].find("\x1b[90m\x1b[47m Catalox"), std::string::npos) << coloured[1];
-  EXPECT_EQ(tmux.Format("#{alternate_on}#{cursor_flag}"), "10");
+  EXPECT_NE(coloured[24].find("\x1b[30m\x1b[47mPress"), std::string::npos) << coloured[24];
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "1");
 
   tmux.SendKeys({"Escape"});
   WaitForExit(tmux, 0);
@@ -155,6 +86,7 @@ TEST(Terminal, SignalsEndTheRunAndGiveTheTerminalBack) {
 TEST(Terminal, SuspendGivesTheTerminalBackAndContinueRedraws) {
   REQUIRE_TMUX();
   TempDir dir;
+  WriteConfiguration(dir);
   Tmux tmux(80, 25, dir.Path(), "unset ENV; PS1='$ ' exec sh -i");
   ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) { return FindRow(rows, "$") >= 0; }))
       << Dump(tmux.Rows());
@@ -208,6 +140,7 @@ TEST(Terminal, BatchRowsStayOnTheScreenAndAnEscByteInThemIsShownNotSent) {
 TEST(Terminal, ASmallTerminalAsksFor80By25AndRecoversWhenResized) {
   REQUIRE_TMUX();
   TempDir dir;
+  WriteConfiguration(dir);
   Tmux tmux(70, 20, dir.Path(), AroundRun());
   const std::string message = "Please enlarge the terminal to 80 x 25";
   ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return AnyRowHas(rows, message); }))
@@ -248,6 +181,7 @@ TEST(Terminal, TerminalsWithoutUtf8OrWithoutColoursStillShowTheScreen) {
        }) {
     SCOPED_TRACE(c.term);
     TempDir dir;
+    WriteConfiguration(dir);
     Tmux tmux(80, 25, dir.Path(), AroundRun(), c.term, c.lang);
     ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) {
       return rows.size() >= 25 && rows[0].find("Catalox  v1.1") != std::string::npos &&
