@@ -44,9 +44,11 @@ inline std::string SmallList() {
   return bytes;
 }
 
-class CoreTest : public TempDirectoryTest {
+// HostType is the ScriptedHost or a test's own kind of it.
+template <class HostType>
+class CoreTestOn : public TempDirectoryTest {
  protected:
-  ScriptedHost host{DateTime{2026, 12, 22, 10, 0, 0}};
+  HostType host{DateTime{2026, 12, 22, 10, 0, 0}};
   ProgramState state{host};
 
   // The characters of `length` cells from (row, column) as UTF-8, trailing blanks trimmed.
@@ -75,5 +77,7 @@ class CoreTest : public TempDirectoryTest {
 
   static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
 };
+
+using CoreTest = CoreTestOn<ScriptedHost>;
 
 }  // namespace catalox::testing
