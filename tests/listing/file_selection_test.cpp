@@ -1,0 +1,172 @@
+// The file selection on its own: the pick-list entries, the starting texts, long texts, and
+// the names that Linux allows and the 12-column field does not hold.
+#include "listing/file_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "listing/reader_rig.h"
+#include "support/keys.h"
+#include "support/pause_script.h"
+#include "support/screen_text.h"
+#include "support/text_layout.h"
+
+namespace catalox::testing {
+namespace {
+
+DirEntry Entry(std::string name, std::string extension, std::string realName, std::uint32_t size) {
+  DirEntry entry;
+  entry.name = FixedWidth(name, 8);
+  entry.extension = FixedWidth(extension, 3);
+  entry.size = size;
+  entry.date = "12-22-26";
+  entry.realName = std::move(realName);
+  return entry;
+}
+
+TEST(PickListEntry, NameInTwelveColumnsSizeInNineThenTheDate) {
+  const std::vector<std::pair<DirEntry, std::string>> cases = {
+      {Entry("MASTER", "LST", "MASTER.LST", 2579), "MASTER.LST       2579  12-22-26"},
+      {Entry("master", "lst", "lists/master.lst", 7), "master.lst          7  12-22-26"},
+      {Entry("README", "", "README", 123456789), "README.     123456789  12-22-26"},
+      // Names with no 8.3 form: cut to 11 characters and "~".
+      {Entry("a-very-l", "lst", "a-very-long-list-name.lst", 1), "a-very-long~        1  12-22-26"},
+      {Entry("my.list", "lst", "my.list.lst", 1), "my.list.lst         1  12-22-26"},
+  };
+  for (const auto& [entry, text] : cases) {
+    EXPECT_EQ(PickListEntry(entry), text) << entry.realName;
+    EXPECT_EQ(PickListEntry(entry).size(), 31U);
+  }
+}
+
+class FileSelectionTest : public ::testing::Test {
+ protected:
+  FileSelectionTest() {
+    rig.settings.fileSpecDefault = "*.LST";
+    rig.settings.listNameDefault = "MASTER.LST";
+    rig.listFileName.clear();
+  }
+
+  // Runs one selection through the pauses; the screens at them.
+  void Select(std::vector<Pause> pauses) {
+    PauseScript script(rig.host, rig.screen, std::move(pauses));
+    SelectionContext context{rig.screen,       rig.host,  rig.windows, menu,      locks,
+                             rig.settings,     colours,   commandLine, rig.listFileName,
+                             listState,        pickIndex, afterFailedRead};
+    SelectInputFile(context, currentListName, startStatus);
+    screens = script.Screens();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(rig.windows.level, 0) << "every window closed again";
+  }
+
+  static std::string Field(const TextScreen& screen) {
+    TextScreen one;
+    for (int i = 0; i < 12; ++i) one.At(1, 1 + i) = screen.At(6, 43 + i);
+    return RenderRowText(one, 1);
+  }
+
+  ReaderRig rig;  // the temporary directory as the working directory, screen, host, windows
+  VertMenuState menu;
+  CapNumState locks;
+  ColourScheme colours{9, 15, 79};
+  std::string commandLine;
+  std::string currentListName;
+  int listState = NoListYet;
+  int startStatus = 0;
+  int pickIndex = 0;
+  bool afterFailedRead = false;
+  std::vector<TextScreen> screens;
+};
+
+TEST_F(FileSelectionTest, TheFieldStartsWithTheTailTheListOrThePattern) {
+  struct Case {
+    int listState;
+    std::string tail;
+    std::string listFileName;
+    std::string field;
+  };
+  for (const Case& c : {Case{NoListYet, "LIST.TXT", "", "LIST.TXT"}, Case{NoListYet, "LIST", "", "*.LST"},
+                        Case{NoListYet, "LIST", "OLD.LST", "OLD.LST"},
+                        Case{NewListChosen, "LIST.TXT", "OLD.LST", "*.LST"},
+                        Case{SelectionCancelled, "", "OLD.LST", "*.LST"}}) {
+    SCOPED_TRACE(c.tail + " " + c.listFileName);
+    listState = c.listState;
+    commandLine = c.tail;
+    rig.listFileName = c.listFileName;
+    currentListName = c.listState == NoListYet ? "" : "OLD.LST";
+    startStatus = 0;
+    Select({{{keys::Esc}}});
+    EXPECT_EQ(Field(screens.at(0)), c.field);
+    // Esc: the list in use stays (at the first selection, KRB11.CNF's), and the first
+    // selection ends the run.
+    EXPECT_EQ(listState, SelectionCancelled);
+    EXPECT_EQ(rig.listFileName, c.listState == NoListYet ? "MASTER.LST" : "OLD.LST");
+    EXPECT_EQ(startStatus, c.listState == NoListYet ? 2 : 0);
+  }
+}
+
+TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
+  commandLine = "A-VERY-LONG-NAME.LST";
+  Select({{{keys::Enter}}, {{keys::Esc}}});
+  ASSERT_EQ(screens.size(), 2U);
+  EXPECT_NE(RenderRowText(screens[0], 14).find("File not found"), std::string::npos)
+      << "taken without editing, then refused";
+  EXPECT_EQ(Field(screens[1]), "") << "offered again it could not be edited";
+
+  // After a chosen list could not be read, not even the first time.
+  afterFailedRead = true;
+  listState = NoListYet;
+  Select({{{keys::Esc}}});
+  EXPECT_EQ(Field(screens.at(0)), "");
+
+  // A long name that exists is chosen with no key at all.
+  rig.dir.Write("LONGLISTNAME.LST", "x\r\n");
+  commandLine = "LONGLISTNAME.LST";
+  afterFailedRead = false;
+  listState = NoListYet;
+  Select({});
+  EXPECT_EQ(listState, NewListChosen);
+  EXPECT_EQ(rig.listFileName, "LONGLISTNAME.LST");
+}
+
+TEST_F(FileSelectionTest, PickingANameTheFieldCannotHoldOpensTheRealFile) {
+  rig.dir.Write("README", "x\r\n");
+  rig.dir.Write("a-very-long-list-name.lst", "x\r\n");
+  rig.settings.fileSpecDefault = "*.*";
+  Select({{{keys::Enter}}, {{keys::Down, keys::Enter}}});
+  const TextScreen& pick = screens.at(1);
+  EXPECT_NE(RenderRowText(pick, 10).find("README."), std::string::npos);
+  EXPECT_NE(RenderRowText(pick, 11).find("a-very-long~"), std::string::npos);
+  EXPECT_EQ(listState, NewListChosen);
+  EXPECT_EQ(rig.listFileName, "a-very-long-list-name.lst");
+  EXPECT_EQ(currentListName, "a-very-long-list-name.lst");
+  EXPECT_NE(RenderRowText(rig.screen, 2).find(" Input File:  a-very-long-list-name.lst "), std::string::npos);
+}
+
+TEST_F(FileSelectionTest, EscInThePickListGivesTheFieldBack) {
+  rig.dir.Write("MASTER.LST", "x\r\n");
+  Select({{{keys::Enter}}, {{keys::Esc}}, {{keys::Esc}}});
+  ASSERT_EQ(screens.size(), 3U);
+  EXPECT_NE(RenderRowText(screens[1], 10).find("MASTER.LST"), std::string::npos);
+  EXPECT_EQ(Field(screens[2]), "*.LST");
+  EXPECT_EQ(listState, SelectionCancelled);
+}
+
+TEST_F(FileSelectionTest, OnlyRegularFilesMatchAndAPatternWithoutOneIsRefused) {
+  std::filesystem::create_directory(rig.dir.Path("DIR.LST"));
+  Select({{{keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}});
+  EXPECT_NE(RenderRowText(screens.at(1), 14).find("File not found"), std::string::npos);
+  EXPECT_NE(RenderRowText(screens.at(1), 2).find(" Input File:  *.LST "), std::string::npos);
+}
+
+TEST_F(FileSelectionTest, ALongNameOnRowTwoStaysOnItsRow) {
+  commandLine = std::string(70, 'N') + ".LST";
+  Select({{{keys::Enter}}, {{keys::Esc}}});
+  EXPECT_NE(RenderRowText(screens.at(0), 14).find("Bad filename"), std::string::npos);
+  EXPECT_EQ(RenderRowText(rig.screen, 2), " Input File:  " + std::string(66, 'N'));
+  EXPECT_EQ(rig.screen.At(3, 1), Cell{}) << "nothing ran on to row 3";
+}
+
+}  // namespace
+}  // namespace catalox::testing
