@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "listing/list_model.h"
+
 namespace catalox {
 namespace {
 
@@ -32,6 +34,16 @@ TEST(SubjectSummary, TitleNumberEndsInColumnFive) {
   const std::string header(33, 'H');
   EXPECT_EQ(SubjectTitle(1, header), "    1 - " + header + " ");
   EXPECT_EQ(SubjectTitle(1, std::string(40, 'H')).size(), 42u);
+}
+
+TEST(SubjectSummary, OnlyASummaryOfTheReadingCountsAsStored) {
+  EXPECT_TRUE(SummaryStored(OnlineSummary(3, 600)));
+  EXPECT_TRUE(SummaryStored(OfflineSummary(1)));
+  EXPECT_FALSE(SummaryStored(std::string(36, ' ')));
+  EXPECT_FALSE(SummaryStored(SubjectEntry{}.onlineSummary)) << "code 0 as the table was created";
+  std::string partly = OnlineSummary(3, 600);
+  partly[10] = '\0';
+  EXPECT_FALSE(SummaryStored(partly)) << "a code-0 byte must never reach a listing";
 }
 
 }  // namespace
