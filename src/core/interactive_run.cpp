@@ -46,8 +46,18 @@ struct ListInUse {
 
 enum class ReadResult { Read, Failed, Stopped };
 
-// Reads the chosen list into fresh tables, which replace the old ones only when the whole
-// list was read; a failure is shown in an error window and waits for Enter.
+// Why a list that was read cannot be used; empty when it can. A list without a subject or a
+// file gives no listing, as in batch mode.
+std::string Unusable(ReadOutcome outcome, const DosError& error, const ProgramState& s,
+                     const ListTables& read) {
+  if (outcome != ReadOutcome::Read) return DosErrorText(error.Code()) + ": " + s.listFileName;
+  if (read.totals.subjectCount == 0 && read.totals.fileCount == 0)
+    return "No subjects or files in " + s.listFileName;
+  return {};
+}
+
+// Reads the chosen list into fresh tables, which replace the old ones only when the list was
+// read and can be used; otherwise an error window says why and waits for Enter.
 ReadResult ReadChosenList(ProgramState& s) {
   RemoveStaleTemporariesBeside(s.listFileName);
   ListTables fresh;
@@ -55,12 +65,13 @@ ReadResult ReadChosenList(ProgramState& s) {
   DosError error;
   const ReadOutcome outcome = ReadMasterListInteractive(reading, error);
   if (outcome == ReadOutcome::Stopped || s.host.StopRequested()) return ReadResult::Stopped;
-  if (outcome == ReadOutcome::Read) {
+  const std::string failure = Unusable(outcome, error, s, fresh);
+  if (failure.empty()) {
     s.tables = std::move(fresh);
     return ReadResult::Read;
   }
-  ShowErrorWindow(s.windows, s.screen, 2, 11, DosErrorText(error.Code()) + ": " + s.listFileName);
-  ShowStatusText(s.screen, "List not read!   Press <Enter> to continue...");
+  ShowErrorWindow(s.windows, s.screen, 2, 11, failure);
+  ShowStatusText(s.screen, "List not used!   Press <Enter> to continue...");
   WaitForEnter(s.host);
   CloseWindow(s.windows, s.screen, 2);
   return ReadResult::Failed;
@@ -89,17 +100,17 @@ bool ChooseAndRead(ProgramState& s) {
 }
 
 void RunAction(ProgramState& s, int item) {
-  WriterContext writers{s.screen,   s.host,         s.windows,    s.settings,
-                        s.tables,   s.listFileName, s.spinnerTick};
+  WriterContext writers{s.screen, s.host,         s.windows,    s.settings,
+                        s.tables, s.listFileName, s.spinnerTick};
   switch (item) {
     case NewFileList: WriteNewListInteractive(writers); break;
     case UploadsByDate: WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate); break;
     case UploadsByName: WriteUploadBulletinsInteractive(writers, UploadOrder::ByName); break;
     case SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
     case SingleSubject: {
-      SingleSubjectContext single{s.screen,       s.host,         s.windows,
-                                  s.menu,         s.settings,     s.tables,
-                                  s.listFileName, s.subjectMenuColours, s.spinnerTick};
+      SingleSubjectContext single{s.screen,     s.host,   s.windows,      s.menu,
+                                  s.settings,   s.tables, s.listFileName, s.subjectMenuColours,
+                                  s.spinnerTick};
       WriteSingleSubject(single);
       break;
     }
@@ -155,8 +166,18 @@ void EndRun(ProgramState& s) {
 }  // namespace
 
 std::vector<std::string> MainMenuItems() {
-  return {"New File List",  "-", "Uploads by Date", "Uploads by Name", "-", "Single Subject", "-",
-          "Subjects List",  "-", "Select New List", "-", "Quit to DOS"};
+  return {"New File List",
+          "-",
+          "Uploads by Date",
+          "Uploads by Name",
+          "-",
+          "Single Subject",
+          "-",
+          "Subjects List",
+          "-",
+          "Select New List",
+          "-",
+          "Quit to DOS"};
 }
 
 void ShowItemDescription(TextScreen& screen, int item, int& describedItem) {

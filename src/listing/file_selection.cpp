@@ -27,8 +27,7 @@ std::string BaseName(std::string_view path) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
            return up(x) == up(y);
          });
@@ -47,7 +46,9 @@ std::string EntryName(const DirEntry& entry) {
   return real.substr(0, kFieldWidth - 1) + "~";
 }
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view name) {
+  return name.find_first_of("*?") != std::string_view::npos;
+}
 
 std::string StartingChoice(SelectionContext& c, std::string& currentListName) {
   if (c.listState != NoListYet) return c.settings.fileSpecDefault;
@@ -132,7 +133,8 @@ Step SelectOnce(SelectionContext& c, std::string& currentListName, int& startSta
   std::string text = StartingText(c, currentListName, takeLongText);
   MoveCursor(c.screen, kFieldRow, kFieldColumn);
   int exitCode = 0;
-  TEXTIN(c.locks, c.screen, c.host, text, static_cast<int>(kFieldWidth), false, true, exitCode, 112);
+  TEXTIN(c.locks, c.screen, c.host, text, static_cast<int>(kFieldWidth), false, true, exitCode,
+         112);
   if (c.host.StopRequested()) exitCode = 2;
   if (exitCode == 1) {
     CloseWindow(c.windows, c.screen, 1);
@@ -183,7 +185,7 @@ void SelectInputFile(SelectionContext& context, std::string& currentListName, in
       context.listState = SelectionCancelled;
       return;
     }
-    const bool takeLongText = firstPass && !context.afterFailedRead;
+    const bool takeLongText = firstPass && !context.afterUnusableList;
     if (SelectOnce(context, currentListName, startStatus, takeLongText) != Step::Again) return;
   }
 }

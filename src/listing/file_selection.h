@@ -31,9 +31,9 @@ struct SelectionContext {
   std::string& listFileName;
   int& listState;
   int& pickIndex;  // kept between selections: the entry the pick list highlighted last
-  // The selection follows a chosen list that could not be read: its first pass starts as a
-  // later one does, so that a starting text too long for the field is not taken again.
-  bool afterFailedRead = false;
+  // The selection follows a chosen list that could not be read or used: its first pass starts
+  // as a later one does, so that a starting text too long for the field is not taken again.
+  bool afterUnusableList = false;
 };
 
 // On return either a file was chosen (listState 1, listFileName names it, currentListName

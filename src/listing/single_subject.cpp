@@ -62,7 +62,8 @@ class ListingWriter {
     std::string line;
     const bool hasLine = found && reader.ReadLine(line);
     if (const auto end = Interrupted(reader)) return *end;
-    if (!found) return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
+    if (!found)
+      return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
     if (!hasLine)
       return Failure("Subject " + std::to_string(subject_) + " has no lines in " + c_.listFileName);
     if (!file_.Open(outputName, error)) return Failure(DosErrorText(error.Code()));
@@ -81,7 +82,9 @@ class ListingWriter {
   }
 
  private:
-  static ListingOutcome Failure(std::string text) { return {ListingOutcome::Failed, std::move(text)}; }
+  static ListingOutcome Failure(std::string text) {
+    return {ListingOutcome::Failed, std::move(text)};
+  }
 
   // A stop request or a failed read that ended the reading early.
   std::optional<ListingOutcome> Interrupted(const LineReader& reader) {
@@ -140,7 +143,8 @@ class ListingWriter {
     file_.WriteLine(entry.offlineSummary);
     if (!online) return;
     file_.WriteLine(std::string(36, '\xCD'));
-    const std::int64_t files = SummaryCount(entry.onlineSummary) + SummaryCount(entry.offlineSummary);
+    const std::int64_t files =
+        SummaryCount(entry.onlineSummary) + SummaryCount(entry.offlineSummary);
     file_.WriteLine(FormatInteger(files, "####,") + " Total Files, in Subject " +
                     std::to_string(subject_));
   }
@@ -187,7 +191,8 @@ void ShowNoSubjects(SingleSubjectContext& c) {
 
 std::string SingleSubjectFileName(std::string_view listFileName, int subject) {
   const std::size_t dot = listFileName.find('.');
-  std::string name(dot == std::string_view::npos ? std::string_view{} : listFileName.substr(0, dot + 1));
+  std::string name(dot == std::string_view::npos ? std::string_view{}
+                                                 : listFileName.substr(0, dot + 1));
   char digits[16];
   std::snprintf(digits, sizeof digits, "%03d", subject);
   return name + digits;

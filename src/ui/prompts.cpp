@@ -42,7 +42,9 @@ void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, 
 
 std::string KeyHelpText() { return "[\x18][\x19] Moves Hilite"; }
 
-void ShowKeyHelp(TextScreen& screen) { PrintAt(screen, KeyHelpText(), kScreenRows, 61, kStatusColour); }
+void ShowKeyHelp(TextScreen& screen) {
+  PrintAt(screen, KeyHelpText(), kScreenRows, 61, kStatusColour);
+}
 
 void WaitForKey(Host& host, std::string_view key) {
   while (host.HasKeyboard() && !host.StopRequested())

@@ -66,10 +66,10 @@ std::string BoxText(const TextScreen& screen, int row, const std::string& text) 
 std::string OtherList() {
   const char* head = "                  Another list of the Test Board";
   std::string bytes;
-  for (const char* line : {head, "", "", "", "", head, "", "", "Other Stuff",
-                           "FOUR.ZIP         4000  12/21/26 Fourth file",
-                           "FIVE.ZIP          500  12/01/26 Fifth file", "",
-                           "      2 Files, 4500 Bytes In Database"})
+  for (const char* line :
+       {head, "", "", "", "", head, "", "", "Other Stuff",
+        "FOUR.ZIP         4000  12/21/26 Fourth file", "FIVE.ZIP          500  12/01/26 Fifth file",
+        "", "      2 Files, 4500 Bytes In Database"})
     bytes += std::string(line) + "\r\n";
   return bytes;
 }
@@ -96,11 +96,13 @@ class InteractiveRunTest : public CoreTestOn<RecordingHost> {
 
   // The listings of batch mode for the tail, run on a copy of the board in a directory of
   // their own; the bytes of each named file.
-  std::vector<std::string> BatchFiles(const std::string& tail, const std::vector<std::string>& names) {
+  std::vector<std::string> BatchFiles(const std::string& tail,
+                                      const std::vector<std::string>& names) {
     const fs::path here = fs::current_path();
     fs::create_directory("batch");
     for (const auto& entry : fs::directory_iterator(here))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), here / "batch" / entry.path().filename());
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), here / "batch" / entry.path().filename());
     fs::current_path("batch");
     ScriptedHost batchHost{DateTime{2026, 12, 22, 10, 0, 0}};
     ProgramState batch(batchHost);
@@ -144,7 +146,8 @@ TEST_F(InteractiveRunTest, AWildcardShowsTheMatchesSortedWithTheCurrentListHighl
   MakeFile("ZED.LST", SmallList());
   MakeFile("A.LST", OtherList());
   MakeFile("NOTES.TXT", "not a list");
-  EXPECT_EQ(Play("", {{{keys::Enter}}, {{keys::Up, keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}), 0);
+  EXPECT_EQ(Play("", {{{keys::Enter}}, {{keys::Up, keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}),
+            0);
   const TextScreen& pick = At(1);
   EXPECT_EQ(CellsOf(pick, 10, 25, 12), "A.LST");
   EXPECT_EQ(CellsOf(pick, 11, 25, 12), "MASTER.LST");
@@ -152,7 +155,8 @@ TEST_F(InteractiveRunTest, AWildcardShowsTheMatchesSortedWithTheCurrentListHighl
   EXPECT_EQ(pick.At(13, 23).ch, 200) << "the bottom frame under three entries";
   const std::string size = std::to_string(SmallList().size());
   EXPECT_EQ(CellsOf(pick, 11, 37, 9), std::string(9 - size.size(), ' ') + size);
-  EXPECT_EQ(pick.At(11, 25).attr, state.menuColours.barColour) << "KRB11.CNF's list is the current one";
+  EXPECT_EQ(pick.At(11, 25).attr, state.menuColours.barColour)
+      << "KRB11.CNF's list is the current one";
   EXPECT_EQ(pick.At(10, 25).attr, state.menuColours.itemColour);
   EXPECT_EQ(RowOf(pick, 25), "Highlight desired file and press <Enter>..." + std::string(17, ' ') +
                                  "[\u2191][\u2193] Moves Hilite");
@@ -209,13 +213,13 @@ TEST_F(InteractiveRunTest, EveryActionWritesTheFilesOfBatchModeAndTheMenuComesBa
   for (const char* name : {"KRB11.CNF", "MASTER.LST"})
     fs::copy_file(fs::path(CATALOX_SOURCE_DIR) / "examples" / name, name,
                   fs::copy_options::overwrite_existing);
-  EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}},                       // the field
-                                {{keys::Enter}},                       // the reading's report
-                                {{keys::Enter}},                       // New File List
-                                {{keys::Enter}},                       // its prompt
-                                {{keys::Down, keys::Enter}},           // Uploads by Date
+  EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}},              // the field
+                                {{keys::Enter}},              // the reading's report
+                                {{keys::Enter}},              // New File List
+                                {{keys::Enter}},              // its prompt
+                                {{keys::Down, keys::Enter}},  // Uploads by Date
                                 {{keys::Enter}},
-                                {{keys::Down, keys::Enter}},           // Uploads by Name
+                                {{keys::Down, keys::Enter}},  // Uploads by Name
                                 {{keys::Enter}},
                                 {{keys::Down, keys::Down, keys::Enter}},  // Subjects List
                                 {{keys::Enter}},
@@ -235,8 +239,8 @@ TEST_F(InteractiveRunTest, EveryActionWritesTheFilesOfBatchModeAndTheMenuComesBa
                         Back{10, 8, "Creates Subject Totals BLT's"}}) {
     SCOPED_TRACE(b.description);
     EXPECT_EQ(MenuBar(At(b.pause), b.item), state.menuColours.barColour);
-    EXPECT_EQ(RowOf(At(b.pause), 25),
-              b.description + std::string(60 - b.description.size(), ' ') + "[\u2191][\u2193] Moves Hilite");
+    EXPECT_EQ(RowOf(At(b.pause), 25), b.description + std::string(60 - b.description.size(), ' ') +
+                                          "[\u2191][\u2193] Moves Hilite");
   }
   EXPECT_EQ(RowOf(At(3), 25).substr(0, 28), "Press <Enter> to continue...");
 }
@@ -260,8 +264,7 @@ TEST_F(InteractiveRunTest, CancellingSelectNewListKeepsTheListWithoutReadingItAg
             0);
   const TextScreen& field = At(3);
   EXPECT_EQ(CellsOf(field, 6, 43, 12), "*.LST") << "a later selection starts with the pattern";
-  EXPECT_EQ(CellsOf(field, 4, 13, 10), Shade(10))
-      << "the statistics window was closed first";
+  EXPECT_EQ(CellsOf(field, 4, 13, 10), Shade(10)) << "the statistics window was closed first";
   // Straight back to the menu, no reading between: the old totals, item 1 highlighted.
   const TextScreen& menu = At(4);
   EXPECT_EQ(CellsOf(menu, 4, 13, 15), "Subjects:     2");
@@ -271,6 +274,38 @@ TEST_F(InteractiveRunTest, CancellingSelectNewListKeepsTheListWithoutReadingItAg
   EXPECT_EQ(RowOf(menu, 25).substr(0, kMenuItemOne.size()), kMenuItemOne);
   EXPECT_EQ(state.listState, 2);
   EXPECT_EQ(state.listFileName, "MASTER.LST");
+  EXPECT_EQ(state.tables.totals.fileCount, 3);
+}
+
+TEST_F(InteractiveRunTest, AListWithoutSubjectsOrFilesIsNotUsedAndTheListInUseStays) {
+  MakeFile("EMPTY.LST", "");
+  const std::vector<std::string> typeMaster = {keys::AltC, "m", "a", "s", "t", "e",
+                                               "r",        ".", "l", "s", "t", keys::Enter};
+  const std::vector<std::string> typeEmpty = {keys::AltC, "e", "m", "p", "t",        "y",
+                                              ".",        "l", "s", "t", keys::Enter};
+  EXPECT_EQ(Play("EMPTY.LST", {{{keys::Enter}},
+                               {{keys::Enter}},  // the reading's report
+                               {{keys::Enter}},  // the refusal
+                               {typeMaster},
+                               {{keys::Enter}},
+                               {{keys::End, keys::Up, keys::Enter}},  // Select New List
+                               {typeEmpty},
+                               {{keys::Enter}},
+                               {{keys::Enter}},  // the refusal
+                               {{keys::Esc}},
+                               {{keys::Esc}}}),
+            0);
+  const std::string message = "No subjects or files in EMPTY.LST";
+  for (std::size_t pause : {2U, 8U}) {
+    EXPECT_EQ(BoxText(At(pause), 12, message), message);
+    EXPECT_EQ(At(pause).At(12, CentreColumn(message) + 2).attr, 140);
+    EXPECT_EQ(RowOf(At(pause), 25), "List not used!   Press <Enter> to continue...");
+  }
+  EXPECT_EQ(CellsOf(At(3), 6, 43, 12), "EMPTY.LST") << "the first selection again, with the tail";
+  EXPECT_EQ(CellsOf(At(9), 6, 43, 12), "*.LST") << "a later selection again";
+  EXPECT_EQ(CellsOf(At(10), 4, 13, 15), "Subjects:     2");
+  EXPECT_EQ(state.listFileName, "MASTER.LST");
+  EXPECT_EQ(state.currentListName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 3);
 }
 
@@ -300,7 +335,8 @@ TEST_F(InteractiveRunTest, AfterSelectingAnotherListEveryActionWorksOnIt) {
   EXPECT_EQ(state.listFileName, "OTHER.LST");
   ExpectFilesAsBatch("OTHER.LST /L/S", {"OTHER.$$$", "OTHEBLT.SBJ", "OTHEBLTG.SBJ"});
   EXPECT_NE(ReadFile("OTHER.001").find("Subject 1 - Other Stuff\r\n"), std::string::npos);
-  for (const char* name : {"MASTER.$$$", "MASTBLT.SBJ", "MASTER.001"}) EXPECT_FALSE(Exists(name)) << name;
+  for (const char* name : {"MASTER.$$$", "MASTBLT.SBJ", "MASTER.001"})
+    EXPECT_FALSE(Exists(name)) << name;
 }
 
 TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEsc) {
@@ -322,10 +358,10 @@ TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEs
   EXPECT_EQ(subjects.At(9, 21).attr, state.subjectMenuColours.barColour);
 
   const TextScreen& written = At(4);
-  for (const auto& [row, text] : std::vector<std::pair<int, std::string>>{
-           {9, "Creating Output File MASTER.001"},
-           {14, "Searching for Subject 1"},
-           {19, "MASTER.001 Written to Disk!"}})
+  for (const auto& [row, text] :
+       std::vector<std::pair<int, std::string>>{{9, "Creating Output File MASTER.001"},
+                                                {14, "Searching for Subject 1"},
+                                                {19, "MASTER.001 Written to Disk!"}})
     EXPECT_EQ(BoxText(written, row, text), text);
   EXPECT_EQ(written.At(19, 28).attr, 15);
   EXPECT_EQ(RowOf(written, 25), "Press <Enter> to continue...");
@@ -346,9 +382,9 @@ TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEs
                 "Subject 1 - Utilities\r\n\r\n"
                 "TWO.ZIP          2000  01/15/90 Second utility, an old one\r\n" +
                 rule + "    2 Files, Using       3,000 Bytes\r\n");
-  EXPECT_EQ(ReadFile("MASTER.002"),
-            "THREE.ZIP     OFFLINE  01/15/90 A game kept off line\r\n" + heading +
-                "Subject 2 - Games\r\n\r\n" + rule + "    1 File,  OFF-LINE, Using 0 Bytes\r\n");
+  EXPECT_EQ(ReadFile("MASTER.002"), "THREE.ZIP     OFFLINE  01/15/90 A game kept off line\r\n" +
+                                        heading + "Subject 2 - Games\r\n\r\n" + rule +
+                                        "    1 File,  OFF-LINE, Using 0 Bytes\r\n");
 }
 
 TEST_F(InteractiveRunTest, TheClockKeepsRunningAtTheMenu) {

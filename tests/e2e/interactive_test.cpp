@@ -17,7 +17,8 @@ bool RowIs(const Rows& rows, int row, const std::string& text) {
 
 void WaitForRow(const Tmux& tmux, int row, const std::string& text) {
   ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return RowIs(rows, row, text); }))
-      << "row " << row << " never began with \"" << text << "\"\n" << Dump(tmux.Rows());
+      << "row " << row << " never began with \"" << text << "\"\n"
+      << Dump(tmux.Rows());
 }
 
 std::tm Today() {
@@ -40,7 +41,8 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   tmux.SendKeys({"Enter"});
   // The reading's closing report.
   ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) {
-    return AnyRowHas(rows, "48 Total lines in input file") && RowIs(rows, 25, "Press <Enter> to continue...");
+    return AnyRowHas(rows, "48 Total lines in input file") &&
+           RowIs(rows, 25, "Press <Enter> to continue...");
   })) << Dump(tmux.Rows());
   EXPECT_TRUE(AnyRowHas(tmux.Rows(), "Totals line from MASTER.LST")) << Dump(tmux.Rows());
   tmux.SendKeys({"Enter"});
@@ -48,7 +50,8 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   // The main menu over the statistics, item 1 described.
   WaitForRow(tmux, 25, "Writes New Master List to Disk");
   Rows rows = tmux.Rows();
-  EXPECT_NE(rows[3].find("Subjects:     6      Files:     23      OFFLine:      4"), std::string::npos)
+  EXPECT_NE(rows[3].find("Subjects:     6      Files:     23      OFFLine:      4"),
+            std::string::npos)
       << Dump(rows);
   EXPECT_NE(rows[8].find("\u2551 New File List   \u2551"), std::string::npos) << Dump(rows);
   EXPECT_NE(rows[19].find("\u2551 Quit to DOS     \u2551"), std::string::npos) << Dump(rows);
@@ -58,7 +61,8 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   WaitForRow(tmux, 25, "Creates Subject Totals BLT's");
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor([](const Rows& r) {
-    return AnyRowHas(r, "ANSI  List Written to Disk!") && RowIs(r, 25, "Press <Enter> to continue...");
+    return AnyRowHas(r, "ANSI  List Written to Disk!") &&
+           RowIs(r, 25, "Press <Enter> to continue...");
   })) << Dump(tmux.Rows());
   tmux.SendKeys({"Enter"});
   WaitForRow(tmux, 25, "Creates Subject Totals BLT's");
@@ -71,7 +75,8 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   CopyExampleBoard(batchDir);
   const ProcessResult batch = RunProcess({CATALOX_BINARY, "MASTER.LST", "/S"}, batchDir.Path());
   ASSERT_TRUE(batch.exited && batch.status == 0) << batch.out << batch.err;
-  if (Today().tm_yday != startDay.tm_yday) GTEST_SKIP() << "the day changed: the listings' dates differ";
+  if (Today().tm_yday != startDay.tm_yday)
+    GTEST_SKIP() << "the day changed: the listings' dates differ";
   for (const char* name : {"MASTBLT.SBJ", "MASTBLTG.SBJ"}) {
     EXPECT_FALSE(dir.Read(name).empty()) << name;
     EXPECT_EQ(dir.Read(name), batchDir.Read(name)) << name;

@@ -51,9 +51,9 @@ class FileSelectionTest : public ::testing::Test {
   // Runs one selection through the pauses; the screens at them.
   void Select(std::vector<Pause> pauses) {
     PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SelectionContext context{rig.screen,       rig.host,  rig.windows, menu,      locks,
-                             rig.settings,     colours,   commandLine, rig.listFileName,
-                             listState,        pickIndex, afterFailedRead};
+    SelectionContext context{
+        rig.screen, rig.host,    rig.windows,      menu,      locks,     rig.settings,
+        colours,    commandLine, rig.listFileName, listState, pickIndex, afterUnusableList};
     SelectInputFile(context, currentListName, startStatus);
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
@@ -75,7 +75,7 @@ class FileSelectionTest : public ::testing::Test {
   int listState = NoListYet;
   int startStatus = 0;
   int pickIndex = 0;
-  bool afterFailedRead = false;
+  bool afterUnusableList = false;
   std::vector<TextScreen> screens;
 };
 
@@ -86,10 +86,11 @@ TEST_F(FileSelectionTest, TheFieldStartsWithTheTailTheListOrThePattern) {
     std::string listFileName;
     std::string field;
   };
-  for (const Case& c : {Case{NoListYet, "LIST.TXT", "", "LIST.TXT"}, Case{NoListYet, "LIST", "", "*.LST"},
-                        Case{NoListYet, "LIST", "OLD.LST", "OLD.LST"},
-                        Case{NewListChosen, "LIST.TXT", "OLD.LST", "*.LST"},
-                        Case{SelectionCancelled, "", "OLD.LST", "*.LST"}}) {
+  for (const Case& c :
+       {Case{NoListYet, "LIST.TXT", "", "LIST.TXT"}, Case{NoListYet, "LIST", "", "*.LST"},
+        Case{NoListYet, "LIST", "OLD.LST", "OLD.LST"},
+        Case{NewListChosen, "LIST.TXT", "OLD.LST", "*.LST"},
+        Case{SelectionCancelled, "", "OLD.LST", "*.LST"}}) {
     SCOPED_TRACE(c.tail + " " + c.listFileName);
     listState = c.listState;
     commandLine = c.tail;
@@ -115,7 +116,7 @@ TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
   EXPECT_EQ(Field(screens[1]), "") << "offered again it could not be edited";
 
   // After a chosen list could not be read, not even the first time.
-  afterFailedRead = true;
+  afterUnusableList = true;
   listState = NoListYet;
   Select({{{keys::Esc}}});
   EXPECT_EQ(Field(screens.at(0)), "");
@@ -123,7 +124,7 @@ TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
   // A long name that exists is chosen with no key at all.
   rig.dir.Write("LONGLISTNAME.LST", "x\r\n");
   commandLine = "LONGLISTNAME.LST";
-  afterFailedRead = false;
+  afterUnusableList = false;
   listState = NoListYet;
   Select({});
   EXPECT_EQ(listState, NewListChosen);
@@ -141,7 +142,8 @@ TEST_F(FileSelectionTest, PickingANameTheFieldCannotHoldOpensTheRealFile) {
   EXPECT_EQ(listState, NewListChosen);
   EXPECT_EQ(rig.listFileName, "a-very-long-list-name.lst");
   EXPECT_EQ(currentListName, "a-very-long-list-name.lst");
-  EXPECT_NE(RenderRowText(rig.screen, 2).find(" Input File:  a-very-long-list-name.lst "), std::string::npos);
+  EXPECT_NE(RenderRowText(rig.screen, 2).find(" Input File:  a-very-long-list-name.lst "),
+            std::string::npos);
 }
 
 TEST_F(FileSelectionTest, EscInThePickListGivesTheFieldBack) {

@@ -18,7 +18,9 @@ const std::string kRule = std::string(78, '\xC4');
 std::string Online(const std::string& name, int size) {
   return FileLine(name, std::to_string(size), "01/15/90", "A file");
 }
-std::string Offline(const std::string& name) { return FileLine(name, "OFFLINE", "01/15/90", "Gone"); }
+std::string Offline(const std::string& name) {
+  return FileLine(name, "OFFLINE", "01/15/90", "Gone");
+}
 
 class SingleSubjectTest : public ::testing::Test {
  protected:
@@ -42,9 +44,9 @@ class SingleSubjectTest : public ::testing::Test {
 
   void Run(std::vector<Pause> pauses) {
     PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SingleSubjectContext context{rig.screen,   rig.host,         rig.windows,
-                                 menu,         rig.settings,     rig.tables,
-                                 rig.listFileName, colours,     spinnerTick};
+    SingleSubjectContext context{rig.screen,   rig.host,   rig.windows,      menu,
+                                 rig.settings, rig.tables, rig.listFileName, colours,
+                                 spinnerTick};
     WriteSingleSubject(context);
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
@@ -56,7 +58,8 @@ class SingleSubjectTest : public ::testing::Test {
   }
 
   std::string Listing(int subject) const {
-    std::ifstream in(rig.dir.Path(SingleSubjectFileName(rig.listFileName, subject)), std::ios::binary);
+    std::ifstream in(rig.dir.Path(SingleSubjectFileName(rig.listFileName, subject)),
+                     std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   bool Written(int subject) const {
@@ -68,7 +71,8 @@ class SingleSubjectTest : public ::testing::Test {
     std::vector<std::string> lines;
     const std::string text = Listing(subject);
     std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", start)) {
       lines.push_back(text.substr(start, end - start));
       start = end + 2;
     }
@@ -84,36 +88,53 @@ class SingleSubjectTest : public ::testing::Test {
 
 TEST(SingleSubjectFileName, TheListsNameUpToItsFirstDotAndThreeDigits) {
   const std::vector<std::tuple<std::string, int, std::string>> cases = {
-      {"MASTER.LST", 9, "MASTER.009"},   {"MASTER.LST", 10, "MASTER.010"},
-      {"MASTER.LST", 250, "MASTER.250"}, {"MASTER.LST", 1234, "MASTER.1234"},
-      {"MASTER", 7, "007"},              {"D:\\BBS.V2\\LIST", 7, "D:\\BBS.007"},
+      {"MASTER.LST", 9, "MASTER.009"},
+      {"MASTER.LST", 10, "MASTER.010"},
+      {"MASTER.LST", 250, "MASTER.250"},
+      {"MASTER.LST", 1234, "MASTER.1234"},
+      {"MASTER", 7, "007"},
+      {"D:\\BBS.V2\\LIST", 7, "D:\\BBS.007"},
       {"lists/all.lst", 12, "lists/all.012"}};
-  for (const auto& [list, subject, name] : cases) EXPECT_EQ(SingleSubjectFileName(list, subject), name) << list;
+  for (const auto& [list, subject, name] : cases)
+    EXPECT_EQ(SingleSubjectFileName(list, subject), name) << list;
 }
 
 TEST_F(SingleSubjectTest, TheTotalsFollowTheKindsOfFilesInTheSubject) {
-  std::vector<std::string> lines = {"Both", Online("A.ZIP", 100), Offline("B.ZIP"), Online("C.ZIP", 200), "",
-                                    "Online only", Online("D.ZIP", 5), "",
-                                    "Offline only", Offline("E.ZIP"), Offline("F.ZIP"), ""};
+  std::vector<std::string> lines = {"Both",
+                                    Online("A.ZIP", 100),
+                                    Offline("B.ZIP"),
+                                    Online("C.ZIP", 200),
+                                    "",
+                                    "Online only",
+                                    Online("D.ZIP", 5),
+                                    "",
+                                    "Offline only",
+                                    Offline("E.ZIP"),
+                                    Offline("F.ZIP"),
+                                    ""};
   // A subject of 1,200 on-line and 3 off-line files.
   lines.push_back("Large");
   for (int i = 0; i < 1200; ++i) lines.push_back(Online("L" + std::to_string(i) + ".ZIP", 1));
   for (int i = 0; i < 3; ++i) lines.push_back(Offline("O" + std::to_string(i) + ".ZIP"));
   lines.push_back("");
   Read(lines);
-  Run({{{keys::Enter}}, {{keys::Enter}},
-       {{keys::Down, keys::Enter}}, {{keys::Enter}},
-       {{keys::Down, keys::Enter}}, {{keys::Enter}},
-       {{keys::Down, keys::Enter}}, {{keys::Enter}},
+  Run({{{keys::Enter}},
+       {{keys::Enter}},
+       {{keys::Down, keys::Enter}},
+       {{keys::Enter}},
+       {{keys::Down, keys::Enter}},
+       {{keys::Enter}},
+       {{keys::Down, keys::Enter}},
+       {{keys::Enter}},
        {{keys::Esc}}});
   const std::string doubleRule(36, '\xCD');
   EXPECT_EQ(Body(1), (std::vector<std::string>{Offline("B.ZIP"), Online("C.ZIP", 200), kRule,
-                                              "    2 Files, Using         300 Bytes",
-                                              "    1 File,  OFF-LINE, Using 0 Bytes", doubleRule,
-                                              "    3 Total Files, in Subject 1"}));
+                                               "    2 Files, Using         300 Bytes",
+                                               "    1 File,  OFF-LINE, Using 0 Bytes", doubleRule,
+                                               "    3 Total Files, in Subject 1"}));
   EXPECT_EQ(Body(2), (std::vector<std::string>{kRule, "    1 File,  Using           5 Bytes"}));
   EXPECT_EQ(Body(3), (std::vector<std::string>{Offline("F.ZIP"), kRule,
-                                              "    2 Files, OFF-LINE, Using 0 Bytes"}));
+                                               "    2 Files, OFF-LINE, Using 0 Bytes"}));
   const std::vector<std::string> large = Body(4);
   ASSERT_GE(large.size(), 2U);
   EXPECT_EQ(large.back(), "1,203 Total Files, in Subject 4");
@@ -125,12 +146,16 @@ TEST_F(SingleSubjectTest, SubjectsAreFoundByTheirNumberNotByTheirName) {
   // Two subjects of the same name, and a header with blanks around it.
   Read({"Games", Online("ONE.ZIP", 1), Online("TWO.ZIP", 2), "", "Games", Online("THREE.ZIP", 3),
         Online("FOUR.ZIP", 4), "", " Spaced  ", Online("FIVE.ZIP", 5), Online("SIX.ZIP", 6), ""});
-  Run({{{keys::Down, keys::Enter}}, {{keys::Enter}}, {{keys::Down, keys::Enter}}, {{keys::Enter}},
+  Run({{{keys::Down, keys::Enter}},
+       {{keys::Enter}},
+       {{keys::Down, keys::Enter}},
+       {{keys::Enter}},
        {{keys::Esc}}});
   EXPECT_EQ(Body(2).front(), Online("FOUR.ZIP", 4));
   EXPECT_NE(Listing(2).find("Subject 2 - Games\r\n"), std::string::npos);
   EXPECT_EQ(Body(3).front(), Online("SIX.ZIP", 6));
-  EXPECT_NE(Listing(3).find("Subject 3 -  Spaced\r\n"), std::string::npos) << Listing(3).substr(0, 600);
+  EXPECT_NE(Listing(3).find("Subject 3 -  Spaced\r\n"), std::string::npos)
+      << Listing(3).substr(0, 600);
 }
 
 TEST_F(SingleSubjectTest, AListThatNoLongerHoldsTheSubjectGivesAMessageAndNoListing) {
@@ -139,10 +164,11 @@ TEST_F(SingleSubjectTest, AListThatNoLongerHoldsTheSubjectGivesAMessageAndNoList
     std::vector<std::string> changedTo;
     std::string message;
   };
-  for (const Case& c : {Case{"subject gone", {"Only", Online("A.ZIP", 1), ""},
-                             "Subject 2 not found in MASTER.LST"},
-                        Case{"header on the last line", {"Only", Online("A.ZIP", 1), "", "Second"},
-                             "Subject 2 has no lines in MASTER.LST"}}) {
+  for (const Case& c :
+       {Case{"subject gone", {"Only", Online("A.ZIP", 1), ""}, "Subject 2 not found in MASTER.LST"},
+        Case{"header on the last line",
+             {"Only", Online("A.ZIP", 1), "", "Second"},
+             "Subject 2 has no lines in MASTER.LST"}}) {
     SCOPED_TRACE(c.what);
     Read({"Only", Online("A.ZIP", 1), "", "Second", Online("B.ZIP", 2), ""});
     rig.WriteList(CrLfFile(c.changedTo));
@@ -158,8 +184,9 @@ TEST_F(SingleSubjectTest, ASubjectThatRunsToTheEndOfTheListIsWrittenAndSaysSo) {
   // No blank line closes the last subject: its summaries were never stored.
   Read({"First", Online("A.ZIP", 1), "", "Last", Online("B.ZIP", 2), Online("C.ZIP", 3)});
   const TextScreen prompt = Pick(2);
-  EXPECT_NE(Message(prompt).find("MASTER.002 Written to Disk! (the subject runs to the end of the list)"),
-            std::string::npos)
+  EXPECT_NE(
+      Message(prompt).find("MASTER.002 Written to Disk! (the subject runs to the end of the list)"),
+      std::string::npos)
       << Message(prompt);
   EXPECT_EQ(Body(2), (std::vector<std::string>{Online("C.ZIP", 3), kRule}));
   EXPECT_EQ(Listing(2).find('\0'), std::string::npos);
@@ -169,7 +196,8 @@ TEST_F(SingleSubjectTest, SummariesNeverStoredWriteNoCodeZeroBytes) {
   // A description line before the blank line keeps the summaries from being stored.
   Read({"Described", Online("A.ZIP", 1), Online("B.ZIP", 2), "            | more about B", ""});
   Pick(1);
-  EXPECT_EQ(Body(1), (std::vector<std::string>{Online("B.ZIP", 2), "            | more about B", kRule}));
+  EXPECT_EQ(Body(1),
+            (std::vector<std::string>{Online("B.ZIP", 2), "            | more about B", kRule}));
   EXPECT_EQ(Listing(1).find('\0'), std::string::npos);
 }
 

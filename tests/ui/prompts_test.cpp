@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/keys.h"
-#include "support/scripted_host.h"
 #include "support/screen_text.h"
+#include "support/scripted_host.h"
 
 namespace catalox {
 namespace {
@@ -18,7 +18,8 @@ TextScreen Filled() {
 TEST(StatusText, ClearsTheColumnsAskedForAndNeverRunsOffTheRow) {
   TextScreen s = Filled();
   ShowStatusText(s, "Searching input file...", 60);
-  EXPECT_EQ(RenderRowText(s, 25), "Searching input file..." + std::string(37, ' ') + std::string(20, 'x'));
+  EXPECT_EQ(RenderRowText(s, 25),
+            "Searching input file..." + std::string(37, ' ') + std::string(20, 'x'));
   EXPECT_EQ(s.At(25, 1).attr, kStatusColour);
   EXPECT_EQ(s.At(25, 60).attr, kStatusColour);
   EXPECT_EQ(s.At(25, 61).attr, 30);
