@@ -41,6 +41,25 @@ int ReadExponent(std::string_view text, std::size_t pos) {
   return negative ? -value : value;
 }
 
+// Up to this many digits a whole number is exact in a double, so reading it directly gives
+// the value that the general reading gives.
+constexpr std::size_t kExactDigits = 15;
+
+// True when the digit run that ends at pos is the whole number: neither a decimal point nor
+// an exponent letter continues it.
+bool EndsPlainDigitRun(std::string_view text, std::size_t pos) {
+  if (pos == text.size()) return true;
+  const char c = text[pos];
+  return c != '.' && c != 'E' && c != 'e' && c != 'D' && c != 'd';
+}
+
+// The value of a run of at most kExactDigits digits.
+std::uint64_t DigitValue(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value;
+}
+
 // A number as digit characters with its decimal point placed: the integer digits without
 // leading zeros and the fraction digits.
 struct Decimal {
@@ -184,6 +203,41 @@ std::string FormattedDigits(std::string_view numberText, const MaskLayout& layou
   return {reversed.rbegin(), reversed.rend()};
 }
 
+// A mask of "#" and "," alone, the form of every mask the program itself uses: a whole
+// number goes through it without the general digit work.
+bool PlainIntegerMask(std::string_view mask) {
+  return !mask.empty() && mask.find_first_not_of("#,") == std::string_view::npos;
+}
+
+// FormatNumber(NumberText(value), mask) for a plain integer mask: the digits grouped by
+// thousands when the mask has one ",", the sign in front, right-aligned in blanks; too
+// many characters keep the rightmost ones with "%" on the first.
+std::string FormatThroughPlainMask(std::int64_t value, std::string_view mask) {
+  const bool thousands = std::count(mask.begin(), mask.end(), ',') == 1;
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];  // 20 digits, 6 commas and the sign at most
+  char* const end = text + sizeof text;
+  char* first = end;
+  int placed = 0;
+  do {
+    if (thousands && placed > 0 && placed % 3 == 0) *--first = ',';
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++placed;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  const auto length = static_cast<std::size_t>(end - first);
+  if (length <= mask.size()) {
+    std::string out(mask.size() - length, ' ');
+    out.append(first, length);
+    return out;
+  }
+  std::string kept(end - mask.size(), mask.size());
+  kept.front() = '%';
+  return kept;
+}
+
 // The numeric field of a screen template: where it starts and how many cells it has.
 struct TemplateField {
   std::size_t start = 0;
@@ -304,6 +358,7 @@ std::string FormatNumber(std::string_view numberText, std::string_view mask) {
 }
 
 std::string FormatInteger(std::int64_t value, std::string_view mask) {
+  if (PlainIntegerMask(mask)) return FormatThroughPlainMask(value, mask);
   return FormatNumber(NumberText(value), mask);
 }
 
@@ -332,6 +387,10 @@ double NumberReadFrom(std::string_view text) {
   if (text[pos] == '+' || text[pos] == '-') ++pos;
   std::size_t end = DigitRunEnd(text, pos);
   const std::string_view whole = text.substr(pos, end - pos);
+  if (EndsPlainDigitRun(text, end) && !whole.empty() && whole.size() <= kExactDigits) {
+    const double value = static_cast<double>(DigitValue(whole));
+    return negative ? -value : value;
+  }
   pos = end;
   std::string_view fraction;
   if (pos < text.size() && text[pos] == '.') {
