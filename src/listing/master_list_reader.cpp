@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "listing/line_class.h"
+#include "listing/line_counter.h"
 #include "listing/progress.h"
 #include "listing/reader_pass.h"
 #include "support/keys.h"
@@ -52,7 +53,7 @@ class BatchView : public PassObserver {
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
   void LineRead(const PassProgress& progress, const LineReader&) override {
-    ShowFigure(screen_, progress.lineCount, "######,", 7, counterColumn_, 112);
+    counter_.Show(screen_, progress.lineCount);
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
@@ -62,7 +63,7 @@ class BatchView : public PassObserver {
 
  private:
   TextScreen& screen_;
-  const int counterColumn_ = CentreColumn(kBatchLabel) + 10;
+  LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, 112};
 };
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
@@ -91,7 +92,7 @@ class InteractiveView : public PassObserver {
 
   void LineRead(const PassProgress& progress, const LineReader& reader) override {
     lineCount_ = progress.lineCount;
-    ShowFigure(s_, progress.lineCount, "#####,", 25, 15, 116);
+    counter_.Show(s_, progress.lineCount);
     // The gauge changes only with its percentage: most lines leave it as it is.
     const std::int64_t percent = PercentComplete(reader.Consumed(), reader.Length());
     if (percent != shownPercent_) ShowPercentComplete(s_, kGaugeColumn, reader.Consumed(), reader.Length());
@@ -164,6 +165,7 @@ class InteractiveView : public PassObserver {
 
   ReadContext& c_;
   TextScreen& s_;
+  LineCounterFigure counter_{"#####,", 25, 15, 116};
   std::int64_t lineCount_ = 0;
   std::int64_t shownPercent_ = -2;  // no percentage shown yet
 };

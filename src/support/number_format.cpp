@@ -206,7 +206,8 @@ std::string FormattedDigits(std::string_view numberText, const MaskLayout& layou
 // A mask of "#" and "," alone, the form of every mask the program itself uses: a whole
 // number goes through it without the general digit work.
 bool PlainIntegerMask(std::string_view mask) {
-  return !mask.empty() && mask.find_first_not_of("#,") == std::string_view::npos;
+  const auto plain = [](char c) { return c == '#' || c == ','; };
+  return !mask.empty() && std::all_of(mask.begin(), mask.end(), plain);
 }
 
 // FormatNumber(NumberText(value), mask) for a plain integer mask: the digits grouped by
@@ -381,8 +382,9 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
 }
 
 double NumberReadFrom(std::string_view text) {
-  std::size_t pos = text.find_first_not_of(" \t\n");
-  if (pos == std::string_view::npos) return 0.0;
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
+  if (pos == text.size()) return 0.0;
   const bool negative = text[pos] == '-';
   if (text[pos] == '+' || text[pos] == '-') ++pos;
   std::size_t end = DigitRunEnd(text, pos);
