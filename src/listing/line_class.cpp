@@ -1,5 +1,7 @@
 #include "listing/line_class.h"
 
+#include <optional>
+
 #include "support/dates.h"
 #include "support/number_format.h"
 
@@ -14,8 +16,10 @@ bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineCla
 // A name with its dot in columns 1-9, a line of 35 characters or more, and the date's two
 // slashes in columns 26 and 29.
 bool FileShaped(std::string_view line) {
-  return line.size() > 34 && line[25] == '/' && line[28] == '/' &&
-         Columns(line, 1, 9).find('.') != std::string_view::npos;
+  if (line.size() <= 34 || line[25] != '/' || line[28] != '/') return false;
+  for (std::size_t at = 0; at < 9; ++at)
+    if (line[at] == '.') return true;
+  return false;
 }
 
 }  // namespace
@@ -27,7 +31,9 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
 
 LineClass ClassifyLine(std::string_view line) {
   if (FileShaped(line)) {
-    if (NumberReadFrom(Columns(line, 13, 21)) > 0) return LineClass::OnlineFile;
+    const std::string_view size = Columns(line, 13, 21);
+    const std::optional<std::int64_t> whole = PlainWholeNumber(size);
+    if (whole ? *whole > 0 : NumberReadFrom(size) > 0) return LineClass::OnlineFile;
     if (Columns(line, 15, 21) == "OFFLINE") return LineClass::OfflineFile;
   }
   if (line.empty()) return LineClass::BlankLine;
@@ -39,7 +45,9 @@ LineClass ClassifyLine(std::string_view line) {
 }
 
 std::int64_t FileLineSize(std::string_view line) {
-  return RoundHalfEven(NumberReadFrom(Columns(line, 13, 21)));
+  const std::string_view size = Columns(line, 13, 21);
+  if (const std::optional<std::int64_t> whole = PlainWholeNumber(size)) return *whole;
+  return RoundHalfEven(NumberReadFrom(size));
 }
 
 std::int32_t FileLineDay(std::string_view line) { return DateToDayNumber(Columns(line, 24, 31)); }

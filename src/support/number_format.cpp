@@ -53,11 +53,30 @@ bool EndsPlainDigitRun(std::string_view text, std::size_t pos) {
   return c != '.' && c != 'E' && c != 'e' && c != 'D' && c != 'd';
 }
 
-// The value of a run of at most kExactDigits digits.
-std::uint64_t DigitValue(std::string_view digits) {
-  std::uint64_t value = 0;
-  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  return value;
+bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// A number text that is a plain whole number: its sign and its value.
+struct PlainRun {
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+};
+
+// Blanks, an optional sign and 1 to kExactDigits digits that nothing continues; nothing for
+// any other text.
+std::optional<PlainRun> ReadPlainRun(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;
+  PlainRun run;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    run.negative = text[pos] == '-';
+    ++pos;
+  }
+  const std::size_t first = pos;
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos)
+    run.magnitude = run.magnitude * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  const std::size_t digits = pos - first;
+  if (digits == 0 || digits > kExactDigits || !EndsPlainDigitRun(text, pos)) return std::nullopt;
+  return run;
 }
 
 // A number as digit characters with its decimal point placed: the integer digits without
@@ -381,18 +400,25 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
   PrintAt(screen, text, row, column + AsInt(after) - AsInt(text.size()), numberColour);
 }
 
+std::optional<std::int64_t> PlainWholeNumber(std::string_view text) {
+  const std::optional<PlainRun> run = ReadPlainRun(text);
+  if (!run) return std::nullopt;
+  const auto value = static_cast<std::int64_t>(run->magnitude);
+  return run->negative ? -value : value;
+}
+
 double NumberReadFrom(std::string_view text) {
+  if (const std::optional<PlainRun> run = ReadPlainRun(text)) {
+    const auto value = static_cast<double>(run->magnitude);
+    return run->negative ? -value : value;  // "-0" reads as -0.0, as from_chars gives it
+  }
   std::size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
+  while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;
   if (pos == text.size()) return 0.0;
   const bool negative = text[pos] == '-';
   if (text[pos] == '+' || text[pos] == '-') ++pos;
   std::size_t end = DigitRunEnd(text, pos);
   const std::string_view whole = text.substr(pos, end - pos);
-  if (EndsPlainDigitRun(text, end) && !whole.empty() && whole.size() <= kExactDigits) {
-    const double value = static_cast<double>(DigitValue(whole));
-    return negative ? -value : value;
-  }
   pos = end;
   std::string_view fraction;
   if (pos < text.size() && text[pos] == '.') {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
 // optional sign, digits, an optional decimal point with digits and an optional exponent;
 // reading stops at the first character that cannot continue the number; 0 when none.
 double NumberReadFrom(std::string_view text);
+
+// The value of a text that holds, after the blanks NumberReadFrom skips, a plain whole
+// number: an optional sign and 1 to 15 digits that neither a decimal point nor an exponent
+// letter continues. For such a text it is exactly RoundHalfEven(NumberReadFrom(text)), read
+// without the general number work; nothing for any other text.
+std::optional<std::int64_t> PlainWholeNumber(std::string_view text);
 
 // Rounds to the nearest whole number, halves to the even neighbour, saturating at the
 // limits of the 64-bit range.

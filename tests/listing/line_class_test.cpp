@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"OffDashLine", FileLine("ABCDEFGH.ZIP", "OFF-LINE", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"SizeZero", FileLine("ABCDEFGH.ZIP", "0", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"SizeNegative", FileLine("ABCDEFGH.ZIP", "-100", "01/15/90", "Abc"), LineClass::OtherLine},
+        // sizes that are no plain digit run take the general number reading
+        ClassCase{"SizeFraction", FileLine("ABCDEFGH.ZIP", "0.5", "01/15/90", "Abc"), LineClass::OnlineFile},
+        ClassCase{"SizeWithExponent", FileLine("ABCDEFGH.ZIP", "1E2", "01/15/90", "Abc"), LineClass::OnlineFile},
+        ClassCase{"SizeTooSmallToRead", FileLine("ABCDEFGH.ZIP", "1E-999", "01/15/90", "Abc"),
+                  LineClass::OtherLine},
+        ClassCase{"SizeMinusZero", FileLine("ABCDEFGH.ZIP", "-0", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"SizeAfterTab", FileLine("ABCDEFGH.ZIP", "\t7", "01/15/90", "Abc"), LineClass::OnlineFile},
         ClassCase{"DashedDate", FileLine("ABCDEFGH.ZIP", "123456", "01-15-90", "Abc"), LineClass::OtherLine},
         ClassCase{"DotInColumnTen", FileLine("ABCDEFGHI.ZI", "123456", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"Continuation34", kTwelveBlanks + std::string(22, 'd'), LineClass::ContinuationLine},
@@ -61,6 +68,8 @@ TEST(FileLineValues, SizeIsRoundedHalfToEvenAndDateIsADayNumber) {
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Abc")), 123456);
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1234.5", "01/15/90", "Abc")), 1234);
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1235.5", "01/15/90", "Abc")), 1236);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "2.5E3", "01/15/90", "Abc")), 2500);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "+7", "01/15/90", "Abc")), 7);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "01/01/80", "Abc")), 1);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "13/01/90", "Abc")), kInvalidDay);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "support/number_format.h"
 #include "support/screen_text.h"
@@ -207,6 +208,26 @@ TEST(NumberReadFrom, PlainDigitRunsAgreeWithTheGeneralReading) {
   EXPECT_EQ(NumberReadFrom("12.5"), 12.5);
   EXPECT_EQ(NumberReadFrom("12e1"), 120.0);
   EXPECT_EQ(NumberReadFrom("12D1"), 120.0);
+}
+
+TEST(PlainWholeNumber, ReadsPlainDigitRunsAsTheGeneralReadingRoundsThem) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> expected;
+  } cases[] = {
+      {"  3259975", 3259975}, {"-17", -17},      {"+8", 8},          {" \t\n42", 42},
+      {"007", 7},             {"0", 0},          {"-0", 0},          {"42 x", 42},
+      {"1,234", 1},           {"9-", 9},         {"123456789012345", 123456789012345},
+      {"1234567890123456", std::nullopt},        {"12.5", std::nullopt}, {"12.", std::nullopt},
+      {"12E3", std::nullopt}, {"12d", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
+      {"OFFLINE", std::nullopt}, {"- 5", std::nullopt}, {".5", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainWholeNumber(c.text), c.expected) << '"' << c.text << '"';
+    if (c.expected) {
+      EXPECT_EQ(RoundHalfEven(NumberReadFrom(c.text)), *c.expected) << c.text;
+    }
+  }
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndLimitsSaturate) {
