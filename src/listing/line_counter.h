@@ -2,6 +2,7 @@
 // of a pass.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,21 +16,22 @@ class LineCounterFigure {
   LineCounterFigure(std::string_view mask, int row, int column, int colour);
 
   // Leaves in the field's cells exactly what PrintAt of FormatInteger(count, mask) leaves.
-  // When the count is one more than the last one shown and no digit carries, only the
-  // units cell changes, and only it is written: the field's cells are the pass's own, and
+  // A count one more than the last one shown is counted up in the figure's own digits, and
+  // only the cells that change are written: the field's cells are the pass's own, and
   // nothing else writes them between two calls.
   void Show(TextScreen& screen, std::int64_t count);
 
  private:
-  bool UnitsDigitOnly(std::int64_t count) const;
+  std::size_t CountUp();
 
   std::string mask_;
   int row_;
   int column_;
   int colour_;
-  bool plainMask_;  // "#" and "," only: the units digit is the field's last cell
+  bool plainMask_;  // "#" and "," only: the figure is digits and commas after blanks
   bool shown_ = false;
   std::int64_t last_ = 0;
+  std::string figure_;  // the text last written
 };
 
 }  // namespace catalox
