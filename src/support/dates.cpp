@@ -81,11 +81,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int PairAt(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 
-// The master list's own form, MM/DD/YY with six digits, read without the digit reader.
-std::optional<std::int32_t> SlashedDayNumber(std::string_view text) {
-  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return std::nullopt;
+// True for the master list's own form, MM/DD/YY with six digits.
+bool Slashed(std::string_view text) {
+  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
   for (std::size_t at : {0, 1, 3, 4, 6, 7})
-    if (!IsDigit(text[at])) return std::nullopt;
+    if (!IsDigit(text[at])) return false;
+  return true;
+}
+
+// A slashed date, read without the digit reader.
+std::int32_t SlashedDayNumber(std::string_view text) {
   const int year = PairAt(text, 6);
   return DayNumberOf(PairAt(text, 0), PairAt(text, 3), year >= 80 ? 1900 + year : 2000 + year);
 }
@@ -93,7 +98,7 @@ std::optional<std::int32_t> SlashedDayNumber(std::string_view text) {
 }  // namespace
 
 std::int32_t DateToDayNumber(std::string_view text) {
-  if (const std::optional<std::int32_t> slashed = SlashedDayNumber(text)) return *slashed;
+  if (Slashed(text)) return SlashedDayNumber(text);
   DigitReader reader(text);
   std::optional<int> month = ReadPair(reader);
   if (!month || reader.AtEnd() || *month < 1 || *month > 12) return kInvalidDay;

@@ -61,22 +61,23 @@ struct PlainRun {
   std::uint64_t magnitude = 0;
 };
 
-// Blanks, an optional sign and 1 to kExactDigits digits that nothing continues; nothing for
+// Blanks, an optional sign and 1 to kExactDigits digits that nothing continues; false for
 // any other text.
-std::optional<PlainRun> ReadPlainRun(std::string_view text) {
+bool ReadPlainRun(std::string_view text, PlainRun& run) {
   std::size_t pos = 0;
   while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;
-  PlainRun run;
+  bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    run.negative = text[pos] == '-';
+    negative = text[pos] == '-';
     ++pos;
   }
   const std::size_t first = pos;
+  std::uint64_t magnitude = 0;  // a local, so that the loop keeps it in a register
   for (; pos < text.size() && IsDigit(text[pos]); ++pos)
-    run.magnitude = run.magnitude * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[pos] - '0');
   const std::size_t digits = pos - first;
-  if (digits == 0 || digits > kExactDigits || !EndsPlainDigitRun(text, pos)) return std::nullopt;
-  return run;
+  run = {negative, magnitude};
+  return digits > 0 && digits <= kExactDigits && EndsPlainDigitRun(text, pos);
 }
 
 // A number as digit characters with its decimal point placed: the integer digits without
@@ -400,17 +401,19 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
   PrintAt(screen, text, row, column + AsInt(after) - AsInt(text.size()), numberColour);
 }
 
-std::optional<std::int64_t> PlainWholeNumber(std::string_view text) {
-  const std::optional<PlainRun> run = ReadPlainRun(text);
-  if (!run) return std::nullopt;
-  const auto value = static_cast<std::int64_t>(run->magnitude);
-  return run->negative ? -value : value;
+bool PlainWholeNumber(std::string_view text, std::int64_t& value) {
+  PlainRun run;
+  if (!ReadPlainRun(text, run)) return false;
+  const auto magnitude = static_cast<std::int64_t>(run.magnitude);
+  value = run.negative ? -magnitude : magnitude;
+  return true;
 }
 
 double NumberReadFrom(std::string_view text) {
-  if (const std::optional<PlainRun> run = ReadPlainRun(text)) {
-    const auto value = static_cast<double>(run->magnitude);
-    return run->negative ? -value : value;  // "-0" reads as -0.0, as from_chars gives it
+  PlainRun run;
+  if (ReadPlainRun(text, run)) {
+    const auto value = static_cast<double>(run.magnitude);
+    return run.negative ? -value : value;  // "-0" reads as -0.0, as from_chars gives it
   }
   std::size_t pos = 0;
   while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "listing/list_lines.h"
 #include "support/dates.h"
+#include "support/number_format.h"
 
 namespace catalox {
 namespace {
@@ -72,6 +74,30 @@ TEST(FileLineValues, SizeIsRoundedHalfToEvenAndDateIsADayNumber) {
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "+7", "01/15/90", "Abc")), 7);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "01/01/80", "Abc")), 1);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "13/01/90", "Abc")), kInvalidDay);
+}
+
+// The size columns are read on quick paths when they hold a plain whole number; whatever
+// they hold, the class and the size must be those the number read from them gives.
+TEST(FileLineValues, SizesAgreeWithTheNumberReadFromTheColumns) {
+  std::vector<std::string> sizes;
+  for (std::string digits = "1"; digits.size() <= 9; digits += static_cast<char>('0' + digits.size() % 10)) {
+    sizes.push_back(digits);                                // right-aligned, as lists write them
+    sizes.push_back(digits + std::string(9 - digits.size(), ' '));  // left-aligned
+  }
+  for (const char* odd : {"        0", "000000000", "   00012 ", "  12 34  ", "       -5", "       +5",
+                          "  1.5    ", "    2.5E3", "   1E-999", "\t   12345", "   12,345", "   12345x",
+                          " 99999.99", "OFFLINE  ", "  OFFLINE", "         ", "     1 2 "})
+    sizes.push_back(odd);
+  for (const std::string& size : sizes) {
+    ASSERT_LE(size.size(), 9U) << '[' << size << ']';  // a wider one would shift the date
+    const std::string line = FileLine("ABCDEFGH.ZIP", size, "01/15/90", "Abc");
+    const double read = NumberReadFrom(Columns(line, 13, 21));
+    const bool online = ClassifyLine(line) == LineClass::OnlineFile;
+    EXPECT_EQ(online, read > 0) << '[' << size << ']';
+    if (online) {
+      EXPECT_EQ(FileLineSize(line), RoundHalfEven(read)) << '[' << size << ']';
+    }
+  }
 }
 
 TEST(TotalsLineBytes, TakesTheNumberAfterTheFirstFilesWord) {

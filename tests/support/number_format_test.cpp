@@ -223,7 +223,9 @@ TEST(PlainWholeNumber, ReadsPlainDigitRunsAsTheGeneralReadingRoundsThem) {
       {"OFFLINE", std::nullopt}, {"- 5", std::nullopt}, {".5", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PlainWholeNumber(c.text), c.expected) << '"' << c.text << '"';
+    std::int64_t value = -99;
+    const bool plain = PlainWholeNumber(c.text, value);
+    EXPECT_EQ(plain ? std::optional<std::int64_t>(value) : std::nullopt, c.expected) << '"' << c.text << '"';
     if (c.expected) {
       EXPECT_EQ(RoundHalfEven(NumberReadFrom(c.text)), *c.expected) << c.text;
     }
