@@ -234,7 +234,9 @@ bool PlainIntegerMask(std::string_view mask) {
 // thousands when the mask has one ",", the sign in front, right-aligned in blanks; too
 // many characters keep the rightmost ones with "%" on the first.
 std::string FormatThroughPlainMask(std::int64_t value, std::string_view mask) {
-  const bool thousands = std::count(mask.begin(), mask.end(), ',') == 1;
+  int commas = 0;
+  for (char c : mask) commas += c == ',' ? 1 : 0;
+  const bool thousands = commas == 1;
   std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   char text[32];  // 20 digits, 6 commas and the sign at most
@@ -242,7 +244,10 @@ std::string FormatThroughPlainMask(std::int64_t value, std::string_view mask) {
   char* first = end;
   int placed = 0;
   do {
-    if (thousands && placed > 0 && placed % 3 == 0) *--first = ',';
+    if (thousands && placed == 3) {
+      *--first = ',';
+      placed = 0;
+    }
     *--first = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
     ++placed;
@@ -250,8 +255,8 @@ std::string FormatThroughPlainMask(std::int64_t value, std::string_view mask) {
   if (value < 0) *--first = '-';
   const auto length = static_cast<std::size_t>(end - first);
   if (length <= mask.size()) {
-    std::string out(mask.size() - length, ' ');
-    out.append(first, length);
+    std::string out(mask.size(), ' ');
+    std::copy(first, end, out.end() - static_cast<std::ptrdiff_t>(length));
     return out;
   }
   std::string kept(end - mask.size(), mask.size());
