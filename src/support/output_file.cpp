@@ -158,8 +158,9 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  Write(text);
-  Write("\r\n");
+  if (fd_ < 0 || failedErrno_ != 0) return;
+  buffer_.append(text).append("\r\n");
+  if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 
 bool OutputFile::Commit(DosError& error) {
