@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "listing/line_class.h"
 #include "listing/file_view.h"
+#include "listing/line_class.h"
 #include "listing/line_counter.h"
 #include "listing/progress.h"
 #include "listing/reader_pass.h"
