@@ -1,5 +1,8 @@
 #include "listing/line_class.h"
 
+#include <bit>
+#include <cstring>
+
 #include "support/dates.h"
 #include "support/number_format.h"
 
@@ -14,8 +17,68 @@ bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineCla
 // A name with its dot in columns 1-9, a line of 35 characters or more, and the date's two
 // slashes in columns 26 and 29.
 bool FileShaped(std::string_view line) {
-  return line.size() > 34 && line[25] == '/' && line[28] == '/' &&
-         Columns(line, 1, 9).find('.') != std::string_view::npos;
+  if (line.size() <= 34 || line[25] != '/' || line[28] != '/') return false;
+  for (std::size_t at = 0; at < 9; ++at)
+    if (line[at] == '.') return true;
+  return false;
+}
+
+constexpr std::size_t kSizeWidth = 9;  // columns 13 to 21
+
+// Byte-wise tests on the eight bytes of a word at once. Each gives 0x80 in every byte for
+// which the test holds and 0 elsewhere; no byte's result depends on another byte.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = kOnes * 0x80;
+constexpr std::uint64_t kLowBits = kOnes * 0x7F;
+
+std::uint64_t ByteIsNotZero(std::uint64_t word) {
+  return (((word & kLowBits) + kLowBits) | word) & kHighBits;
+}
+std::uint64_t ByteIsTenOrMore(std::uint64_t word) {
+  return (((word & kLowBits) + kOnes * (0x80 - 10)) | word) & kHighBits;
+}
+
+// The 0x80 marks of a word's bytes as the bits 0 to 7 of a number, first byte in bit 0.
+unsigned MarkedBytes(std::uint64_t marks) {
+  return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// Eight digit values, first byte the most significant, as one number: neighbouring bytes,
+// pairs and quads are merged in three multiplications.
+std::uint64_t EightDigitValue(std::uint64_t digits) {
+  digits = ((digits * (10 * 256 + 1)) >> 8) & 0x00FF00FF00FF00FFULL;
+  digits = ((digits * (100 * 65536 + 1)) >> 16) & 0x0000FFFF0000FFFFULL;
+  return (digits * (10000 * (1ULL << 32) + 1)) >> 32;
+}
+
+// The size columns in the form master lists write them, blanks and then digits up to column
+// 21, read without a branch per character: the first column alone, the other eight as one
+// word. False for any other form, and on a machine that does not store words low byte first.
+bool RightAlignedSize(std::string_view size, std::int64_t& value) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  if (size.size() != kSizeWidth) return false;
+  std::uint64_t word = 0;
+  std::memcpy(&word, size.data() + 1, sizeof word);
+  const std::uint64_t digitValues = word ^ (kOnes * '0');  // a digit's byte becomes its value
+  const std::uint64_t notDigit = ByteIsTenOrMore(digitValues);
+  const std::uint64_t notBlank = ByteIsNotZero(word ^ (kOnes * ' '));
+  const auto first = static_cast<unsigned char>(size.front());
+  const unsigned firstValue = first - unsigned{'0'};
+  const bool firstIsDigit = firstValue < 10;
+  if ((notDigit & notBlank) != 0 || (!firstIsDigit && first != ' ')) return false;
+  // Bit n set for a blank in column 13 + n: the blanks must all come first, and not fill
+  // all nine columns.
+  const unsigned blanks = (MarkedBytes(~notBlank & kHighBits) << 1) | unsigned{!firstIsDigit};
+  if (blanks == (1U << kSizeWidth) - 1 || (blanks & (blanks + 1)) != 0) return false;
+  const std::uint64_t digits = digitValues & (((~notDigit & kHighBits) >> 7) * 0xFF);  // blanks as 0
+  value = static_cast<std::int64_t>((firstIsDigit ? firstValue : 0) * 100000000ULL + EightDigitValue(digits));
+  return true;
+}
+
+// The size columns as a whole number when they hold a plain one: the very value that
+// rounding the number read from them gives.
+bool WholeSize(std::string_view size, std::int64_t& value) {
+  return RightAlignedSize(size, value) || PlainWholeNumber(size, value);
 }
 
 }  // namespace
@@ -27,7 +90,9 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
 
 LineClass ClassifyLine(std::string_view line) {
   if (FileShaped(line)) {
-    if (NumberReadFrom(Columns(line, 13, 21)) > 0) return LineClass::OnlineFile;
+    const std::string_view size = Columns(line, 13, 21);
+    std::int64_t whole = 0;
+    if (WholeSize(size, whole) ? whole > 0 : NumberReadFrom(size) > 0) return LineClass::OnlineFile;
     if (Columns(line, 15, 21) == "OFFLINE") return LineClass::OfflineFile;
   }
   if (line.empty()) return LineClass::BlankLine;
@@ -39,7 +104,9 @@ LineClass ClassifyLine(std::string_view line) {
 }
 
 std::int64_t FileLineSize(std::string_view line) {
-  return RoundHalfEven(NumberReadFrom(Columns(line, 13, 21)));
+  const std::string_view size = Columns(line, 13, 21);
+  std::int64_t whole = 0;
+  return WholeSize(size, whole) ? whole : RoundHalfEven(NumberReadFrom(size));
 }
 
 std::int32_t FileLineDay(std::string_view line) { return DateToDayNumber(Columns(line, 24, 31)); }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace catalox {
 namespace {
@@ -28,6 +29,13 @@ std::size_t NextSpecial(const std::string& text, std::size_t from) {
   return i;
 }
 
+// Index of the first `byte` at or after `from`; the size of the text when there is none.
+std::size_t Find(const std::string& text, char byte, std::size_t from) {
+  if (from >= text.size()) return text.size();
+  const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
+  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+}
+
 }  // namespace
 
 LineReader::~LineReader() { Close(); }
@@ -41,6 +49,9 @@ void LineReader::Reset() {
   Close();
   buffer_.clear();
   pos_ = 0;
+  nulAt_ = 0;
+  ctrlZAt_ = 0;
+  scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
   lfMode_ = false;
@@ -93,6 +104,8 @@ bool LineReader::Fill() {
     return false;
   }
   buffer_.resize(static_cast<std::size_t>(got));
+  nulAt_ = Find(buffer_, '\0', 0);
+  ctrlZAt_ = Find(buffer_, kCtrlZ, 0);
   if (got == 0) eof_ = true;
   return got > 0;
 }
@@ -104,8 +117,49 @@ bool LineReader::AtEnd() const {
 }
 
 bool LineReader::ReadLine(std::string& line) {
-  line.clear();
+  std::string_view view;
+  const bool read = NextLine(view);
+  line.assign(view);
+  return read;
+}
+
+bool LineReader::NextLine(std::string_view& line) {
+  line = {};
   if (AtEnd()) return false;
+  if (BufferedLine(line)) return true;
+  const bool read = AssembledLine();
+  line = scratch_;
+  return read;
+}
+
+// Most lines end inside the buffer with bytes after them: they need no copy, and no refill
+// for AtEnd to know what follows. The line end is the mode's own byte; a CR that directly
+// follows a kept LF, code-0 bytes and a Ctrl-Z are left to AssembledLine.
+bool LineReader::BufferedLine(std::string_view& line) {
+  if (!modeKnown_) return false;
+  if (nulAt_ < pos_) nulAt_ = Find(buffer_, '\0', pos_);
+  const std::size_t end = Find(buffer_, lfMode_ ? '\n' : '\r', pos_);
+  if (end >= nulAt_ || end >= ctrlZAt_ || end + 1 >= buffer_.size()) return false;
+  const char* const bytes = buffer_.data();
+  const bool afterText = end > pos_;
+  std::size_t next = end + 1;
+  std::size_t length = end - pos_;
+  if (lfMode_) {
+    if (afterText && bytes[end - 1] == '\r') --length;
+  } else {
+    if (afterText && bytes[end - 1] == '\n') return false;
+    if (bytes[next] == '\n') ++next;
+    if (next == buffer_.size()) return false;
+  }
+  line = std::string_view(bytes + pos_, length);
+  consumed_ += next - pos_;
+  pos_ = next;
+  return true;
+}
+
+bool LineReader::AssembledLine() {
+  std::string& line = scratch_;
+  line.clear();
   while (true) {
     if (pos_ == buffer_.size() && !Fill()) {
       if (readErrno_ != 0) return false;

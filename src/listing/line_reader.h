@@ -25,7 +25,9 @@ class LineReader {
   // recorded when it cannot be opened.
   bool Open(std::string_view name, DosError& error);
   // Reads the next line; false when the file has no more lines (or a read failed, see
-  // ReadFailed).
+  // ReadFailed). The view stays valid until the next read or Open.
+  bool NextLine(std::string_view& line);
+  // The same, the line copied into `line`.
   bool ReadLine(std::string& line);
   // True when every line has been read: tested after a line has been handled.
   bool AtEnd() const;
@@ -39,11 +41,20 @@ class LineReader {
   void Close();
   void Reset();
   bool Fill();
+  // A line that lies whole in the buffer, with nothing to drop and bytes left after it, as a
+  // view into the buffer; false (nothing consumed) for any other line.
+  bool BufferedLine(std::string_view& line);
+  // Any line, by the rules byte by byte, assembled in scratch_.
+  bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
   int fd_ = -1;
   std::string buffer_;
   std::size_t pos_ = 0;
+  // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none).
+  std::size_t nulAt_ = 0;
+  std::size_t ctrlZAt_ = 0;
+  std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
   bool lfMode_ = false;

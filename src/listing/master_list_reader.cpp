@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "listing/file_view.h"
 #include "listing/line_class.h"
+#include "listing/line_counter.h"
 #include "listing/progress.h"
 #include "listing/reader_pass.h"
 #include "support/number_format.h"
@@ -16,9 +18,6 @@ namespace {
 constexpr int kGaugeColumn = 33;
 constexpr Rect kDashboardWindow{3, 10, 8, 71};
 constexpr Rect kFileViewWindow{10, 1, 24, 80};
-constexpr Rect kFileViewRows{11, 2, 23, 79};
-constexpr int kFileViewTop = 11;
-constexpr int kFileViewBottom = 23;
 
 // A figure through its mask; one too wide for the mask shows the mask's overflow mark.
 void ShowFigure(TextScreen& screen, std::int64_t value, std::string_view mask, int row, int column,
@@ -45,7 +44,7 @@ class BatchView : public PassObserver {
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
   void LineRead(const PassProgress& progress, const LineReader&) override {
-    ShowFigure(screen_, progress.lineCount, "######,", 7, counterColumn_, 112);
+    counter_.Show(screen_, progress.lineCount);
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
@@ -55,7 +54,7 @@ class BatchView : public PassObserver {
 
  private:
   TextScreen& screen_;
-  const int counterColumn_ = CentreColumn(kBatchLabel) + 10;
+  LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, 112};
 };
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
@@ -75,6 +74,66 @@ void DrawDashboard(TextScreen& screen, WindowManager& windows) {
   PrintAt(screen, "[" + std::string(35, ' ') + "]", 10, 3, 12);
 }
 
+// The dashboard's file figures. A reading changes them with every file line, faster than
+// any terminal shows them: each line only records its values, and Flush draws the latest
+// ones, in the order that leaves the cells as drawing every line would have.
+class FileFigures {
+ public:
+  explicit FileFigures(TextScreen& screen) : s_(screen) {}
+
+  void Online(const PassProgress& p, const ListTotals& t) {
+    pending_ = true;
+    size_ = p.lastFileSize;
+    sizePending_ = true;
+    offlineAfterSize_ = false;
+    subjectBytes_ = p.subjectBytes;
+    subjectBytesColour_ = 10;
+    totalBytes_ = t.totalBytes;
+    totalBytesPending_ = true;
+    fileCount_ = t.fileCount;
+    onlineCount_ = t.onlineCount;
+  }
+
+  void Offline(const PassProgress& p, const ListTotals& t) {
+    pending_ = true;
+    offlineAfterSize_ = true;  // "OFF-LINE" goes over the last size shown
+    subjectBytes_ = p.subjectBytes;
+    subjectBytesColour_ = p.subjectBytes > 0 ? 10 : 12;
+    fileCount_ = t.fileCount;
+    offlineCount_ = t.offlineCount;
+  }
+
+  void Flush() {
+    if (!pending_) return;
+    if (sizePending_) ShowFigure(s_, size_, "#########,", 5, 26, 10);
+    if (offlineAfterSize_) PrintAt(s_, "OFF-LINE", 5, 28, 12);
+    ShowFigure(s_, subjectBytes_, "#########,", 6, 26, subjectBytesColour_);
+    if (totalBytesPending_) ShowFigure(s_, totalBytes_, "#########,", 6, 59, 10);
+    fileCountFigure_.Show(s_, fileCount_);
+    if (onlineCount_ > 0) onlineCountFigure_.Show(s_, onlineCount_);
+    if (offlineCount_ > 0) offlineCountFigure_.Show(s_, offlineCount_);
+    pending_ = sizePending_ = offlineAfterSize_ = totalBytesPending_ = false;
+  }
+
+ private:
+  TextScreen& s_;
+  bool pending_ = false;
+  bool sizePending_ = false;
+  bool offlineAfterSize_ = false;
+  bool totalBytesPending_ = false;
+  std::int64_t size_ = 0;
+  std::int64_t subjectBytes_ = 0;
+  int subjectBytesColour_ = 10;
+  std::int64_t totalBytes_ = 0;
+  std::int64_t fileCount_ = 0;
+  std::int64_t onlineCount_ = 0;
+  std::int64_t offlineCount_ = 0;
+  // The counts grow by one file at a time; no other figure shares their cells.
+  LineCounterFigure fileCountFigure_{"#########,", 5, 59, 11};
+  LineCounterFigure onlineCountFigure_{"#########,", 7, 59, 10};
+  LineCounterFigure offlineCountFigure_{"######,", 7, 29, 12};
+};
+
 class InteractiveView : public PassObserver {
  public:
   explicit InteractiveView(ReadContext& context) : c_(context), s_(context.screen) {}
@@ -83,37 +142,37 @@ class InteractiveView : public PassObserver {
 
   void LineRead(const PassProgress& progress, const LineReader& reader) override {
     lineCount_ = progress.lineCount;
-    ShowFigure(s_, progress.lineCount, "#####,", 25, 15, 116);
+    counter_.Show(s_, progress.lineCount);
     // The gauge changes only with its percentage: most lines leave it as it is.
+    if (reader.Consumed() < nextPercentChange_) return;
     const std::int64_t percent = PercentComplete(reader.Consumed(), reader.Length());
     if (percent != shownPercent_) ShowPercentComplete(s_, kGaugeColumn, reader.Consumed(), reader.Length());
     shownPercent_ = percent;
+    nextPercentChange_ = NextPercentChange(reader.Consumed(), reader.Length());
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress& progress,
                    const ListTables& tables) override {
     ShowClassValues(line, lineClass, progress, tables.totals);
     UpdateFileView(line, progress.totalsSeen ? LineClass::TotalsLine : lineClass, progress.subjectFiles);
-    if (c_.settings.readDelayTicks > 0) c_.host.WaitTicks(c_.settings.readDelayTicks);
+    if (c_.settings.readDelayTicks > 0) {
+      Flush();  // every line is shown during its pause
+      c_.host.WaitTicks(c_.settings.readDelayTicks);
+    }
+  }
+
+  // Draws what the file lines put off.
+  void Flush() {
+    figures_.Flush();
+    fileView_.Flush();
   }
 
  private:
   void ShowClassValues(std::string_view line, LineClass lineClass, const PassProgress& p,
                        const ListTotals& t) {
     switch (lineClass) {
-      case LineClass::OnlineFile:
-        ShowFigure(s_, p.lastFileSize, "#########,", 5, 26, 10);
-        ShowFigure(s_, p.subjectBytes, "#########,", 6, 26, 10);
-        ShowFigure(s_, t.fileCount, "#########,", 5, 59, 11);
-        ShowFigure(s_, t.totalBytes, "#########,", 6, 59, 10);
-        ShowFigure(s_, t.onlineCount, "#########,", 7, 59, 10);
-        break;
-      case LineClass::OfflineFile:
-        PrintAt(s_, "OFF-LINE", 5, 28, 12);
-        ShowFigure(s_, t.fileCount, "#########,", 5, 59, 11);
-        ShowFigure(s_, p.subjectBytes, "#########,", 6, 26, p.subjectBytes > 0 ? 10 : 12);
-        ShowFigure(s_, t.offlineCount, "######,", 7, 29, 12);
-        break;
+      case LineClass::OnlineFile: figures_.Online(p, t); break;
+      case LineClass::OfflineFile: figures_.Offline(p, t); break;
       case LineClass::SubjectHeader:
         PrintAt(s_, std::string(34, ' '), 4, 37, 15);
         PrintAt(s_, line, 4, 37, 15);
@@ -127,6 +186,7 @@ class InteractiveView : public PassObserver {
   }
 
   void ShowTotalsLine(std::string_view line) {
+    fileView_.Flush();  // the totals line is drawn over the view
     PrintAt(s_, "<<" + std::string(34, ' ') + ">>", 10, 3, 12);
     // The name is cut where it would reach the ">>" of the frame.
     const std::string source = "Totals line from " + c_.listFileName;
@@ -136,28 +196,22 @@ class InteractiveView : public PassObserver {
 
   void UpdateFileView(std::string_view line, LineClass displayClass, std::int32_t subjectFiles) {
     if (displayClass == LineClass::BlankLine) {
-      ClearRegion(s_, kFileViewRows, 14, activePage);
+      fileView_.Flush();
+      ClearRegion(s_, FileView::kRows, 14, activePage);
       return;
     }
-    if (displayClass != LineClass::OnlineFile && displayClass != LineClass::OfflineFile) return;
-    const std::string_view shown = Columns(line, 1, 78);
-    int row = kFileViewTop - 1 + subjectFiles;
-    std::size_t descriptionEnd = 78;
-    if (row > kFileViewBottom) {
-      ScrollRegionUp(s_, kFileViewRows, 1, activePage);
-      row = kFileViewBottom;
-      descriptionEnd = 76;
-    }
-    PrintAt(s_, Columns(shown, 1, 12), row, 2, 14);
-    PrintAt(s_, Columns(shown, 13, 21), row, 14, 10);
-    PrintAt(s_, Columns(shown, 22, 32), row, 23, 15);
-    PrintAt(s_, Columns(shown, 33, descriptionEnd), row, 34, 11);
+    if (displayClass == LineClass::OnlineFile || displayClass == LineClass::OfflineFile)
+      fileView_.Add(line, subjectFiles);
   }
 
   ReadContext& c_;
   TextScreen& s_;
+  LineCounterFigure counter_{"#####,", 25, 15, 116};
+  FileFigures figures_{s_};
+  FileView fileView_{s_};
   std::int64_t lineCount_ = 0;
   std::int64_t shownPercent_ = -2;  // no percentage shown yet
+  std::uint64_t nextPercentChange_ = 0;
 };
 
 // Seconds from the start to now; a reading that ran over midnight adds the day back.
@@ -195,7 +249,10 @@ ReadOutcome ReadMasterListInteractive(ReadContext& context, DosError& error) {
   const auto start = static_cast<float>(context.host.SecondsSinceMidnight());
   DrawPercentGauge(screen, kGaugeColumn);
   InteractiveView view(context);
+  context.host.SetFrameHook([&view] { view.Flush(); });
   const PassEnd end = RunReaderPass(reader, context.tables, context.settings.cutoffDay, context.host, view);
+  view.Flush();
+  context.host.SetFrameHook({});
   if (end == PassEnd::Finished) {
     const float elapsed = ElapsedSeconds(start, static_cast<float>(context.host.SecondsSinceMidnight()));
     ShowClosingReport(screen, view.LineCount(), elapsed);

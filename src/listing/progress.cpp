@@ -1,5 +1,6 @@
 #include "listing/progress.h"
 
+#include <limits>
 #include <string>
 
 #include "support/number_format.h"
@@ -14,6 +15,16 @@ constexpr int kFilledColour = 116;
 constexpr char kLightShade = static_cast<char>(176);
 constexpr char kDarkShade = static_cast<char>(178);
 constexpr std::uint64_t kUnitBytes = 128;
+// Beyond this many units the byte counts would not fit: the percentage is taken to stay.
+constexpr std::uint64_t kMostUnits = std::numeric_limits<std::uint64_t>::max() / (4 * kUnitBytes);
+
+std::uint64_t Units(std::uint64_t consumed) {
+  return consumed == 0 ? 1 : (consumed + kUnitBytes - 1) / kUnitBytes;
+}
+
+std::int64_t PercentOfUnits(std::uint64_t units, std::uint64_t length) {
+  return RoundHalfEven(static_cast<double>(units * kUnitBytes) / static_cast<double>(length) * 100.0);
+}
 
 }  // namespace
 
@@ -24,8 +35,31 @@ void DrawPercentGauge(TextScreen& screen, int g) {
 
 std::int64_t PercentComplete(std::uint64_t consumed, std::uint64_t length) {
   if (length == 0) return -1;  // an empty file has no share read
-  const std::uint64_t units = consumed == 0 ? 1 : (consumed + kUnitBytes - 1) / kUnitBytes;
-  return RoundHalfEven(static_cast<double>(units * kUnitBytes) / static_cast<double>(length) * 100.0);
+  return PercentOfUnits(Units(consumed), length);
+}
+
+// The percentage never falls as the units grow: a step twice as long each time reaches the
+// next percentage, and halving the last step finds the first unit that has it.
+std::uint64_t NextPercentChange(std::uint64_t consumed, std::uint64_t length) {
+  if (length == 0) return kNoPercentChange;
+  const std::uint64_t from = Units(consumed);
+  const std::int64_t now = PercentOfUnits(from, length);
+  std::uint64_t step = 1;
+  while (PercentOfUnits(from + step, length) == now) {
+    if (step > kMostUnits - from) return kNoPercentChange;
+    step *= 2;
+  }
+  std::uint64_t same = from + step / 2;  // the last unit known to keep the percentage
+  std::uint64_t changed = from + step;
+  while (changed - same > 1) {
+    const std::uint64_t middle = same + (changed - same) / 2;
+    if (PercentOfUnits(middle, length) == now) {
+      same = middle;
+    } else {
+      changed = middle;
+    }
+  }
+  return (changed - 1) * kUnitBytes + 1;  // the first byte count of that unit
 }
 
 void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length) {

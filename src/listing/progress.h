@@ -12,6 +12,11 @@ void DrawPercentGauge(TextScreen& screen, int g);
 // The percentage of a file of `length` bytes that `consumed` bytes make, counted in whole
 // 128-byte units (rounded up, the start counting as one unit); -1 for an empty file.
 std::int64_t PercentComplete(std::uint64_t consumed, std::uint64_t length);
+// The smallest byte count above `consumed` whose PercentComplete differs from that of
+// `consumed`, so that a pass need not work the percentage out for every line;
+// kNoPercentChange when it never changes (an empty file).
+inline constexpr std::uint64_t kNoPercentChange = ~std::uint64_t{0};
+std::uint64_t NextPercentChange(std::uint64_t consumed, std::uint64_t length);
 // The filled part and the percentage for `consumed` bytes of a file of `length` bytes;
 // nothing when the percentage exceeds 100 (or the file is empty).
 void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length);

@@ -85,8 +85,8 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutof
                       PassObserver& observer) {
   tables.totals = ListTotals{};
   PassProgress progress;
-  std::string line;
-  while (reader.ReadLine(line)) {
+  std::string_view line;
+  while (reader.NextLine(line)) {
     ++progress.lineCount;
     observer.LineRead(progress, reader);
     const LineClass lineClass = ClassifyLine(line);

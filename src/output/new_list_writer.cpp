@@ -78,7 +78,7 @@ void PutClosingBlock(ListingFile& file, const ListTotals& totals) {
   file.Line("");
 }
 
-void CopyLine(ListingFile& file, const ListTables& tables, const std::string& line,
+void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line,
               LineClass lineClass, CopyState& state) {
   Count(state, lineClass);
   switch (lineClass) {
@@ -159,8 +159,8 @@ WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps)
   PutListingHead(file, context.settings, date, title);
   steps.headsWritten();
 
-  std::string line;
-  while (!state.done && !reader.ReadFailed() && reader.ReadLine(line)) {
+  std::string_view line;
+  while (!state.done && !reader.ReadFailed() && reader.NextLine(line)) {
     const LineClass lineClass = ClassifyLine(line);
     steps.lineRead(reader);
     if (!KeepGoing(context.host)) {

@@ -67,9 +67,38 @@ std::int32_t DaysBeforeYear(int y) {
 constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
                                                   181, 212, 243, 273, 304, 334};
 
+// The day number of a date whose parts have been read; kInvalidDay when the month or the
+// day is out of its limits.
+std::int32_t DayNumberOf(int month, int day, int year) {
+  if (month < 1 || month > 12 || day > 31) return kInvalidDay;
+  const int y = year - 1900;
+  std::int32_t number = DaysBeforeYear(y) + kDaysBeforeMonth[month - 1] + day;
+  if (y % 4 == 0 && month > 2) ++number;
+  return number;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int PairAt(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+
+// True for the master list's own form, MM/DD/YY with six digits.
+bool Slashed(std::string_view text) {
+  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
+  for (std::size_t at : {0, 1, 3, 4, 6, 7})
+    if (!IsDigit(text[at])) return false;
+  return true;
+}
+
+// A slashed date, read without the digit reader.
+std::int32_t SlashedDayNumber(std::string_view text) {
+  const int year = PairAt(text, 6);
+  return DayNumberOf(PairAt(text, 0), PairAt(text, 3), year >= 80 ? 1900 + year : 2000 + year);
+}
+
 }  // namespace
 
 std::int32_t DateToDayNumber(std::string_view text) {
+  if (Slashed(text)) return SlashedDayNumber(text);
   DigitReader reader(text);
   std::optional<int> month = ReadPair(reader);
   if (!month || reader.AtEnd() || *month < 1 || *month > 12) return kInvalidDay;
@@ -77,11 +106,7 @@ std::int32_t DateToDayNumber(std::string_view text) {
   if (!day || reader.AtEnd() || *day > 31) return kInvalidDay;
   std::optional<int> year = ReadYear(reader);
   if (!year) return kInvalidDay;
-
-  const int y = *year - 1900;
-  std::int32_t number = DaysBeforeYear(y) + kDaysBeforeMonth[*month - 1] + *day;
-  if (y % 4 == 0 && *month > 2) ++number;
-  return number;
+  return DayNumberOf(*month, *day, *year);
 }
 
 }  // namespace catalox

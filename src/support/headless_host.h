@@ -27,6 +27,9 @@ class HeadlessHost : public Host {
   void Pump() override;
   void Flush() override {}
   void SetSecondHook(std::function<void()> hook) override { hook_.Set(std::move(hook)); }
+  // Nothing is shown before the end, and whoever sets a frame hook brings the screen up to
+  // date before then.
+  void SetFrameHook(std::function<void()>) override {}
   LockState KeyboardLocks() override { return {}; }
   int AdapterType() override { return 3; }
   // No terminal, no speaker: a bell would only corrupt the text on standard output.

@@ -58,6 +58,11 @@ class Host {
   // The hook that runs once a second between steps (the top-bar clock); empty to stop it.
   virtual void SetSecondHook(std::function<void()> hook) = 0;
 
+  // The hook that runs right before every showing of the screen, so that work which only
+  // changes what is shown can be put off until it is shown; empty to stop it. Whoever sets
+  // it also brings the screen up to date before it clears it.
+  virtual void SetFrameHook(std::function<void()> hook) = 0;
+
   virtual LockState KeyboardLocks() = 0;
 
   // Display adapter code: 3 (colour) when the display has colours, 1 (monochrome) when not.

@@ -41,6 +41,45 @@ int ReadExponent(std::string_view text, std::size_t pos) {
   return negative ? -value : value;
 }
 
+// Up to this many digits a whole number is exact in a double, so reading it directly gives
+// the value that the general reading gives.
+constexpr std::size_t kExactDigits = 15;
+
+// True when the digit run that ends at pos is the whole number: neither a decimal point nor
+// an exponent letter continues it.
+bool EndsPlainDigitRun(std::string_view text, std::size_t pos) {
+  if (pos == text.size()) return true;
+  const char c = text[pos];
+  return c != '.' && c != 'E' && c != 'e' && c != 'D' && c != 'd';
+}
+
+bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// A number text that is a plain whole number: its sign and its value.
+struct PlainRun {
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+};
+
+// Blanks, an optional sign and 1 to kExactDigits digits that nothing continues; false for
+// any other text.
+bool ReadPlainRun(std::string_view text, PlainRun& run) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  const std::size_t first = pos;
+  std::uint64_t magnitude = 0;  // a local, so that the loop keeps it in a register
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos)
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+  const std::size_t digits = pos - first;
+  run = {negative, magnitude};
+  return digits > 0 && digits <= kExactDigits && EndsPlainDigitRun(text, pos);
+}
+
 // A number as digit characters with its decimal point placed: the integer digits without
 // leading zeros and the fraction digits.
 struct Decimal {
@@ -184,6 +223,47 @@ std::string FormattedDigits(std::string_view numberText, const MaskLayout& layou
   return {reversed.rbegin(), reversed.rend()};
 }
 
+// A mask of "#" and "," alone, the form of every mask the program itself uses: a whole
+// number goes through it without the general digit work.
+bool PlainIntegerMask(std::string_view mask) {
+  const auto plain = [](char c) { return c == '#' || c == ','; };
+  return !mask.empty() && std::all_of(mask.begin(), mask.end(), plain);
+}
+
+// FormatNumber(NumberText(value), mask) for a plain integer mask: the digits grouped by
+// thousands when the mask has one ",", the sign in front, right-aligned in blanks; too
+// many characters keep the rightmost ones with "%" on the first.
+std::string FormatThroughPlainMask(std::int64_t value, std::string_view mask) {
+  int commas = 0;
+  for (char c : mask) commas += c == ',' ? 1 : 0;
+  const bool thousands = commas == 1;
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];  // 20 digits, 6 commas and the sign at most
+  char* const end = text + sizeof text;
+  char* first = end;
+  int placed = 0;
+  do {
+    if (thousands && placed == 3) {
+      *--first = ',';
+      placed = 0;
+    }
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++placed;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  const auto length = static_cast<std::size_t>(end - first);
+  if (length <= mask.size()) {
+    std::string out(mask.size(), ' ');
+    std::copy(first, end, out.end() - static_cast<std::ptrdiff_t>(length));
+    return out;
+  }
+  std::string kept(end - mask.size(), mask.size());
+  kept.front() = '%';
+  return kept;
+}
+
 // The numeric field of a screen template: where it starts and how many cells it has.
 struct TemplateField {
   std::size_t start = 0;
@@ -304,6 +384,7 @@ std::string FormatNumber(std::string_view numberText, std::string_view mask) {
 }
 
 std::string FormatInteger(std::int64_t value, std::string_view mask) {
+  if (PlainIntegerMask(mask)) return FormatThroughPlainMask(value, mask);
   return FormatNumber(NumberText(value), mask);
 }
 
@@ -325,9 +406,23 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
   PrintAt(screen, text, row, column + AsInt(after) - AsInt(text.size()), numberColour);
 }
 
+bool PlainWholeNumber(std::string_view text, std::int64_t& value) {
+  PlainRun run;
+  if (!ReadPlainRun(text, run)) return false;
+  const auto magnitude = static_cast<std::int64_t>(run.magnitude);
+  value = run.negative ? -magnitude : magnitude;
+  return true;
+}
+
 double NumberReadFrom(std::string_view text) {
-  std::size_t pos = text.find_first_not_of(" \t\n");
-  if (pos == std::string_view::npos) return 0.0;
+  PlainRun run;
+  if (ReadPlainRun(text, run)) {
+    const auto value = static_cast<double>(run.magnitude);
+    return run.negative ? -value : value;  // "-0" reads as -0.0, as from_chars gives it
+  }
+  std::size_t pos = 0;
+  while (pos < text.size() && IsSkippedBlank(text[pos])) ++pos;
+  if (pos == text.size()) return 0.0;
   const bool negative = text[pos] == '-';
   if (text[pos] == '+' || text[pos] == '-') ++pos;
   std::size_t end = DigitRunEnd(text, pos);

@@ -33,6 +33,12 @@ void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_
 // reading stops at the first character that cannot continue the number; 0 when none.
 double NumberReadFrom(std::string_view text);
 
+// True when a text holds, after the blanks NumberReadFrom skips, a plain whole number: an
+// optional sign and 1 to 15 digits that neither a decimal point nor an exponent letter
+// continues. Its value, exactly RoundHalfEven(NumberReadFrom(text)), is then read into
+// `value` without the general number work; false for any other text.
+bool PlainWholeNumber(std::string_view text, std::int64_t& value);
+
 // Rounds to the nearest whole number, halves to the even neighbour, saturating at the
 // limits of the 64-bit range.
 std::int64_t RoundHalfEven(double value);

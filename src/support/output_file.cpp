@@ -16,6 +16,9 @@ namespace catalox {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// A file that grows past this size is synced in the background while it is written, again
+// after every step of this size, so that the closing fsync finds little left to wait for.
+constexpr off_t kSyncStep = 4 * 1024 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
@@ -120,6 +123,8 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     return false;
   }
   buffer_.reserve(kBufferSize);
+  written_ = 0;
+  syncedStep_ = 0;
   return true;
 }
 
@@ -134,7 +139,16 @@ bool OutputFile::FlushBuffer() {
     if (n == 0) failedErrno_ = EIO;  // a file that takes no bytes cannot be written
     done += static_cast<std::size_t>(n);
   }
+  written_ += static_cast<off_t>(done);
   buffer_.clear();
+  if (failedErrno_ == 0 && written_ - syncedStep_ >= kSyncStep) {
+    syncedStep_ = written_;
+    if (sync_.Running()) {
+      sync_.Nudge();
+    } else {
+      sync_.Start(fd_);
+    }
+  }
   return failedErrno_ == 0;
 }
 
@@ -145,8 +159,9 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  Write(text);
-  Write("\r\n");
+  if (fd_ < 0 || failedErrno_ != 0) return;
+  buffer_.append(text).append("\r\n");
+  if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 
 bool OutputFile::Commit(DosError& error) {
@@ -155,7 +170,10 @@ bool OutputFile::Commit(DosError& error) {
     error.number = kBadFileNumber;
     return false;
   }
-  if (FlushBuffer() && fsync(fd_) != 0) failedErrno_ = errno;
+  FlushBuffer();
+  const int backgroundErrno = sync_.Stop();
+  if (failedErrno_ == 0) failedErrno_ = backgroundErrno;
+  if (failedErrno_ == 0 && fsync(fd_) != 0) failedErrno_ = errno;
   if (failedErrno_ == 0) {
     struct stat st {};
     if (stat(destination_.c_str(), &st) == 0) {
@@ -181,6 +199,7 @@ bool OutputFile::Commit(DosError& error) {
 }
 
 void OutputFile::Abandon() {
+  sync_.Stop();
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());

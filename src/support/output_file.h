@@ -3,9 +3,12 @@
 // previous listing.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
+#include "support/background_sync.h"
 #include "support/files.h"
 
 namespace catalox {
@@ -40,6 +43,9 @@ class OutputFile {
   int fd_ = -1;
   std::string buffer_;
   int failedErrno_ = 0;
+  off_t written_ = 0;     // bytes in the file so far
+  off_t syncedStep_ = 0;  // written_ when the background sync was last started or nudged
+  BackgroundSync sync_;
 };
 
 // True when the two names are the same file on disk (same device and inode).

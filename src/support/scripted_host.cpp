@@ -62,8 +62,20 @@ void ScriptedHost::RunHookIfDue() {
   }
 }
 
+void ScriptedHost::ShowFrame() {
+  if (frameHook_) frameHook_();
+  if (onFrame_) onFrame_();
+}
+
+void ScriptedHost::Pump() {
+  ++pumps_;
+  RunHookIfDue();
+  if (pumpFrameInterval_ <= 1 || pumps_ % pumpFrameInterval_ == 0) ShowFrame();
+}
+
 std::string ScriptedHost::ReadKey() {
   RunHookIfDue();
+  ShowFrame();
   if (keys_.empty() && onEmptyRead_) onEmptyRead_(*this);
   if (!keys_.empty()) {
     idleRun_ = 0;
@@ -100,6 +112,7 @@ double ScriptedHost::SecondsSinceMidnight() {
 }
 
 void ScriptedHost::WaitTicks(int n) {
+  ShowFrame();
   if (n <= 0) return;
   waitedTicks_ += static_cast<std::uint64_t>(n);
   AdvanceTicks(static_cast<std::uint64_t>(n));

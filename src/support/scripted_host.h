@@ -43,11 +43,20 @@ class ScriptedHost : public Host {
   // script that runs out of keys ends the run instead of hanging the test.
   void SetIdleLimit(std::uint64_t reads) { idleLimit_ = reads; }
 
+  // Showing the screen: every ReadKey, WaitTicks and Flush shows it, and so does every Pump
+  // unless ShowEveryNthPump asks for only every n-th one, as a terminal shows only some of
+  // the frames of a long piece of work. Each showing first runs the frame hook, then
+  // OnFrame's look. Pumps() counts the Pump calls so far.
+  void ShowEveryNthPump(std::uint64_t n) { pumpFrameInterval_ = n; }
+  void OnFrame(std::function<void()> look) { onFrame_ = std::move(look); }
+  std::uint64_t Pumps() const { return pumps_; }
+
   void AttachScreen(const TextScreen& screen) override { screen_ = &screen; }
   std::string ReadKey() override;
-  void Pump() override { RunHookIfDue(); }
-  void Flush() override {}
+  void Pump() override;
+  void Flush() override { ShowFrame(); }
   void SetSecondHook(std::function<void()> hook) override;
+  void SetFrameHook(std::function<void()> hook) override { frameHook_ = std::move(hook); }
   LockState KeyboardLocks() override { return locks_; }
   int AdapterType() override { return adapter_; }
   void PlayTune(std::string_view notes) override { tunes_.emplace_back(notes); }
@@ -60,6 +69,7 @@ class ScriptedHost : public Host {
 
  private:
   void RunHookIfDue();
+  void ShowFrame();
   std::int64_t ElapsedSeconds() const;
 
   std::deque<std::string> keys_;
@@ -68,6 +78,10 @@ class ScriptedHost : public Host {
   std::uint64_t baseTicks_ = 0;  // the tick count at which the clock showed start_
   std::int64_t lastHookSecond_ = 0;
   std::function<void()> hook_;
+  std::function<void()> frameHook_;
+  std::function<void()> onFrame_;
+  std::uint64_t pumps_ = 0;
+  std::uint64_t pumpFrameInterval_ = 1;
   std::function<void(ScriptedHost&)> onEmptyRead_;
   LockState locks_{};
   int adapter_ = 3;

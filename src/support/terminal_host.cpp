@@ -258,6 +258,7 @@ void TerminalHost::DrawSizeMessage() {
 
 void TerminalHost::Present() {
   if (!screen_ || tooSmall_) return;
+  if (frameHook_) frameHook_();
   const TextScreen& now = *screen_;
   if (!redrawAll_ && now.cells == shown_.cells && now.cursor == shown_.cursor) return;
   for (int i = 0; i < kScreenCells; ++i)

@@ -48,6 +48,7 @@ class TerminalHost : public Host {
   void Pump() override;
   void Flush() override;
   void SetSecondHook(std::function<void()> hook) override { hook_.Set(std::move(hook)); }
+  void SetFrameHook(std::function<void()> hook) override { frameHook_ = std::move(hook); }
   LockState KeyboardLocks() override;
   int AdapterType() override { return depth_ == ColourDepth::None ? 1 : 3; }
   void PlayTune(std::string_view notes) override;
@@ -98,6 +99,7 @@ class TerminalHost : public Host {
   std::int64_t heldSinceMs_ = -1;  // when the decoder began to hold an unfinished sequence
   bool inputClosed_ = false;
   SecondHook hook_;
+  std::function<void()> frameHook_;
   std::int64_t nextFrameMs_ = 0;
 
   // Terminal capabilities (terminfo); null where the terminal has none.

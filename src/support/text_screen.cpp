@@ -167,10 +167,17 @@ void ScrollRegionUp(TextScreen& screen, Rect rect, int lines, int /*page*/) {
   if (c.Empty()) return;
   const int height = c.bottom - c.top + 1;
   lines = std::min(lines, height);
-  for (int r = c.top; r <= c.bottom - lines; ++r)
-    for (int col = c.left; col <= c.right; ++col) screen.At(r, col) = screen.At(r + lines, col);
-  for (int r = c.bottom - lines + 1; r <= c.bottom; ++r)
-    for (int col = c.left; col <= c.right; ++col) screen.At(r, col).ch = ' ';
+  const int width = c.right - c.left + 1;
+  // The region's part of a row is one run of cells: each run is copied whole, the top
+  // first, so that no run is overwritten before it has moved.
+  for (int r = c.top; r <= c.bottom - lines; ++r) {
+    const Cell* from = &screen.At(r + lines, c.left);
+    std::copy(from, from + width, &screen.At(r, c.left));
+  }
+  for (int r = c.bottom - lines + 1; r <= c.bottom; ++r) {
+    Cell* const run = &screen.At(r, c.left);
+    std::for_each(run, run + width, [](Cell& cell) { cell.ch = ' '; });
+  }
 }
 
 void HideMouse() {}

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "listing/list_lines.h"
 #include "support/dates.h"
+#include "support/number_format.h"
 
 namespace catalox {
 namespace {
@@ -39,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"OffDashLine", FileLine("ABCDEFGH.ZIP", "OFF-LINE", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"SizeZero", FileLine("ABCDEFGH.ZIP", "0", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"SizeNegative", FileLine("ABCDEFGH.ZIP", "-100", "01/15/90", "Abc"), LineClass::OtherLine},
+        // sizes that are no plain digit run take the general number reading
+        ClassCase{"SizeFraction", FileLine("ABCDEFGH.ZIP", "0.5", "01/15/90", "Abc"), LineClass::OnlineFile},
+        ClassCase{"SizeWithExponent", FileLine("ABCDEFGH.ZIP", "1E2", "01/15/90", "Abc"), LineClass::OnlineFile},
+        ClassCase{"SizeTooSmallToRead", FileLine("ABCDEFGH.ZIP", "1E-999", "01/15/90", "Abc"),
+                  LineClass::OtherLine},
+        ClassCase{"SizeMinusZero", FileLine("ABCDEFGH.ZIP", "-0", "01/15/90", "Abc"), LineClass::OtherLine},
+        ClassCase{"SizeAfterTab", FileLine("ABCDEFGH.ZIP", "\t7", "01/15/90", "Abc"), LineClass::OnlineFile},
         ClassCase{"DashedDate", FileLine("ABCDEFGH.ZIP", "123456", "01-15-90", "Abc"), LineClass::OtherLine},
         ClassCase{"DotInColumnTen", FileLine("ABCDEFGHI.ZI", "123456", "01/15/90", "Abc"), LineClass::OtherLine},
         ClassCase{"Continuation34", kTwelveBlanks + std::string(22, 'd'), LineClass::ContinuationLine},
@@ -61,8 +70,34 @@ TEST(FileLineValues, SizeIsRoundedHalfToEvenAndDateIsADayNumber) {
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Abc")), 123456);
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1234.5", "01/15/90", "Abc")), 1234);
   EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "1235.5", "01/15/90", "Abc")), 1236);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "2.5E3", "01/15/90", "Abc")), 2500);
+  EXPECT_EQ(FileLineSize(FileLine("ABCDEFGH.ZIP", "+7", "01/15/90", "Abc")), 7);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "01/01/80", "Abc")), 1);
   EXPECT_EQ(FileLineDay(FileLine("A.ZIP", "10", "13/01/90", "Abc")), kInvalidDay);
+}
+
+// The size columns are read on quick paths when they hold a plain whole number; whatever
+// they hold, the class and the size must be those the number read from them gives.
+TEST(FileLineValues, SizesAgreeWithTheNumberReadFromTheColumns) {
+  std::vector<std::string> sizes;
+  for (std::string digits = "1"; digits.size() <= 9; digits += static_cast<char>('0' + digits.size() % 10)) {
+    sizes.push_back(digits);                                // right-aligned, as lists write them
+    sizes.push_back(digits + std::string(9 - digits.size(), ' '));  // left-aligned
+  }
+  for (const char* odd : {"        0", "000000000", "   00012 ", "  12 34  ", "       -5", "       +5",
+                          "  1.5    ", "    2.5E3", "   1E-999", "\t   12345", "   12,345", "   12345x",
+                          " 99999.99", "OFFLINE  ", "  OFFLINE", "         ", "     1 2 "})
+    sizes.push_back(odd);
+  for (const std::string& size : sizes) {
+    ASSERT_LE(size.size(), 9U) << '[' << size << ']';  // a wider one would shift the date
+    const std::string line = FileLine("ABCDEFGH.ZIP", size, "01/15/90", "Abc");
+    const double read = NumberReadFrom(Columns(line, 13, 21));
+    const bool online = ClassifyLine(line) == LineClass::OnlineFile;
+    EXPECT_EQ(online, read > 0) << '[' << size << ']';
+    if (online) {
+      EXPECT_EQ(FileLineSize(line), RoundHalfEven(read)) << '[' << size << ']';
+    }
+  }
 }
 
 TEST(TotalsLineBytes, TakesTheNumberAfterTheFirstFilesWord) {

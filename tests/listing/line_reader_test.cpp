@@ -89,6 +89,51 @@ TEST(LineReader, ReadsLinesLongerThanTheBufferWholeAndCountsWhatIsConsumed) {
   EXPECT_EQ(reader.Length(), bytes.size());
 }
 
+// Most lines are handed out as views into the read buffer; a line that meets the buffer's
+// edge, or holds bytes to drop, is assembled byte by byte. Moving the edge across every place
+// of a few awkward lines must give the same lines and the same byte counts.
+TEST(LineReader, LinesGiveTheSameResultWhereverTheBufferEdgeFalls) {
+  struct Piece {
+    std::string bytes;  // the line and its end as in the file
+    std::string line;   // the line as read
+  };
+  using namespace std::string_literals;
+  const std::vector<Piece> crPieces = {
+      {"AB\r\n", "AB"}, {"\r\n", ""}, {"C\n\rD\r\n", "C\n\rD"}, {"E\0F\r\n"s, "EF"},
+      {"G\r", "G"},     {"H\nI\r\n", "H\nI"}, {"LAST\r\n", "LAST"}};
+  const std::vector<Piece> lfPieces = {
+      {"AB\n", "AB"}, {"\n", ""}, {"C\rD\n", "C\rD"}, {"E\0F\r\n"s, "EF"},
+      {"\r\n", ""},  {"G\r\r\n", "G\r"}, {"LAST\n", "LAST"}};
+  constexpr std::size_t kBuffer = 64 * 1024;
+  for (const auto* pieces : {&crPieces, &lfPieces}) {
+    const std::string firstEnd = pieces == &crPieces ? "\r\n" : "\n";
+    for (std::size_t shortBy = 1; shortBy <= 14; ++shortBy) {
+      TempDir dir;
+      const std::string first(kBuffer - shortBy - firstEnd.size(), 'x');
+      std::string bytes = first + firstEnd;
+      std::vector<std::string> expected{first};
+      std::vector<std::uint64_t> ends{bytes.size()};
+      for (const Piece& piece : *pieces) {
+        bytes += piece.bytes;
+        expected.push_back(piece.line);
+        ends.push_back(bytes.size());
+      }
+      dir.Write("EDGE.LST", bytes);
+      LineReader reader;
+      DosError error;
+      ASSERT_TRUE(reader.Open(dir.Path("EDGE.LST"), error));
+      std::string_view line;
+      for (std::size_t n = 0; n < expected.size(); ++n) {
+        ASSERT_TRUE(reader.NextLine(line)) << shortBy << " line " << n;
+        EXPECT_EQ(line, expected[n]) << shortBy << " line " << n;
+        EXPECT_EQ(reader.Consumed(), ends[n]) << shortBy << " line " << n;
+        EXPECT_EQ(reader.AtEnd(), n + 1 == expected.size()) << shortBy << " line " << n;
+      }
+      EXPECT_FALSE(reader.NextLine(line));
+    }
+  }
+}
+
 TEST(LineReader, OpensANameTypedInAnotherCase) {
   TempDir dir;
   dir.Write("master.lst", "ONE\r\n");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,76 @@ TEST(InteractiveReading, AMissingListDrawsNothing) {
   EXPECT_EQ(ReadMasterListInteractive(context, rig.error), ReadOutcome::OpenFailed);
   EXPECT_TRUE(rig.error.Flag());
   EXPECT_EQ(rig.screen.cells, before.cells);
+}
+
+// A list to show every kind of change on the view and the dashboard, many times over:
+// subjects long and short, with and without a blank line after them, lines of every
+// length, off-line files among on-line ones and whole runs of them, before and after the
+// totals line.
+std::vector<std::string> BusyList() {
+  std::vector<std::string> lines = {"Head line", "Files before any subject"};
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % range;
+  };
+  for (int subject = 1; subject <= 12; ++subject) {
+    lines.push_back("Subject " + std::to_string(subject));
+    const int files = static_cast<int>(next(60));
+    for (int f = 0; f < files; ++f) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%d_%d.ZIP", subject % 10, f % 1000);
+      const std::string description(2 + next(70), static_cast<char>('a' + next(26)));
+      const bool offline = next(5) == 0 || (subject == 5 && f > 20);
+      lines.push_back(FileLine(name, offline ? "OFFLINE" : std::to_string(next(4000000)), "07/01/90", description));
+      if (next(9) == 0) lines.push_back(std::string(14, ' ') + "| a second description line");
+    }
+    if (subject % 4 != 3) lines.push_back("");
+    if (subject == 8) {
+      // One long line among short ones after the view was cleared: it scrolls out of sight,
+      // but the colours of the cells it covered stay on in the rows scrolled after it.
+      lines.push_back("Short and long");
+      for (int f = 1; f <= 44; ++f)
+        lines.push_back(FileLine("S.ZIP", "1", "07/01/90", f == 14 ? std::string(60, 'L') : "short"));
+      lines.push_back("");
+    }
+    if (subject == 9) lines.push_back(kTotals);
+  }
+  return lines;
+}
+
+// Each screen shown, by the number of Pump calls before it: the last one shown at a count.
+std::map<std::uint64_t, TextScreen> ShownScreens(const std::vector<std::string>& lines, std::uint64_t everyNth) {
+  ReaderRig rig;
+  std::map<std::uint64_t, TextScreen> shown;
+  rig.host.ShowEveryNthPump(everyNth);
+  rig.host.OnFrame([&] { shown[rig.host.Pumps()] = rig.screen; });
+  rig.host.OnEmptyRead([](ScriptedHost& host) {
+    host.QueueKey(keys::Enter);
+    host.OnEmptyRead(nullptr);
+  });
+  EXPECT_EQ(rig.Interactive(CrLfFile(lines)), ReadOutcome::Read);
+  shown[~std::uint64_t{0}] = rig.screen;  // after the reading
+  return shown;
+}
+
+// A terminal shows only some of the screens of a reading, and the reading draws what its
+// lines put off only then: every screen that is shown must be the one that drawing each
+// line at once gives at that point.
+TEST(InteractiveReading, ScreensShownNowAndThenAreThoseOfDrawingEveryLine) {
+  const std::vector<std::string> lines = BusyList();
+  const std::map<std::uint64_t, TextScreen> everyLine = ShownScreens(lines, 1);
+  ASSERT_GT(everyLine.size(), lines.size());
+  for (std::uint64_t everyNth : {2, 7, 13, 14, 29, 100000}) {
+    const std::map<std::uint64_t, TextScreen> some = ShownScreens(lines, everyNth);
+    ASSERT_GE(some.size(), 2U);  // at least the closing report and the screen after it
+    for (const auto& [pumps, screen] : some) {
+      const auto same = everyLine.find(pumps);
+      ASSERT_NE(same, everyLine.end()) << pumps;
+      ASSERT_EQ(RenderScreenText(screen), RenderScreenText(same->second)) << "every " << everyNth << ", pump " << pumps;
+      ASSERT_TRUE(screen.cells == same->second.cells) << "every " << everyNth << ", pump " << pumps;
+    }
+  }
 }
 
 }  // namespace

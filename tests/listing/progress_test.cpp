@@ -72,6 +72,29 @@ TEST(PercentGauge, SmallPercentagesShowTheNumberOnlyAndAnEmptyFileNothing) {
   EXPECT_EQ(empty.cells, before.cells);
 }
 
+// Between a byte count and the next change that NextPercentChange gives, every count has
+// the same percentage; at the change it differs.
+TEST(PercentGauge, NextPercentChangeIsWhereThePercentageFirstChanges) {
+  for (std::uint64_t length : {1ULL, 127ULL, 128ULL, 129ULL, 1000ULL, 12800ULL, 99999ULL, 1234567ULL}) {
+    const std::uint64_t last = length + 3000;  // past the end, as a file that grew
+    std::uint64_t changes = 0;
+    for (std::uint64_t at = 0; at <= last;) {
+      const std::uint64_t next = NextPercentChange(at, length);
+      ASSERT_GT(next, at) << length;
+      const std::int64_t percent = PercentComplete(at, length);
+      for (std::uint64_t c = at + 1; c < next && c <= last; ++c)
+        ASSERT_EQ(PercentComplete(c, length), percent) << length << " at " << c;
+      if (next <= last) {
+        ASSERT_NE(PercentComplete(next, length), percent) << length << " at " << next;
+        ++changes;
+      }
+      at = next;
+    }
+    EXPECT_GT(changes, 0U) << length;
+  }
+  EXPECT_EQ(NextPercentChange(0, 0), kNoPercentChange);
+}
+
 TEST(Spinner, DrawsOnlyOnItsFourTicks) {
   struct Case {
     int tick;

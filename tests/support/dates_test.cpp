@@ -55,5 +55,28 @@ TEST(DateToDayNumber, InvalidDates) {
   }
 }
 
+// MM/DD/YY, the form of every master-list date, is read on a path of its own; the same date
+// with dashes takes the general one. Both must agree on every month, day and year, limits
+// and invalid values included.
+TEST(DateToDayNumber, SlashedDatesAgreeWithTheGeneralReading) {
+  char slashed[] = "00/00/00";
+  char dashed[] = "00-00-00";
+  for (int month = 0; month <= 13; ++month)
+    for (int day = 0; day <= 32; ++day)
+      for (int year = 0; year <= 99; ++year) {
+        for (char* text : {slashed, dashed}) {
+          const int parts[] = {month, day, year};
+          for (int k = 0; k < 3; ++k) {
+            text[3 * k] = static_cast<char>('0' + parts[k] / 10);
+            text[3 * k + 1] = static_cast<char>('0' + parts[k] % 10);
+          }
+        }
+        ASSERT_EQ(DateToDayNumber(slashed), DateToDayNumber(dashed)) << slashed;
+      }
+  EXPECT_EQ(DateToDayNumber("03/01/84"), 1522);
+  EXPECT_EQ(DateToDayNumber("0A/01/84"), kInvalidDay);
+  EXPECT_EQ(DateToDayNumber("03/01/8 "), kInvalidDay);
+}
+
 }  // namespace
 }  // namespace catalox

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "support/number_format.h"
 #include "support/screen_text.h"
@@ -94,6 +96,27 @@ TEST(FormatInteger, FormatsThroughTheNumberText) {
             "-9,223,372,036,854,775,808");
 }
 
+// FormatInteger takes a direct path for masks of "#" and ","; it must give exactly what the
+// general formatting of the number text gives, overflow marks and signs included.
+TEST(FormatInteger, PlainMasksAgreeWithTheGeneralFormatting) {
+  const std::string masks[] = {"#",         "##",          "###",        "####,",
+                               "#####,",    "######,",     "#########,", "##########,",
+                               "##,#,#",    ",",           ",###",       "#,##",
+                               "##########", std::string(30, '#')};
+  const std::int64_t values[] = {0,        1,         -1,        9,          10,
+                                 99,       100,       -100,      999,        1000,
+                                 -1000,    9999,      10000,     99999,      100000,
+                                 999999,   1000000,   1000001,   -999999,    123456789,
+                                 2147483647, -2147483648LL, 9999999999LL, 1234567890123LL,
+                                 std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::int64_t>::min()};
+  for (const std::string& mask : masks) {
+    for (std::int64_t value : values)
+      EXPECT_EQ(FormatInteger(value, mask), FormatNumber(NumberText(value), mask))
+          << value << " through " << mask;
+  }
+}
+
 TEST(NumberText, IntegersCarryASignPosition) {
   EXPECT_EQ(NumberText(std::int64_t{1234}), " 1234");
   EXPECT_EQ(NumberText(std::int64_t{-17}), "-17");
@@ -164,6 +187,49 @@ TEST(NumberReadFrom, ReadsUpToTheFirstCharacterThatCannotContinue) {
       {"1e-999", 0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberReadFrom(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// A plain run of digits is read directly; a decimal point or an exponent after it takes the
+// general reading. Both must give the same value for the same number.
+TEST(NumberReadFrom, PlainDigitRunsAgreeWithTheGeneralReading) {
+  const char* const runs[] = {"0",        "7",           "007",          "42",
+                              "3259975",  "999999999",   "4294967296",   "123456789012345",
+                              "999999999999999", "1234567890123456", "99999999999999999999"};
+  const char* const ends[] = {"", " ", "  07/12/13", "x", ",000", "-", "+"};
+  for (const char* run : runs) {
+    const std::string digits = run;
+    const double general = NumberReadFrom(digits + ".0");
+    for (const char* end : ends) {
+      EXPECT_EQ(NumberReadFrom(digits + end), general) << digits << end;
+      EXPECT_EQ(NumberReadFrom("  -" + digits + end), -general) << digits << end;
+    }
+  }
+  EXPECT_TRUE(std::signbit(NumberReadFrom("-0")));
+  EXPECT_EQ(NumberReadFrom("12.5"), 12.5);
+  EXPECT_EQ(NumberReadFrom("12e1"), 120.0);
+  EXPECT_EQ(NumberReadFrom("12D1"), 120.0);
+}
+
+TEST(PlainWholeNumber, ReadsPlainDigitRunsAsTheGeneralReadingRoundsThem) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> expected;
+  } cases[] = {
+      {"  3259975", 3259975}, {"-17", -17},      {"+8", 8},          {" \t\n42", 42},
+      {"007", 7},             {"0", 0},          {"-0", 0},          {"42 x", 42},
+      {"1,234", 1},           {"9-", 9},         {"123456789012345", 123456789012345},
+      {"1234567890123456", std::nullopt},        {"12.5", std::nullopt}, {"12.", std::nullopt},
+      {"12E3", std::nullopt}, {"12d", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
+      {"OFFLINE", std::nullopt}, {"- 5", std::nullopt}, {".5", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::int64_t value = -99;
+    const bool plain = PlainWholeNumber(c.text, value);
+    EXPECT_EQ(plain ? std::optional<std::int64_t>(value) : std::nullopt, c.expected) << '"' << c.text << '"';
+    if (c.expected) {
+      EXPECT_EQ(RoundHalfEven(NumberReadFrom(c.text)), *c.expected) << c.text;
+    }
+  }
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndLimitsSaturate) {

@@ -81,6 +81,49 @@ TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
   EXPECT_EQ(ReadFile("BIG.$$$"), expected);
 }
 
+// Past a few megabytes a listing is synced in the background while it is written: the
+// bytes, a failure part-way and an abandoned file behave as for a small listing.
+TEST_F(OutputFileTest, ListingsSyncedWhileWrittenCommitFailAndAbandonAsSmallOnes) {
+  const std::string line(78, 'L');
+  constexpr int kLines = 200000;  // 16 MB
+  DosError error;
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open("BIG.$$$", error));
+    for (int i = 0; i < kLines; ++i) out.WriteLine(line);
+    ASSERT_TRUE(out.Commit(error));
+    std::string expected;
+    for (int i = 0; i < kLines; ++i) expected += line + "\r\n";
+    EXPECT_TRUE(ReadFile("BIG.$$$") == expected);
+  }
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open("BIG.$$$", error));
+    for (int i = 0; i < kLines; ++i) out.WriteLine("new");
+  }  // dropped without a commit while its sync runs
+  EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
+  EXPECT_EQ(fs::file_size("BIG.$$$"), kLines * (line.size() + 2));
+
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = 10 * 1024 * 1024;  // the disk fills after the background sync started
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  OutputFile out;
+  const bool opened = out.Open("BIG.$$$", error);
+  for (int i = 0; opened && i < kLines; ++i) out.WriteLine("x");
+  for (int i = 0; opened && i < kLines; ++i) out.WriteLine(line);
+  const bool committed = opened && out.Commit(error);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, oldHandler);
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(fs::file_size("BIG.$$$"), kLines * (line.size() + 2));
+  EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
+}
+
 TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
   MakeFile("MASTBLT.ULD", "old");
   DosError error;
