@@ -75,11 +75,7 @@ bool PickFromList(SelectionContext& c, const std::string& currentListName) {
   std::int64_t total = 0;
   ReadDirectory(c.listFileName, total, entries, static_cast<std::size_t>(count), error);
   if (entries.empty()) return true;
-  SortRecords(std::span<DirEntry>(entries),
-              SortKey<DirEntry>{[](const DirEntry& a, const DirEntry& b) {
-                                  return CompareBytes(a.name, b.name, 8);
-                                },
-                                false});
+  SortRecords(std::span<DirEntry>(entries), FieldKey(&DirEntry::name, TextKey(8)));
   std::vector<std::string> items;
   for (const DirEntry& entry : entries) items.push_back(PickListEntry(entry));
   for (std::size_t i = 0; i < items.size(); ++i)

@@ -27,17 +27,13 @@ std::size_t UsedUploads(const ListTables& tables) {
                   tables.uploads.size());
 }
 
-int CompareNames(const UploadEntry& a, const UploadEntry& b) {
-  return CompareBytes(a.nameKey, b.nameKey, kNameKeyWidth);
-}
-
-int CompareDays(const UploadEntry& a, const UploadEntry& b) {
-  return a.dayNumber < b.dayNumber ? -1 : (a.dayNumber > b.dayNumber ? 1 : 0);
+SortKey<UploadEntry> NameKey() {
+  return FieldKey(&UploadEntry::nameKey, TextKey(static_cast<int>(kNameKeyWidth)));
 }
 
 // uploadSortKeys: the day number newest first, then the name key A to Z.
 std::vector<SortKey<UploadEntry>> UploadSortKeys() {
-  return {{CompareDays, true}, {CompareNames, false}};
+  return {FieldKey(&UploadEntry::dayNumber, KeyType::Int32, true), NameKey()};
 }
 
 // The entries that the by-date order sorts: the whole table of its first size, or every
@@ -149,7 +145,7 @@ void SortUploads(ListTables& tables, UploadOrder order) {
   auto& uploads = tables.uploads;
   if (order == UploadOrder::ByName) {
     SortRecords(std::span<UploadEntry>(uploads.data(), UsedUploads(tables)),
-                SortKey<UploadEntry>{CompareNames, false});
+                NameKey());
     return;
   }
   const std::span<UploadEntry> sorted(uploads.data(), DateSortCount(tables));

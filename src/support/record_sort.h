@@ -3,6 +3,7 @@
 // keys come out in the same order. Also two small list helpers of the pick-list menu.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -27,6 +28,15 @@ struct SortKey {
   std::function<int(const Record&, const Record&)> compare;
   bool descending = false;
 };
+
+// The KeyType of a text key of `bytes` bytes.
+constexpr KeyType TextKey(int bytes) { return static_cast<KeyType>(bytes); }
+
+// A key on a field of the record, as a key table gives it: the field, its KeyType and the
+// direction. A text field is compared as that many unsigned bytes; a number field by its
+// value held as the KeyType's number.
+template <class Record, class Field>
+SortKey<Record> FieldKey(Field Record::*field, KeyType type, bool descending = false);
 
 template <class Record>
 void SortRecords(std::span<Record> records, const SortKey<Record>& key);

@@ -1,11 +1,30 @@
 // Template bodies of the record sorts declared in record_sort.h.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace catalox {
 namespace record_sort_detail {
+
+template <class Value>
+int CompareValues(Value a, Value b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Compares two numbers as the number type that the KeyType names.
+template <class Number>
+int CompareAs(KeyType type, Number a, Number b) {
+  switch (type) {
+    case KeyType::Int16: return CompareValues<std::int16_t>(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+    case KeyType::Int32: return CompareValues<std::int32_t>(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+    case KeyType::Float32: return CompareValues<float>(static_cast<float>(a), static_cast<float>(b));
+    case KeyType::Float64: return CompareValues<double>(static_cast<double>(a), static_cast<double>(b));
+    default: return CompareValues<std::int64_t>(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b));
+  }
+}
 
 // True when a's key comes before b's in the key's direction.
 template <class Record>
@@ -57,6 +76,22 @@ void SortOnKey(std::span<Record> records, const std::vector<SortKey<Record>>& ke
 }
 
 }  // namespace record_sort_detail
+
+template <class Record, class Field>
+SortKey<Record> FieldKey(Field Record::*field, KeyType type, bool descending) {
+  if constexpr (std::is_same_v<Field, std::string>) {
+    const auto length = static_cast<std::size_t>(std::max(static_cast<int>(type), 0));
+    return {[field, length](const Record& a, const Record& b) {
+              return CompareBytes(a.*field, b.*field, length);
+            },
+            descending};
+  } else {
+    return {[field, type](const Record& a, const Record& b) {
+              return record_sort_detail::CompareAs(type, a.*field, b.*field);
+            },
+            descending};
+  }
+}
 
 template <class Record>
 void SortRecords(std::span<Record> records, const SortKey<Record>& key) {
