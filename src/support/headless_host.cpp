@@ -14,7 +14,7 @@ std::string HeadlessHost::ReadKey() {
   hook_.RunIfDue();
   const std::int64_t now = MonotonicMilliseconds();
   if (waitingSinceMs_ < 0) waitingSinceMs_ = now;
-  if (now - waitingSinceMs_ >= kKeyWaitLimitMs) gaveUp_ = true;
+  if (now - waitingSinceMs_ >= keyWaitLimitMs_) gaveUp_ = true;
   SleepMilliseconds(kEmptyReadSleepMs);
   return {};
 }

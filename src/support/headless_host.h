@@ -17,6 +17,10 @@ namespace catalox {
 
 class HeadlessHost : public Host {
  public:
+  // keyWaitLimitMs: how long reads for a key may go on with nothing else between them before
+  // the run is ended (a prompt that no keyboard can answer).
+  explicit HeadlessHost(std::int64_t keyWaitLimitMs = 2000) : keyWaitLimitMs_(keyWaitLimitMs) {}
+
   // Nothing is shown while running; the caller prints the screen at the end.
   void AttachScreen(const TextScreen&) override {}
   std::string ReadKey() override;
@@ -35,12 +39,11 @@ class HeadlessHost : public Host {
   bool StopRequested() override;
 
   // True when the run was ended because something kept waiting for a key that no keyboard
-  // can give (nothing else came between the reads for kKeyWaitLimitMs).
+  // can give.
   bool GaveUpWaitingForKey() const { return gaveUp_; }
 
-  static constexpr std::int64_t kKeyWaitLimitMs = 2000;
-
  private:
+  std::int64_t keyWaitLimitMs_;
   SecondHook hook_;
   std::int64_t waitingSinceMs_ = -1;  // start of an unbroken run of empty reads
   bool gaveUp_ = false;

@@ -309,9 +309,10 @@ const std::vector<TerminfoKey>& TerminfoKeys() {
     };
     constexpr std::array<const char*, 12> kFunctionKeys = {
         "kf1", "kf2", "kf3", "kf4", "kf5", "kf6", "kf7", "kf8", "kf9", "kf10", "kf11", "kf12"};
-    for (std::size_t i = 0; i < kFunctionKeys.size(); ++i)
-      keys.push_back({kFunctionKeys[i],
-                      WithModifier(static_cast<Named>(static_cast<std::size_t>(Named::F1) + i), 1)});
+    for (std::size_t i = 0; i < kFunctionKeys.size(); ++i) {
+      const auto key = static_cast<Named>(static_cast<std::size_t>(Named::F1) + i);
+      keys.push_back({kFunctionKeys[i], WithModifier(key, 1)});
+    }
     return keys;
   }();
   return kKeys;

@@ -117,12 +117,6 @@ TerminalHost::TerminalHost(TerminalMode mode, ::screen* terminal)
 }
 
 TerminalHost::~TerminalHost() {
-  if (mode_ == TerminalMode::InPlace && tooSmall_) {
-    // The request to enlarge goes; the caller prints the screen as text instead.
-    werase(stdscr);
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
   if (mode_ == TerminalMode::InPlace) {
     FinishInPlace();
   } else {
@@ -148,8 +142,10 @@ void TerminalHost::SetUpGlyphs() {
   for (int code = 0; code < 256; ++code) {
     Glyph glyph = GlyphFor(static_cast<std::uint8_t>(code), utf8_);
     // A glyph the locale does not know as one column wide would shift the rest of the row.
-    if (glyph.kind == GlyphKind::Unicode && wcwidth(static_cast<wchar_t>(glyph.ch)) != 1)
-      glyph = {GlyphKind::Ascii, static_cast<char32_t>(AsciiStandIn(static_cast<std::uint8_t>(code)))};
+    if (glyph.kind == GlyphKind::Unicode && wcwidth(static_cast<wchar_t>(glyph.ch)) != 1) {
+      const char standIn = AsciiStandIn(static_cast<std::uint8_t>(code));
+      glyph = {GlyphKind::Ascii, static_cast<char32_t>(standIn)};
+    }
     glyphs_[static_cast<std::size_t>(code)] = glyph;
   }
 }
@@ -160,8 +156,7 @@ void TerminalHost::SetUpKeys() {
 }
 
 // In place, the rows are drawn on the normal screen. ncurses switches to the alternate
-// screen when it starts or resumes: let it, switch straight back, and repaint. (Leaving the
-// normal screen at the end only restores the cursor, which LeaveCursorBelow then places.)
+// screen when it starts or resumes: let it, switch straight back, and repaint.
 void TerminalHost::LeaveAlternateScreen() {
   if (mode_ != TerminalMode::InPlace) return;
   doupdate();
@@ -190,6 +185,12 @@ void TerminalHost::GiveBack() {
 // The end of a run in place. Not endwin: with explicit colours it clears the terminal's last
 // line, which may be a row of ours.
 void TerminalHost::FinishInPlace() {
+  if (tooSmall_) {
+    // The request to enlarge goes; the caller prints the screen as text instead.
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
   ResetModes();
   Send(exit_attribute_mode);
   Send(keypad_local);

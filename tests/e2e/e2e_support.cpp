@@ -96,8 +96,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   if (pid == 0) ExecChild(argv, dir, out[1], err[1]);
   close(out[1]);
   close(err[1]);
-  const bool finished =
-      pid > 0 && ReadBoth(out[0], err[0], result, Clock::now() + std::chrono::milliseconds(timeoutMs));
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const bool finished = pid > 0 && ReadBoth(out[0], err[0], result, deadline);
   close(out[0]);
   close(err[0]);
   if (pid <= 0) return result;

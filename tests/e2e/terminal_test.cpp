@@ -259,5 +259,22 @@ TEST(Terminal, TerminalsWithoutUtf8OrWithoutColoursStillShowTheScreen) {
   }
 }
 
+TEST(Terminal, AnUnknownTerminalTypeIsExplainedAndBatchModeStillRuns) {
+  REQUIRE_TMUX();
+  TempDir dir;
+  WriteConfiguration(dir);
+  const std::string command = ShellQuote(CATALOX_BINARY) + "; echo EXIT=$?; " +
+                              ShellQuote(CATALOX_BINARY) + " LIST.LST /X; exec sleep 600";
+  Tmux tmux(80, 40, dir.Path(), command, "no-such-terminal");
+  ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) {
+    return FindRow(rows, "EXIT=2") >= 0 && AnyRowHas(rows, "Input File:  LIST.LST");
+  })) << Dump(tmux.Rows());
+  const Rows rows = tmux.Rows();
+  EXPECT_EQ(FindRow(rows, "catalox: the terminal type (TERM) is not known here"), 0) << Dump(rows);
+  // Batch mode printed its screen as text below.
+  const std::string batchTitle = std::string(32, ' ') + "Catalox  v1.0";
+  EXPECT_GT(FindRow(rows, batchTitle), FindRow(rows, "EXIT=2")) << Dump(rows);
+}
+
 }  // namespace
 }  // namespace catalox::e2e
