@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -144,8 +145,13 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  Write(text);
-  Write("\r\n");
+  if (fd_ < 0 || failedErrno_ != 0) return;
+  const std::size_t start = buffer_.size();
+  buffer_ += text;
+  std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end(),
+                  [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
+  buffer_ += "\r\n";
+  if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 
 bool OutputFile::Commit(DosError& error) {
