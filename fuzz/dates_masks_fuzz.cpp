@@ -3,9 +3,9 @@
 // with arbitrary templates and places.
 //
 // Checked: a day number is invalid or lies within the years the reader accepts; a formatted
-// number is always exactly as long as its mask; PrintNumberAt never moves the cursor and
-// changes no cell after its template nor any cell further before it than the number's
-// digits reach.
+// number is always exactly as long as its mask; PrintNumberAt never moves the cursor, never
+// writes outside the grid and changes no cell after its template.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -67,16 +67,13 @@ void CheckPrintNumberAt(InputBytes& input, std::string_view numberText, std::str
   const TextScreen before = *screen;
   PrintNumberAt(*screen, numberText, templ, textColour, numberColour, activePage, row, column);
   Check(screen->cursor == before.cursor, "PrintNumberAt never moves the cursor");
-  // The cells it may write, by position in the grid: the template's, and before them as
-  // many as the number's digits, commas, sign and fill could take.
-  const long start = static_cast<long>(row - 1) * kScreenColumns + (column - 1);
-  const long end = start + static_cast<long>(templ.size());
-  const long reach = 2 * static_cast<long>(numberText.size() + templ.size()) + 8;
-  for (long i = 0; i < kScreenCells; ++i) {
-    if (i >= start - reach && i < end) continue;
+  // The number runs on over the cells before its field when it is too wide for it (an
+  // exponent can make it a thousand digits long), but nothing after the template changes.
+  const long end = static_cast<long>(row - 1) * kScreenColumns + (column - 1) +
+                   static_cast<long>(templ.size());
+  for (long i = std::max(end, 0L); i < kScreenCells; ++i)
     Check(screen->cells[static_cast<std::size_t>(i)] == before.cells[static_cast<std::size_t>(i)],
-          "PrintNumberAt writes only the cells of its template and number");
-  }
+          "PrintNumberAt writes nothing after its template");
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(text.size() == static_cast<std::size_t>(maxLen), "the text is exactly as wide as the field");
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenColumns; ++c) {
+      if (LockIndicator(r, c)) continue;  // a field on row 25 may lie under them
       if (InField(r, c, row, column, maxLen)) {
         Check(screen.At(r, c).ch == static_cast<std::uint8_t>(text[static_cast<std::size_t>(c - column)]),
               "the field shows the text it returns");
-      } else if (!LockIndicator(r, c)) {
+      } else {
         Check(screen.At(r, c) == before.At(r, c), "nothing outside the field is written");
       }
     }

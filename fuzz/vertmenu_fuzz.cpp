@@ -33,8 +33,9 @@ std::vector<std::string> ItemsFrom(InputBytes& input) {
 void CheckItems(const std::vector<std::string>& before, const std::vector<std::string>& after,
                 int width) {
   Check(before.size() == after.size(), "the list keeps its length");
+  const std::string rule(static_cast<std::size_t>(width > 0 ? width : 0), '\xC4');
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const bool line = before[i] == "-" && after[i] == std::string(static_cast<std::size_t>(width), '\xC4');
+    const bool line = before[i] == "-" && after[i] == rule;
     Check(after[i] == before[i] || line, "only separators are changed, into lines");
   }
 }
