@@ -20,7 +20,7 @@ std::string LargeMasterList(int subjects, int files) {
     for (int f = 1; f <= files; ++f) {
       char name[16];
       std::snprintf(name, sizeof name, "F%04d%03d.ZIP", s % 10000, f % 1000);
-      char date[9];
+      char date[16];
       std::snprintf(date, sizeof date, "%02d/%02d/9%d", f % 12 + 1, f % 28 + 1, s % 10);
       list += ListFileLine(name, 1000 + f, date, "A file of subject " + std::to_string(s) +
                                                      ", with a description of some length") +
