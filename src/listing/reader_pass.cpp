@@ -4,6 +4,7 @@
 
 #include "listing/line_class.h"
 #include "listing/subject_summary.h"
+#include "support/number_format.h"
 #include "support/text_layout.h"
 
 namespace catalox {
@@ -22,10 +23,10 @@ Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
 void CountOnlineFile(std::string_view line, std::int32_t cutoffDay, PassProgress& p, ListTables& tables) {
   ListTotals& t = tables.totals;
   p.lastFileSize = FileLineSize(line);
-  t.totalBytes += p.lastFileSize;
+  t.totalBytes = AddSaturating(t.totalBytes, p.lastFileSize);
   ++p.subjectOnline;
   ++p.subjectFiles;
-  p.subjectBytes += p.lastFileSize;
+  p.subjectBytes = AddSaturating(p.subjectBytes, p.lastFileSize);
   ++t.onlineCount;
   ++t.fileCount;
   const std::int32_t day = FileLineDay(line);

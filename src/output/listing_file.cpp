@@ -34,16 +34,6 @@ bool ListingFile::Open(const std::string& target, const std::string& listFileNam
   return false;
 }
 
-void ListingFile::Line(std::string_view text) {
-  if (text.find('\0') == std::string_view::npos) {
-    file_.WriteLine(text);
-    return;
-  }
-  scratch_.assign(text);
-  std::replace(scratch_.begin(), scratch_.end(), '\0', ' ');
-  file_.WriteLine(scratch_);
-}
-
 bool ListingFile::Commit(std::string& errorText) {
   DosError error;
   if (file_.Commit(error)) return true;

@@ -25,15 +25,14 @@ class ListingFile {
   // Refuses a target that is the master list, then creates the temporary file. False with
   // the message in errorText.
   bool Open(const std::string& target, const std::string& listFileName, std::string& errorText);
-  // The text and CR LF; a code-0 byte never reaches a listing, it is written as a blank.
-  void Line(std::string_view text);
+  // The text and CR LF; a code-0 byte, CR or LF inside it is written as a blank.
+  void Line(std::string_view text) { file_.WriteLine(text); }
   // Puts the finished file in place. False with the error text of the failure in errorText;
   // the target is then as it was.
   bool Commit(std::string& errorText);
 
  private:
   OutputFile file_;
-  std::string scratch_;
 };
 
 // The plain and the colour file of a bulletin.

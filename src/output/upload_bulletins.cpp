@@ -57,7 +57,7 @@ UploadList ListedUploads(const ListTables& tables) {
   for (const UploadEntry& entry : list.entries) {
     if (EmptyUpload(entry)) continue;
     ++list.count;
-    list.bytes += FileLineSize(entry.line);
+    list.bytes = AddSaturating(list.bytes, FileLineSize(entry.line));
   }
   return list;
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kPasteEnd = "\x1b[201~";
-// A sequence longer than this without its final byte is garbage, not a key still arriving.
+// A sequence that runs this long without its final byte is garbage, not a key still
+// arriving: it is dropped up to its final byte, however its bytes arrive.
 constexpr std::size_t kLongestSequence = 32;
 
 // The keys that terminals send as sequences, with their PC scan codes (0: same as plain).
@@ -132,6 +133,8 @@ enum class Step {
   Incomplete,  // the start of a sequence whose end has not arrived
   PasteStart,  // bracketed paste (xterm mode 2004) begins / ends
   PasteEnd,
+  Overlong,     // `length` bytes of a sequence too long to be a key; more of it may follow
+  OverlongEnd,  // the rest of such a sequence, its final byte included
 };
 
 struct Parsed {
@@ -143,6 +146,12 @@ struct Parsed {
 Parsed KeyOf(std::size_t length, std::string key) { return {Step::Key, length, std::move(key)}; }
 Parsed SkipOf(std::size_t length) { return {Step::Skip, length, {}}; }
 Parsed Incomplete() { return {Step::Incomplete, 0, {}}; }
+
+// A scan for a sequence's final byte that ran out of bytes at `i`: a sequence still
+// arriving, or one too long to be a key.
+Parsed Unfinished(std::size_t i) {
+  return i >= kLongestSequence ? Parsed{Step::Overlong, i, {}} : Incomplete();
+}
 
 // The key of CSI <parameters> <final>.
 Parsed CsiKey(std::string_view parameters, char final, std::size_t length) {
@@ -183,12 +192,13 @@ Parsed ParseCsi(std::string_view rest) {
     return KeyOf(4, WithModifier(key, 1));
   }
   std::size_t i = 2;
-  while (i < rest.size() && IsParameterByte(rest[i])) ++i;
+  const std::size_t limit = std::min(rest.size(), kLongestSequence);
+  while (i < limit && IsParameterByte(rest[i])) ++i;
   const std::string_view parameters = rest.substr(2, i - 2);
   // rxvt ends Shift keys with "$", which is otherwise an intermediate byte.
-  if (i < rest.size() && rest[i] == '$') return CsiKey(parameters, '$', i + 1);
-  while (i < rest.size() && IsIntermediateByte(rest[i])) ++i;
-  if (i >= rest.size()) return i > kLongestSequence ? SkipOf(i) : Incomplete();
+  if (i < limit && rest[i] == '$') return CsiKey(parameters, '$', i + 1);
+  while (i < limit && IsIntermediateByte(rest[i])) ++i;
+  if (i >= limit) return Unfinished(i);
   const char final = rest[i];
   if (final < 0x40 || final > 0x7E) return SkipOf(i);  // broken off: drop what came so far
   return CsiKey(parameters, final, i + 1);
@@ -207,8 +217,9 @@ std::optional<char> KeypadCharacter(char final) {
 Parsed ParseSs3(std::string_view rest) {
   if (rest.size() < 3) return Incomplete();
   std::size_t i = 2;
-  while (i < rest.size() && IsDigit(rest[i])) ++i;
-  if (i >= rest.size()) return i > kLongestSequence ? SkipOf(i) : Incomplete();
+  const std::size_t limit = std::min(rest.size(), kLongestSequence);
+  while (i < limit && IsDigit(rest[i])) ++i;
+  if (i >= limit) return Unfinished(i);
   const char final = rest[i];
   const int modifier = i > 2 ? Parameters(rest.substr(2, i - 2))[0] : 1;
   if (const LetterKey* entry = FindLetter(final))
@@ -268,11 +279,22 @@ Parsed ParsePasted(std::string_view rest, bool utf8) {
   if (rest.starts_with(kPasteEnd)) return {Step::PasteEnd, kPasteEnd.size(), {}};
   const auto b = static_cast<unsigned char>(rest[0]);
   if (b == kEsc) return kPasteEnd.starts_with(rest) ? Incomplete() : SkipOf(1);
-  if (b == '\r') return KeyOf(rest.size() > 1 && rest[1] == '\n' ? 2 : 1, keys::Enter);
+  // A CR may be the first half of CR LF, one line end: wait for the byte after it.
+  if (b == '\r') return rest.size() < 2 ? Incomplete() : KeyOf(rest[1] == '\n' ? 2 : 1, keys::Enter);
   if (b == '\n') return KeyOf(1, keys::Enter);
   if (b == '\t') return KeyOf(1, keys::Tab);
   if (b < 0x20 || b == 0x7F) return SkipOf(1);
   return ParseText(rest, utf8);
+}
+
+// The rest of a sequence too long to be a key: its parameter and intermediate bytes, then
+// its final byte.
+Parsed ParseOverlongRest(std::string_view rest) {
+  std::size_t i = 0;
+  while (i < rest.size() && (IsParameterByte(rest[i]) || IsIntermediateByte(rest[i]))) ++i;
+  if (i == rest.size()) return {Step::Overlong, i, {}};
+  const bool final = rest[i] >= 0x40 && rest[i] <= 0x7E;
+  return {Step::OverlongEnd, final ? i + 1 : i, {}};
 }
 
 using Sequences = std::vector<std::pair<std::string, std::string>>;
@@ -337,13 +359,16 @@ std::optional<std::string> KeyDecoder::Next() {
   std::optional<std::string> key;
   while (!key && pos_ < buffer_.size()) {
     const std::string_view rest = std::string_view(buffer_).substr(pos_);
-    Parsed parsed = inPaste_ ? ParsePasted(rest, utf8_)
+    Parsed parsed = overlong_  ? ParseOverlongRest(rest)
+                    : inPaste_ ? ParsePasted(rest, utf8_)
                     : rest[0] == kEsc ? ParseEscape(rest, sequences_)
                                       : ParseText(rest, utf8_);
     if (parsed.step == Step::Incomplete) break;
     pos_ += parsed.length;
     if (parsed.step == Step::PasteStart) inPaste_ = true;
     if (parsed.step == Step::PasteEnd) inPaste_ = false;
+    if (parsed.step == Step::Overlong) overlong_ = true;
+    if (parsed.step == Step::OverlongEnd) overlong_ = false;
     if (parsed.step == Step::Key) key = std::move(parsed.key);
   }
   buffer_.erase(0, pos_);
@@ -354,8 +379,10 @@ std::optional<std::string> KeyDecoder::Next() {
 void KeyDecoder::Expire() {
   // A paste that stops in the middle of a sequence is over: the Esc key must work again.
   inPaste_ = false;
+  overlong_ = false;
   if (buffer_ == "\x1b") expired_ = keys::Esc;
   if (buffer_ == "\x1bO") expired_ = keys::Extended(*AltScanCode('o'));
+  if (buffer_ == "\r") expired_ = keys::Enter;  // a paste's CR whose LF never came
   buffer_.clear();
   pos_ = 0;
 }

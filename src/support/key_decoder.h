@@ -38,8 +38,9 @@ class KeyDecoder {
   // are dropped.
   std::optional<std::string> Next();
 
-  // After Next() gave nothing: bytes are held that may be the start of a sequence.
-  bool Waiting() const { return pos_ < buffer_.size(); }
+  // After Next() gave nothing: bytes are held that may be the start of a sequence, or a
+  // sequence too long to be a key has not ended yet.
+  bool Waiting() const { return overlong_ || pos_ < buffer_.size(); }
 
   // No more bytes came in time: a lone Esc is the Esc key, Esc O is Alt-O, and anything else
   // cut off is dropped.
@@ -48,6 +49,7 @@ class KeyDecoder {
  private:
   bool utf8_;
   bool inPaste_ = false;
+  bool overlong_ = false;  // dropping a sequence too long to be a key, up to its final byte
   std::string buffer_;
   std::size_t pos_ = 0;
   std::optional<std::string> expired_;

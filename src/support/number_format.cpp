@@ -463,4 +463,10 @@ std::int64_t RoundHalfEven(double value) {
   return static_cast<std::int64_t>(whole);
 }
 
+std::int64_t AddSaturating(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 }  // namespace catalox

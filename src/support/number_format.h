@@ -43,4 +43,8 @@ bool PlainWholeNumber(std::string_view text, std::int64_t& value);
 // limits of the 64-bit range.
 std::int64_t RoundHalfEven(double value);
 
+// a + b held at the limits of the 64-bit range, so that a byte count never wraps (a size
+// column such as "9E99" reads as the largest count; its figures show the overflow mark).
+std::int64_t AddSaturating(std::int64_t a, std::int64_t b);
+
 }  // namespace catalox

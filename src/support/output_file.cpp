@@ -160,7 +160,11 @@ void OutputFile::Write(std::string_view bytes) {
 
 void OutputFile::WriteLine(std::string_view text) {
   if (fd_ < 0 || failedErrno_ != 0) return;
-  buffer_.append(text).append("\r\n");
+  const std::size_t start = buffer_.size();
+  buffer_ += text;
+  std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end(),
+                  [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
+  buffer_ += "\r\n";
   if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 

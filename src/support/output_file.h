@@ -24,7 +24,9 @@ class OutputFile {
   bool Open(std::string_view target, DosError& error);
   // Buffered writes; a failure is remembered and reported by Commit.
   void Write(std::string_view bytes);
-  void WriteLine(std::string_view text);  // text and CR LF
+  // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
+  // that a listing holds no code-0 byte and every line stays one CR LF line.
+  void WriteLine(std::string_view text);
   // Flushes, gives the file the target's permissions (or the usual ones for a new file),
   // and renames it over the target. False with the error recorded on failure; the target is
   // then untouched and the temporary file removed.

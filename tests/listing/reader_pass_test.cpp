@@ -1,6 +1,7 @@
 // What a reading leaves in the tables and totals (the batch presentation drives the pass).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,18 @@ TEST(ReaderPass, CountsPast32767AndBytesPast2GiBDoNotWrap) {
   EXPECT_EQ(summary.size(), 36u);
   EXPECT_EQ(summary.substr(0, 5), "%,003");  // 40,003 overflows "####,"
   EXPECT_EQ(summary.substr(19, 11), "%99,959,997");
+}
+
+// A size column in exponent form reads as a number beyond any count; the byte figures hold
+// at the largest one instead of wrapping.
+TEST(ReaderPass, SizesInExponentFormHoldTheBytesAtTheLargestCount) {
+  ReaderRig rig;
+  const std::vector<std::string> lines = {"Huge", FileLine("A.ZIP", "9E99", "01/01/80", "A huge one"),
+                                          FileLine("B.ZIP", "9E99", "01/01/80", "Another"), ""};
+  ASSERT_EQ(rig.Batch(CrLfFile(lines)), ReadOutcome::Read);
+  EXPECT_EQ(rig.tables.totals.onlineCount, 2);
+  EXPECT_EQ(rig.tables.totals.totalBytes, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(rig.tables.subjects[0].onlineSummary.substr(19, 11), "%54,775,807");  // mask overflow
 }
 
 TEST(ReaderPass, AnLfOnlyListReadsLineByLine) {

@@ -178,12 +178,20 @@ TEST(KeyDecoder, ACutOffSequenceIsDroppedAndDecodingGoesOn) {
   decoder.Feed("x");
   EXPECT_EQ(decoder.Next(), "x");
 
-  // Far too long to be a key still arriving: dropped at once, not waited for.
+  // Far too long to be a key: dropped up to its final byte, however its bytes arrive, or
+  // up to the pause that ends it.
   decoder.Feed("\x1b[" + std::string(40, '1'));
   EXPECT_FALSE(decoder.Next());
-  EXPECT_FALSE(decoder.Waiting());
-  decoder.Feed("x");
+  decoder.Feed("1;2");
+  EXPECT_FALSE(decoder.Next());
+  decoder.Feed("Ax");
   EXPECT_EQ(decoder.Next(), "x");
+  EXPECT_EQ(Decode("\x1b[" + std::string(40, '1') + "Ax\x1bO" + std::string(40, '2') + "Py"),
+            (Keys{"x", "y"}));
+  decoder.Feed("\x1b[" + std::string(40, '1'));
+  EXPECT_EQ(Drain(decoder), Keys{});
+  decoder.Feed("A");
+  EXPECT_EQ(decoder.Next(), "A");
 }
 
 TEST(KeyDecoder, APasteThatNeverEndsStillLetsEscThrough) {
@@ -192,6 +200,20 @@ TEST(KeyDecoder, APasteThatNeverEndsStillLetsEscThrough) {
   EXPECT_EQ(Drain(decoder), (Keys{"a", "b"}));
   decoder.Feed("\x1b");
   EXPECT_EQ(Drain(decoder), Keys{keys::Esc});
+}
+
+// A pasted CR LF is one Enter even when the terminal's bytes arrive split between the two.
+TEST(KeyDecoder, APastedLineEndSplitBetweenCrAndLfIsOneEnter) {
+  KeyDecoder decoder(true);
+  decoder.Feed("\x1b[200~a\r");
+  EXPECT_EQ(decoder.Next(), "a");
+  EXPECT_FALSE(decoder.Next());
+  decoder.Feed("\nb\r");
+  EXPECT_EQ(decoder.Next(), keys::Enter);
+  EXPECT_EQ(decoder.Next(), "b");
+  EXPECT_FALSE(decoder.Next());
+  // The last CR of a paste that stops there is still the Enter key.
+  EXPECT_EQ(Drain(decoder), Keys{keys::Enter});
 }
 
 TEST(KeyDecoder, TheTerminalsOwnKeyStringsComeFirst) {

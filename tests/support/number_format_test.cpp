@@ -249,6 +249,17 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbourAndLimitsSaturate) {
   EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+TEST(AddSaturating, AddsAndHoldsAtTheLimits) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(AddSaturating(2, 3), 5);
+  EXPECT_EQ(AddSaturating(kMax - 1, 1), kMax);
+  EXPECT_EQ(AddSaturating(kMax, kMax), kMax);
+  EXPECT_EQ(AddSaturating(kMax, -1), kMax - 1);
+  EXPECT_EQ(AddSaturating(kMin, -1), kMin);
+  EXPECT_EQ(AddSaturating(kMin, kMax), -1);
+}
+
 TEST(PrintNumberAt, WritesPlainTextAndTheNumberInTheirColours) {
   TextScreen s;
   PrintNumberAt(s, " 1234", "Files: #####, read", 14, 11, activePage, 3, 5);

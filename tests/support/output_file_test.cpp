@@ -124,6 +124,19 @@ TEST_F(OutputFileTest, ListingsSyncedWhileWrittenCommitFailAndAbandonAsSmallOnes
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
 }
 
+// A line read from a list may hold a stray CR or LF (or a code-0 byte from the settings): it
+// is written as a blank, so that the line stays one CR LF line of the listing.
+TEST_F(OutputFileTest, LineEndAndCodeZeroBytesInsideALineAreWrittenAsBlanks) {
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  out.WriteLine(std::string("a\rb\nc\0d\r\n", 9));
+  out.WriteLine("");
+  out.WriteLine("\n");
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_EQ(ReadFile("MASTER.$$$"), "a b c d  \r\n\r\n \r\n");
+}
+
 TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
   MakeFile("MASTBLT.ULD", "old");
   DosError error;
