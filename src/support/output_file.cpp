@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -161,10 +162,15 @@ void OutputFile::Write(std::string_view bytes) {
 void OutputFile::WriteLine(std::string_view text) {
   if (fd_ < 0 || failedErrno_ != 0) return;
   const std::size_t start = buffer_.size();
-  buffer_ += text;
-  std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end(),
-                  [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
-  buffer_ += "\r\n";
+  buffer_.append(text).append("\r\n");
+  // Three vectorised searches are far cheaper per line than a byte loop; the rare line that
+  // holds a line-end or code-0 byte is then mended.
+  const bool clean = std::memchr(text.data(), '\r', text.size()) == nullptr &&
+                     std::memchr(text.data(), '\n', text.size()) == nullptr &&
+                     std::memchr(text.data(), '\0', text.size()) == nullptr;
+  if (!clean)
+    std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end() - 2,
+                    [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
   if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 
