@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
 #include "support/dates.h"
@@ -119,22 +120,6 @@ inline bool SameRows(const TextScreen& a, const TextScreen& b, int first, int la
     for (int column = 1; column <= kScreenColumns; ++column)
       if (!(a.At(row, column) == b.At(row, column))) return false;
   return true;
-}
-
-// A file line: name in columns 1-12, size right-aligned in 13-21, date in 24-31, description
-// from 33.
-inline std::string FileLine(std::string name, std::string size, std::string date,
-                            std::string description) {
-  name.resize(12, ' ');
-  if (size.size() < 9) size.insert(0, 9 - size.size(), ' ');
-  return name + size + "  " + date + " " + description;
-}
-
-// The lines joined, each ended by CR LF.
-inline std::string CrLfFile(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
 }
 
 }  // namespace catalox::testing
