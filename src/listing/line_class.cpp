@@ -17,10 +17,13 @@ bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineCla
 // A name with its dot in columns 1-9, a line of 35 characters or more, and the date's two
 // slashes in columns 26 and 29.
 bool FileShaped(std::string_view line) {
-  if (line.size() <= 34 || line[25] != '/' || line[28] != '/') return false;
-  for (std::size_t at = 0; at < 9; ++at)
-    if (line[at] == '.') return true;
-  return false;
+  return line.size() > 34 && line[25] == '/' && line[28] == '/' &&
+         std::memchr(line.data(), '.', 9) != nullptr;
+}
+
+// Columns first..last of a line known to hold them all.
+std::string_view Within(std::string_view line, std::size_t first, std::size_t last) {
+  return std::string_view(line.data() + first - 1, last - first + 1);
 }
 
 constexpr std::size_t kSizeWidth = 9;  // columns 13 to 21
@@ -81,6 +84,17 @@ bool WholeSize(std::string_view size, std::int64_t& value) {
   return RightAlignedSize(size, value) || PlainWholeNumber(size, value);
 }
 
+// The class of a line that is not file-shaped, or file-shaped with neither a size nor OFFLINE.
+LineClass OtherClass(std::string_view line) {
+  if (line.empty()) return LineClass::BlankLine;
+  if (line.size() <= 33) return line.size() >= 2 ? LineClass::SubjectHeader : LineClass::OtherLine;
+  // From here on the line has 34 characters or more.
+  if (Within(line, 1, 12) == "            ") return LineClass::ContinuationLine;
+  if (Within(line, 1, 14).find(kFilesWord) != std::string_view::npos && line.ends_with(kTotalsEnd))
+    return LineClass::TotalsLine;
+  return LineClass::OtherLine;
+}
+
 }  // namespace
 
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
@@ -88,19 +102,28 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
   return line.substr(first - 1, last - first + 1);
 }
 
-LineClass ClassifyLine(std::string_view line) {
+LineClass ClassifyLine(std::string_view line, std::int64_t& fileSize) {
+  fileSize = 0;
   if (FileShaped(line)) {
-    const std::string_view size = Columns(line, 13, 21);
+    const std::string_view size = Within(line, 13, 21);
     std::int64_t whole = 0;
-    if (WholeSize(size, whole) ? whole > 0 : NumberReadFrom(size) > 0) return LineClass::OnlineFile;
-    if (Columns(line, 15, 21) == "OFFLINE") return LineClass::OfflineFile;
+    if (WholeSize(size, whole)) {
+      if (whole > 0) {
+        fileSize = whole;
+        return LineClass::OnlineFile;
+      }
+    } else if (const double number = NumberReadFrom(size); number > 0) {
+      fileSize = RoundHalfEven(number);
+      return LineClass::OnlineFile;
+    }
+    if (Within(line, 15, 21) == "OFFLINE") return LineClass::OfflineFile;
   }
-  if (line.empty()) return LineClass::BlankLine;
-  if (line.size() >= 2 && line.size() <= 33) return LineClass::SubjectHeader;
-  if (Columns(line, 1, 12) == "            ") return LineClass::ContinuationLine;
-  if (Columns(line, 1, 14).find(kFilesWord) != std::string_view::npos && line.ends_with(kTotalsEnd))
-    return LineClass::TotalsLine;
-  return LineClass::OtherLine;
+  return OtherClass(line);
+}
+
+LineClass ClassifyLine(std::string_view line) {
+  std::int64_t fileSize = 0;
+  return ClassifyLine(line, fileSize);
 }
 
 std::int64_t FileLineSize(std::string_view line) {

@@ -10,6 +10,9 @@
 namespace catalox {
 
 LineClass ClassifyLine(std::string_view line);
+// The same, and for an on-line file line its size as FileLineSize gives it (0 for any
+// other line): a pass that needs both reads the size columns once.
+LineClass ClassifyLine(std::string_view line, std::int64_t& fileSize);
 
 // The size of a file line: the number read from columns 13 to 21, rounded half to even.
 std::int64_t FileLineSize(std::string_view line);

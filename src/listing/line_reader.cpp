@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -51,6 +52,8 @@ void LineReader::Reset() {
   pos_ = 0;
   nulAt_ = 0;
   ctrlZAt_ = 0;
+  cleanEnd_ = 0;
+  lineEnd_ = '\r';
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
@@ -101,11 +104,13 @@ bool LineReader::Fill() {
   if (got < 0) {
     readErrno_ = errno;
     buffer_.clear();
+    nulAt_ = ctrlZAt_ = cleanEnd_ = 0;
     return false;
   }
   buffer_.resize(static_cast<std::size_t>(got));
   nulAt_ = Find(buffer_, '\0', 0);
   ctrlZAt_ = Find(buffer_, kCtrlZ, 0);
+  FindCleanEnd();
   if (got == 0) eof_ = true;
   return got > 0;
 }
@@ -124,32 +129,39 @@ bool LineReader::ReadLine(std::string& line) {
 }
 
 bool LineReader::NextLine(std::string_view& line) {
+  if (BufferedLine(line)) return true;
   line = {};
   if (AtEnd()) return false;
-  if (BufferedLine(line)) return true;
   const bool read = AssembledLine();
+  FindCleanEnd();
   line = scratch_;
   return read;
 }
 
-// Most lines end inside the buffer with bytes after them: they need no copy, and no refill
-// for AtEnd to know what follows. The line end is the mode's own byte; a CR that directly
-// follows a kept LF, code-0 bytes and a Ctrl-Z are left to AssembledLine.
-bool LineReader::BufferedLine(std::string_view& line) {
-  if (!modeKnown_) return false;
+void LineReader::FindCleanEnd() {
   if (nulAt_ < pos_) nulAt_ = Find(buffer_, '\0', pos_);
-  const std::size_t end = Find(buffer_, lfMode_ ? '\n' : '\r', pos_);
-  if (end >= nulAt_ || end >= ctrlZAt_ || end + 1 >= buffer_.size()) return false;
+  cleanEnd_ = std::min(nulAt_, ctrlZAt_);
+}
+
+// Most lines end inside the buffer with bytes after them: they need one search, no copy,
+// and no refill for AtEnd to know what follows. The line end is the mode's own byte; a CR
+// that directly follows a kept LF, code-0 bytes and a Ctrl-Z are left to AssembledLine.
+// A line before cleanEnd_ also means that the file is open, readable and not at its end.
+bool LineReader::BufferedLine(std::string_view& line) {
+  if (!modeKnown_ || pos_ >= cleanEnd_) return false;
   const char* const bytes = buffer_.data();
-  const bool afterText = end > pos_;
+  const void* hit = std::memchr(bytes + pos_, lineEnd_, cleanEnd_ - pos_);
+  if (hit == nullptr) return false;
+  const auto end = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+  const std::size_t size = buffer_.size();
   std::size_t next = end + 1;
+  if (next >= size) return false;
   std::size_t length = end - pos_;
   if (lfMode_) {
-    if (afterText && bytes[end - 1] == '\r') --length;
+    if (length > 0 && bytes[end - 1] == '\r') --length;
   } else {
-    if (afterText && bytes[end - 1] == '\n') return false;
-    if (bytes[next] == '\n') ++next;
-    if (next == buffer_.size()) return false;
+    if (length > 0 && bytes[end - 1] == '\n') return false;
+    if (bytes[next] == '\n' && ++next == size) return false;
   }
   line = std::string_view(bytes + pos_, length);
   consumed_ += next - pos_;
@@ -181,6 +193,7 @@ bool LineReader::AssembledLine() {
     if (!modeKnown_) {
       modeKnown_ = true;
       lfMode_ = c == '\n';
+      lineEnd_ = c;
     }
     if (EndsLine(c, line)) break;
     line += c;

@@ -41,9 +41,11 @@ class LineReader {
   void Close();
   void Reset();
   bool Fill();
-  // A line that lies whole in the buffer, with nothing to drop and bytes left after it, as a
+  // A line that lies whole in the buffer before cleanEnd_, with bytes left after it, as a
   // view into the buffer; false (nothing consumed) for any other line.
   bool BufferedLine(std::string_view& line);
+  // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
+  void FindCleanEnd();
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
@@ -51,9 +53,12 @@ class LineReader {
   int fd_ = -1;
   std::string buffer_;
   std::size_t pos_ = 0;
-  // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none).
+  // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none),
+  // and the first of the two at or after the position: no line before it drops a byte.
   std::size_t nulAt_ = 0;
   std::size_t ctrlZAt_ = 0;
+  std::size_t cleanEnd_ = 0;
+  char lineEnd_ = '\r';  // the mode's own line-end byte
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;

@@ -43,18 +43,25 @@ class BatchView : public PassObserver {
  public:
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
-  void LineRead(const PassProgress& progress, const LineReader&) override {
-    counter_.Show(screen_, progress.lineCount);
-  }
+  // The count changes with every line, far faster than a terminal shows it: a line only
+  // records it, and Flush draws it (no other work shares its cells).
+  void LineRead(const PassProgress& progress, const LineReader&) override { lineCount_ = progress.lineCount; }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
                    const ListTables&) override {
     if (lineClass == LineClass::TotalsLine) PrintOnRow(screen_, line, 8, CentreColumn(line), 7);
   }
 
+  void Flush() {
+    if (lineCount_ != shownCount_) counter_.Show(screen_, lineCount_);
+    shownCount_ = lineCount_;
+  }
+
  private:
   TextScreen& screen_;
   LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, 112};
+  std::int64_t lineCount_ = 0;
+  std::int64_t shownCount_ = 0;
 };
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
@@ -236,7 +243,10 @@ ReadOutcome ReadMasterListBatch(ReadContext& context, DosError& error) {
   if (!reader.Open(context.listFileName, error)) return ReadOutcome::OpenFailed;
   PrintAt(context.screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
   BatchView view(context.screen);
+  context.host.SetFrameHook([&view] { view.Flush(); });
   const PassEnd end = RunReaderPass(reader, context.tables, context.settings.cutoffDay, context.host, view);
+  view.Flush();
+  context.host.SetFrameHook({});
   return OutcomeOf(end, reader, error);
 }
 

@@ -20,9 +20,10 @@ Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
   return table[index];
 }
 
-void CountOnlineFile(std::string_view line, std::int32_t cutoffDay, PassProgress& p, ListTables& tables) {
+void CountOnlineFile(std::string_view line, std::int64_t size, std::int32_t cutoffDay, PassProgress& p,
+                     ListTables& tables) {
   ListTotals& t = tables.totals;
-  p.lastFileSize = FileLineSize(line);
+  p.lastFileSize = size;
   t.totalBytes = AddSaturating(t.totalBytes, p.lastFileSize);
   ++p.subjectOnline;
   ++p.subjectFiles;
@@ -64,10 +65,10 @@ void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
       SubjectTitle(tables.totals.subjectCount, line);
 }
 
-void HandleLine(std::string_view line, LineClass lineClass, std::int32_t cutoffDay, PassProgress& p,
-                ListTables& tables) {
+void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSize, std::int32_t cutoffDay,
+                PassProgress& p, ListTables& tables) {
   switch (lineClass) {
-    case LineClass::OnlineFile: CountOnlineFile(line, cutoffDay, p, tables); break;
+    case LineClass::OnlineFile: CountOnlineFile(line, fileSize, cutoffDay, p, tables); break;
     case LineClass::OfflineFile: CountOfflineFile(p, tables.totals); break;
     case LineClass::BlankLine: CloseSubject(p, tables); break;
     case LineClass::SubjectHeader: StartSubject(line, p, tables); break;
@@ -90,8 +91,9 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutof
   while (reader.NextLine(line)) {
     ++progress.lineCount;
     observer.LineRead(progress, reader);
-    const LineClass lineClass = ClassifyLine(line);
-    HandleLine(line, lineClass, cutoffDay, progress, tables);
+    std::int64_t fileSize = 0;
+    const LineClass lineClass = ClassifyLine(line, fileSize);
+    HandleLine(line, lineClass, fileSize, cutoffDay, progress, tables);
     progress.previousClass = PreviousClassAfter(progress.previousClass, lineClass);
     observer.LineHandled(line, lineClass, progress, tables);
     host.Pump();

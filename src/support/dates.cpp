@@ -1,5 +1,6 @@
 #include "support/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -77,16 +78,20 @@ std::int32_t DayNumberOf(int month, int day, int year) {
   return number;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A character's digit value; 10 or more for any other character.
+unsigned DigitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
-int PairAt(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+int PairAt(std::string_view text, std::size_t at) {
+  return static_cast<int>(DigitValue(text[at]) * 10 + DigitValue(text[at + 1]));
+}
 
-// True for the master list's own form, MM/DD/YY with six digits.
+// True for the master list's own form, MM/DD/YY with six digits. Tested without a branch
+// per character: it is the form of nearly every date a pass reads.
 bool Slashed(std::string_view text) {
   if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
-  for (std::size_t at : {0, 1, 3, 4, 6, 7})
-    if (!IsDigit(text[at])) return false;
-  return true;
+  const unsigned widest = std::max({DigitValue(text[0]), DigitValue(text[1]), DigitValue(text[3]),
+                                    DigitValue(text[4]), DigitValue(text[6]), DigitValue(text[7])});
+  return widest < 10;
 }
 
 // A slashed date, read without the digit reader.

@@ -6,11 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 namespace catalox {
@@ -95,6 +100,30 @@ std::optional<long> TemporaryPid(std::string_view name) {
   return pid;
 }
 
+bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+
+// True when the text holds a code-0 byte, a CR or an LF. Listing lines are mostly copied
+// master-list lines, and this runs once for each of them: where the machine has SSE2,
+// sixteen bytes are tested at a time, the last sixteen overlapping the ones before.
+bool HoldsLineBreakOrNul(std::string_view text) {
+#if defined(__SSE2__)
+  if (text.size() >= 16) {
+    const auto holds = [](const char* at) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i hits =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                       _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+      return _mm_movemask_epi8(hits) != 0;
+    };
+    const char* const last = text.data() + text.size() - 16;
+    for (const char* at = text.data(); at < last; at += 16)
+      if (holds(at)) return true;
+    return holds(last);
+  }
+#endif
+  return std::any_of(text.begin(), text.end(), IsLineBreakOrNul);
+}
+
 bool ProcessGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
 }  // namespace
@@ -123,7 +152,8 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     tempName_.clear();
     return false;
   }
-  buffer_.reserve(kBufferSize);
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  used_ = 0;
   written_ = 0;
   syncedStep_ = 0;
   return true;
@@ -131,8 +161,8 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
 
 bool OutputFile::FlushBuffer() {
   std::size_t done = 0;
-  while (done < buffer_.size() && failedErrno_ == 0) {
-    const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < used_ && failedErrno_ == 0) {
+    const ssize_t n = write(fd_, buffer_.get() + done, used_ - done);
     if (n < 0) {
       if (errno != EINTR) failedErrno_ = errno;
       continue;
@@ -141,7 +171,7 @@ bool OutputFile::FlushBuffer() {
     done += static_cast<std::size_t>(n);
   }
   written_ += static_cast<off_t>(done);
-  buffer_.clear();
+  used_ = 0;
   if (failedErrno_ == 0 && written_ - syncedStep_ >= kSyncStep) {
     syncedStep_ = written_;
     if (sync_.Running()) {
@@ -154,24 +184,33 @@ bool OutputFile::FlushBuffer() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  if (fd_ < 0 || failedErrno_ != 0) return;
-  buffer_ += bytes;
-  if (buffer_.size() >= kBufferSize) FlushBuffer();
+  while (!bytes.empty() && fd_ >= 0 && failedErrno_ == 0) {
+    if (used_ == kBufferSize && !FlushBuffer()) return;
+    const std::size_t take = std::min(bytes.size(), kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, bytes.data(), take);
+    used_ += take;
+    bytes.remove_prefix(take);
+  }
 }
 
 void OutputFile::WriteLine(std::string_view text) {
   if (fd_ < 0 || failedErrno_ != 0) return;
-  const std::size_t start = buffer_.size();
-  buffer_.append(text).append("\r\n");
-  // Three vectorised searches are far cheaper per line than a byte loop; the rare line that
-  // holds a line-end or code-0 byte is then mended.
-  const bool clean = std::memchr(text.data(), '\r', text.size()) == nullptr &&
-                     std::memchr(text.data(), '\n', text.size()) == nullptr &&
-                     std::memchr(text.data(), '\0', text.size()) == nullptr;
-  if (!clean)
-    std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end() - 2,
-                    [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
-  if (buffer_.size() >= kBufferSize) FlushBuffer();
+  const std::size_t length = text.size() + 2;
+  if (length > kBufferSize - used_ && !FlushBuffer()) return;
+  if (length > kBufferSize) {
+    // A line longer than the whole buffer goes through in pieces.
+    std::string mended(text);
+    std::replace_if(mended.begin(), mended.end(), IsLineBreakOrNul, ' ');
+    Write(mended.append("\r\n"));
+    return;
+  }
+  char* const out = buffer_.get() + used_;
+  std::memcpy(out, text.data(), text.size());
+  // The rare line that holds a line-end or code-0 byte is mended in the buffer.
+  if (HoldsLineBreakOrNul(text)) std::replace_if(out, out + text.size(), IsLineBreakOrNul, ' ');
+  out[text.size()] = '\r';
+  out[text.size() + 1] = '\n';
+  used_ += length;
 }
 
 bool OutputFile::Commit(DosError& error) {
@@ -214,7 +253,7 @@ void OutputFile::Abandon() {
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());
   tempName_.clear();
-  buffer_.clear();
+  used_ = 0;
   failedErrno_ = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ class OutputFile {
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes once opened
+  std::size_t used_ = 0;
   int failedErrno_ = 0;
   off_t written_ = 0;     // bytes in the file so far
   off_t syncedStep_ = 0;  // written_ when the background sync was last started or nudged
