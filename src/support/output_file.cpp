@@ -22,9 +22,9 @@ namespace catalox {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-// A file that grows past this size is synced in the background while it is written, again
-// after every step of this size, so that the closing fsync finds little left to wait for.
-constexpr off_t kSyncStep = 4 * 1024 * 1024;
+// A file that grows past this size is written on by a thread of its own (see BackgroundWriter).
+constexpr off_t kBackgroundFrom = 4 * 1024 * 1024;
+constexpr std::size_t kBackgroundBufferSize = 512 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
@@ -70,17 +70,6 @@ int CreateTemporary(const std::string& name) {
     fd = open(name.c_str(), flags, 0644);
   }
   return fd;
-}
-
-// Makes the rename itself durable; the listing is complete either way, so a failure here
-// changes nothing for the caller.
-void SyncDirectory(const std::string& path) {
-  const PathParts parts = SplitPath(path);
-  const std::string dir = parts.directory.empty() ? "." : parts.directory;
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
 }
 
 // The process number in a name of the temporary pattern; nothing for any other name.
@@ -152,14 +141,23 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     tempName_.clear();
     return false;
   }
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (!buffer_) {
+    buffer_ = std::make_unique<char[]>(kBufferSize);
+    capacity_ = kBufferSize;
+  }
   used_ = 0;
   written_ = 0;
-  syncedStep_ = 0;
   return true;
 }
 
 bool OutputFile::FlushBuffer() {
+  if (failedErrno_ != 0) return false;
+  if (used_ == 0) return true;
+  if (writer_.Running()) {
+    failedErrno_ = writer_.Hand(buffer_, used_);
+    used_ = 0;
+    return failedErrno_ == 0;
+  }
   std::size_t done = 0;
   while (done < used_ && failedErrno_ == 0) {
     const ssize_t n = write(fd_, buffer_.get() + done, used_ - done);
@@ -172,21 +170,19 @@ bool OutputFile::FlushBuffer() {
   }
   written_ += static_cast<off_t>(done);
   used_ = 0;
-  if (failedErrno_ == 0 && written_ - syncedStep_ >= kSyncStep) {
-    syncedStep_ = written_;
-    if (sync_.Running()) {
-      sync_.Nudge();
-    } else {
-      sync_.Start(fd_);
-    }
+  // From here on the thread writes, from buffers of its own larger size.
+  if (failedErrno_ == 0 && written_ >= kBackgroundFrom &&
+      writer_.Start(fd_, written_, kBackgroundBufferSize)) {
+    buffer_ = std::make_unique<char[]>(kBackgroundBufferSize);
+    capacity_ = kBackgroundBufferSize;
   }
   return failedErrno_ == 0;
 }
 
 void OutputFile::Write(std::string_view bytes) {
   while (!bytes.empty() && fd_ >= 0 && failedErrno_ == 0) {
-    if (used_ == kBufferSize && !FlushBuffer()) return;
-    const std::size_t take = std::min(bytes.size(), kBufferSize - used_);
+    if (used_ == capacity_ && !FlushBuffer()) return;
+    const std::size_t take = std::min(bytes.size(), capacity_ - used_);
     std::memcpy(buffer_.get() + used_, bytes.data(), take);
     used_ += take;
     bytes.remove_prefix(take);
@@ -196,8 +192,8 @@ void OutputFile::Write(std::string_view bytes) {
 void OutputFile::WriteLine(std::string_view text) {
   if (fd_ < 0 || failedErrno_ != 0) return;
   const std::size_t length = text.size() + 2;
-  if (length > kBufferSize - used_ && !FlushBuffer()) return;
-  if (length > kBufferSize) {
+  if (length > capacity_ - used_ && !FlushBuffer()) return;
+  if (length > capacity_) {
     // A line longer than the whole buffer goes through in pieces.
     std::string mended(text);
     std::replace_if(mended.begin(), mended.end(), IsLineBreakOrNul, ' ');
@@ -220,9 +216,8 @@ bool OutputFile::Commit(DosError& error) {
     return false;
   }
   FlushBuffer();
-  const int backgroundErrno = sync_.Stop();
+  const int backgroundErrno = writer_.Stop();
   if (failedErrno_ == 0) failedErrno_ = backgroundErrno;
-  if (failedErrno_ == 0 && fsync(fd_) != 0) failedErrno_ = errno;
   if (failedErrno_ == 0) {
     struct stat st {};
     if (stat(destination_.c_str(), &st) == 0) {
@@ -243,12 +238,11 @@ bool OutputFile::Commit(DosError& error) {
     return false;
   }
   tempName_.clear();
-  SyncDirectory(destination_);
   return true;
 }
 
 void OutputFile::Abandon() {
-  sync_.Stop();
+  writer_.Stop(true);
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());

@@ -1,6 +1,9 @@
 // A listing file written under a temporary name in its own directory and renamed over its
 // target only when complete, so that a failed or interrupted write never loses the
-// previous listing.
+// previous listing. Listings are made again from the master list by every run, so they are
+// not fsynced: that would wait for the disk as long as the whole run takes. The rename
+// still replaces the file whole, and on ext4 (auto_da_alloc) the new data reaches the disk
+// before the rename does.
 #pragma once
 
 #include <sys/types.h>
@@ -9,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/background_sync.h"
+#include "support/background_writer.h"
 #include "support/files.h"
 
 namespace catalox {
@@ -44,12 +47,12 @@ class OutputFile {
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
-  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes once opened
+  std::unique_ptr<char[]> buffer_;  // capacity_ bytes once opened
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   int failedErrno_ = 0;
-  off_t written_ = 0;     // bytes in the file so far
-  off_t syncedStep_ = 0;  // written_ when the background sync was last started or nudged
-  BackgroundSync sync_;
+  off_t written_ = 0;  // bytes this thread has written; the rest are the writer's
+  BackgroundWriter writer_;
 };
 
 // True when the two names are the same file on disk (same device and inode).

@@ -81,33 +81,46 @@ TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
   EXPECT_EQ(ReadFile("BIG.$$$"), expected);
 }
 
-// Past a few megabytes a listing is synced in the background while it is written: the
-// bytes, a failure part-way and an abandoned file behave as for a small listing.
-TEST_F(OutputFileTest, ListingsSyncedWhileWrittenCommitFailAndAbandonAsSmallOnes) {
+// Past a few megabytes a listing is written on a thread of its own, from larger buffers:
+// the bytes (a line longer than any buffer, and lines to mend, among them), a failure
+// part-way and an abandoned file behave as for a small listing.
+TEST_F(OutputFileTest, ListingsWrittenInTheBackgroundCommitFailAndAbandonAsSmallOnes) {
   const std::string line(78, 'L');
   constexpr int kLines = 200000;  // 16 MB
+  std::string longLine(700 * 1024, 'W');
+  longLine[1] = '\r';
+  longLine[longLine.size() - 2] = '\0';
   DosError error;
+  std::string expected;
   {
     OutputFile out;
     ASSERT_TRUE(out.Open("BIG.$$$", error));
-    for (int i = 0; i < kLines; ++i) out.WriteLine(line);
+    for (int i = 0; i < kLines; ++i) {
+      out.WriteLine(line);
+      expected += line + "\r\n";
+      if (i == kLines / 2) {
+        out.WriteLine(longLine);
+        out.WriteLine(std::string("a\nb", 3));
+        std::string mended = longLine;
+        mended[1] = mended[mended.size() - 2] = ' ';
+        expected += mended + "\r\na b\r\n";
+      }
+    }
     ASSERT_TRUE(out.Commit(error));
-    std::string expected;
-    for (int i = 0; i < kLines; ++i) expected += line + "\r\n";
     EXPECT_TRUE(ReadFile("BIG.$$$") == expected);
   }
   {
     OutputFile out;
     ASSERT_TRUE(out.Open("BIG.$$$", error));
     for (int i = 0; i < kLines; ++i) out.WriteLine("new");
-  }  // dropped without a commit while its sync runs
+  }  // dropped without a commit while its thread writes
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
-  EXPECT_EQ(fs::file_size("BIG.$$$"), kLines * (line.size() + 2));
+  EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
 
   rlimit previous{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
   rlimit limited = previous;
-  limited.rlim_cur = 10 * 1024 * 1024;  // the disk fills after the background sync started
+  limited.rlim_cur = 10 * 1024 * 1024;  // the disk fills after the thread took over
   const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   OutputFile out;
@@ -120,7 +133,7 @@ TEST_F(OutputFileTest, ListingsSyncedWhileWrittenCommitFailAndAbandonAsSmallOnes
   ASSERT_TRUE(opened);
   EXPECT_FALSE(committed);
   EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
-  EXPECT_EQ(fs::file_size("BIG.$$$"), kLines * (line.size() + 2));
+  EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
 }
 
