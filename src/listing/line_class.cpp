@@ -14,13 +14,6 @@ constexpr std::string_view kFilesWord = "Files,";
 
 bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineClass::OfflineFile; }
 
-// A name with its dot in columns 1-9, a line of 35 characters or more, and the date's two
-// slashes in columns 26 and 29.
-bool FileShaped(std::string_view line) {
-  return line.size() > 34 && line[25] == '/' && line[28] == '/' &&
-         std::memchr(line.data(), '.', 9) != nullptr;
-}
-
 // Columns first..last of a line known to hold them all.
 std::string_view Within(std::string_view line, std::size_t first, std::size_t last) {
   return std::string_view(line.data() + first - 1, last - first + 1);
@@ -39,6 +32,17 @@ std::uint64_t ByteIsNotZero(std::uint64_t word) {
 }
 std::uint64_t ByteIsTenOrMore(std::uint64_t word) {
   return (((word & kLowBits) + kOnes * (0x80 - 10)) | word) & kHighBits;
+}
+
+// A name with its dot in columns 1-9, a line of 35 characters or more, and the date's two
+// slashes in columns 26 and 29.
+bool FileShaped(std::string_view line) {
+  if (line.size() <= 34 || line[25] != '/' || line[28] != '/') return false;
+  if (line[8] == '.') return true;
+  // Columns 1-8 as one word: a dot's byte is zero after the exclusive or.
+  std::uint64_t word = 0;
+  std::memcpy(&word, line.data(), sizeof word);
+  return ByteIsNotZero(word ^ (kOnes * '.')) != kHighBits;
 }
 
 // The 0x80 marks of a word's bytes as the bits 0 to 7 of a number, first byte in bit 0.

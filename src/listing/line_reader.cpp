@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace catalox {
 namespace {
 
@@ -28,6 +32,21 @@ std::size_t NextSpecial(const std::string& text, std::size_t from) {
   std::size_t i = from;
   while (i < text.size() && !kSpecial[bytes[i]]) ++i;
   return i;
+}
+
+// The first `byte` in [from, end), or end. Lines are short: an inline search sixteen bytes
+// at a time (where the machine has SSE2) costs less than a call for each of them.
+const char* FindByte(const char* from, const char* end, char byte) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  for (; end - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted));
+    if (hits != 0) return from + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  const void* hit = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+  return hit ? static_cast<const char*>(hit) : end;
 }
 
 // Index of the first `byte` at or after `from`; the size of the text when there is none.
@@ -150,9 +169,9 @@ void LineReader::FindCleanEnd() {
 bool LineReader::BufferedLine(std::string_view& line) {
   if (!modeKnown_ || pos_ >= cleanEnd_) return false;
   const char* const bytes = buffer_.data();
-  const void* hit = std::memchr(bytes + pos_, lineEnd_, cleanEnd_ - pos_);
-  if (hit == nullptr) return false;
-  const auto end = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+  const char* const hit = FindByte(bytes + pos_, bytes + cleanEnd_, lineEnd_);
+  const auto end = static_cast<std::size_t>(hit - bytes);
+  if (end == cleanEnd_) return false;
   const std::size_t size = buffer_.size();
   std::size_t next = end + 1;
   if (next >= size) return false;

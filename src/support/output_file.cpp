@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 // A file that grows past this size is written on by a thread of its own (see BackgroundWriter).
 constexpr off_t kBackgroundFrom = 4 * 1024 * 1024;
-constexpr std::size_t kBackgroundBufferSize = 512 * 1024;
+constexpr std::size_t kBackgroundBufferSize = 128 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
