@@ -91,25 +91,32 @@ std::optional<long> TemporaryPid(std::string_view name) {
 
 bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
-// True when the text holds a code-0 byte, a CR or an LF. Listing lines are mostly copied
-// master-list lines, and this runs once for each of them: where the machine has SSE2,
-// sixteen bytes are tested at a time, the last sixteen overlapping the ones before.
-bool HoldsLineBreakOrNul(std::string_view text) {
+// Copies a line's text to `out` and tells whether it holds a code-0 byte, a CR or an LF.
+// Listing lines are mostly copied master-list lines, and this runs once for each of them:
+// where the machine has SSE2 it copies and tests sixteen bytes at a time without a branch,
+// the last sixteen overlapping the ones before. `out` has room for the text.
+bool CopyAndTest(std::string_view text, char* out) {
 #if defined(__SSE2__)
-  if (text.size() >= 16) {
-    const auto holds = [](const char* at) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-      const __m128i hits =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                       _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-      return _mm_movemask_epi8(hits) != 0;
+  const std::size_t n = text.size();
+  if (n >= 16) {
+    const char* in = text.data();
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    __m128i found = nul;
+    const auto step = [&](std::size_t at) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+      found = _mm_or_si128(found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                               _mm_cmpeq_epi8(bytes, nul)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
     };
-    const char* const last = text.data() + text.size() - 16;
-    for (const char* at = text.data(); at < last; at += 16)
-      if (holds(at)) return true;
-    return holds(last);
+    std::size_t at = 0;
+    for (; at + 16 <= n; at += 16) step(at);
+    if (at < n) step(n - 16);
+    return _mm_movemask_epi8(found) != 0;
   }
 #endif
+  std::memcpy(out, text.data(), text.size());
   return std::any_of(text.begin(), text.end(), IsLineBreakOrNul);
 }
 
@@ -201,9 +208,8 @@ void OutputFile::WriteLine(std::string_view text) {
     return;
   }
   char* const out = buffer_.get() + used_;
-  std::memcpy(out, text.data(), text.size());
   // The rare line that holds a line-end or code-0 byte is mended in the buffer.
-  if (HoldsLineBreakOrNul(text)) std::replace_if(out, out + text.size(), IsLineBreakOrNul, ' ');
+  if (CopyAndTest(text, out)) std::replace_if(out, out + text.size(), IsLineBreakOrNul, ' ');
   out[text.size()] = '\r';
   out[text.size() + 1] = '\n';
   used_ += length;

@@ -148,6 +148,25 @@ TEST_F(OutputFileTest, LineEndAndCodeZeroBytesInsideALineAreWrittenAsBlanks) {
   out.WriteLine("\n");
   ASSERT_TRUE(out.Commit(error));
   EXPECT_EQ(ReadFile("MASTER.$$$"), "a b c d  \r\n\r\n \r\n");
+
+  // Lines are tested sixteen bytes at a time: a byte to mend is found wherever it stands.
+  std::string expected;
+  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  for (std::size_t length : {15, 16, 17, 31, 32, 33, 80}) {
+    for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      for (char bad : {'\0', '\r', '\n'}) {
+        std::string text(length, 'x');
+        text[at] = bad;
+        out.WriteLine(text);
+        text[at] = ' ';
+        expected += text + "\r\n";
+      }
+    }
+    out.WriteLine(std::string(length, 'y'));
+    expected += std::string(length, 'y') + "\r\n";
+  }
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_EQ(ReadFile("MASTER.$$$"), expected);
 }
 
 TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
