@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/files.h"
 
@@ -46,6 +47,11 @@ class LineReader {
   bool BufferedLine(std::string_view& line);
   // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
   void FindCleanEnd();
+  // Marks the mode's line-end bytes of the buffer in endBits_.
+  void MarkLineEnds();
+  // The first marked line end at or after `from` (a position inside the buffer); the
+  // buffer's size when there is none.
+  std::size_t NextLineEnd(std::size_t from) const;
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
@@ -58,6 +64,8 @@ class LineReader {
   std::size_t nulAt_ = 0;
   std::size_t ctrlZAt_ = 0;
   std::size_t cleanEnd_ = 0;
+  std::vector<std::uint64_t> endBits_;  // bit i of word w: byte 64 w + i is a line end
+  bool endBitsReady_ = false;
   char lineEnd_ = '\r';  // the mode's own line-end byte
   std::string scratch_;
   bool eof_ = false;

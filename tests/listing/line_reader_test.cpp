@@ -134,6 +134,32 @@ TEST(LineReader, LinesGiveTheSameResultWhereverTheBufferEdgeFalls) {
   }
 }
 
+// Lines of every length from 0 to 149, over several buffers: each line end is found
+// wherever it falls in a word of the search or at a buffer's edge, in both kinds of file.
+TEST(LineReader, LinesOfEveryLengthAreReadWhole) {
+  for (const std::string end : {"\r\n", "\n"}) {
+    TempDir dir;
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (int n = 0; n < 3000; ++n) {
+      std::string text(static_cast<std::size_t>(n % 150), static_cast<char>('a' + n % 26));
+      bytes += text + end;
+      expected.push_back(std::move(text));
+    }
+    dir.Write("EVERY.LST", bytes);
+    LineReader reader;
+    DosError error;
+    ASSERT_TRUE(reader.Open(dir.Path("EVERY.LST"), error));
+    std::string_view line;
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+      ASSERT_TRUE(reader.NextLine(line)) << n;
+      ASSERT_EQ(line, expected[n]) << n;
+    }
+    EXPECT_FALSE(reader.NextLine(line));
+    EXPECT_EQ(reader.Consumed(), bytes.size());
+  }
+}
+
 TEST(LineReader, OpensANameTypedInAnotherCase) {
   TempDir dir;
   dir.Write("master.lst", "ONE\r\n");
