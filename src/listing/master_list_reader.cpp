@@ -147,9 +147,10 @@ class InteractiveView : public PassObserver {
 
   std::int64_t LineCount() const { return lineCount_; }
 
+  // The line count, like the file figures, is only recorded here and drawn by Flush: no
+  // other work shares its cells.
   void LineRead(const PassProgress& progress, const LineReader& reader) override {
     lineCount_ = progress.lineCount;
-    counter_.Show(s_, progress.lineCount);
     // The gauge changes only with its percentage: most lines leave it as it is.
     if (reader.Consumed() < nextPercentChange_) return;
     const std::int64_t percent = PercentComplete(reader.Consumed(), reader.Length());
@@ -168,8 +169,10 @@ class InteractiveView : public PassObserver {
     }
   }
 
-  // Draws what the file lines put off.
+  // Draws what the lines put off.
   void Flush() {
+    if (lineCount_ != shownCount_) counter_.Show(s_, lineCount_);
+    shownCount_ = lineCount_;
     figures_.Flush();
     fileView_.Flush();
   }
@@ -217,6 +220,7 @@ class InteractiveView : public PassObserver {
   FileFigures figures_{s_};
   FileView fileView_{s_};
   std::int64_t lineCount_ = 0;
+  std::int64_t shownCount_ = 0;
   std::int64_t shownPercent_ = -2;  // no percentage shown yet
   std::uint64_t nextPercentChange_ = 0;
 };
