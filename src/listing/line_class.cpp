@@ -1,5 +1,6 @@
 #include "listing/line_class.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -103,7 +104,7 @@ LineClass OtherClass(std::string_view line) {
 
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
   if (first < 1 || first > line.size() || last < first) return {};
-  return line.substr(first - 1, last - first + 1);
+  return std::string_view(line.data() + first - 1, std::min(last, line.size()) - first + 1);
 }
 
 LineClass ClassifyLine(std::string_view line, std::int64_t& fileSize) {
