@@ -44,7 +44,7 @@ constexpr ErrorText kErrorTexts[] = {
     {74, "Rename across disks"},
     {75, "Access denied"},
     {76, "Path not found"},
-    {77, "Invalid drive spec"},
+    {77, "Invalid drive name"},
     {78, "Too many handles"},
     {79, "Bad FAT image"},
     {80, "Invalid time data"},
