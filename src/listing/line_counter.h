@@ -1,8 +1,8 @@
-// The count of lines read, shown through a mask at one place of the screen after every line
-// of a pass.
+// A count of a pass (lines read, files counted), shown through a mask at one place of the
+// screen. A pass records its counts line by line and shows them only when the screen is
+// shown, so a count is drawn whole each time.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,25 +13,22 @@ namespace catalox {
 
 class LineCounterFigure {
  public:
-  LineCounterFigure(std::string_view mask, int row, int column, int colour);
+  LineCounterFigure(std::string_view mask, int row, int column, int colour)
+      : mask_(mask), row_(row), column_(column), colour_(colour) {}
 
-  // Leaves in the field's cells exactly what PrintAt of FormatInteger(count, mask) leaves.
-  // A count one more than the last one shown is counted up in the figure's own digits, and
-  // only the cells that change are written: the field's cells are the pass's own, and
-  // nothing else writes them between two calls.
+  // PrintAt of FormatInteger(count, mask) at the figure's place.
   void Show(TextScreen& screen, std::int64_t count);
+  // The same when the count differs from the one shown last (0 before any).
+  void ShowChanged(TextScreen& screen, std::int64_t count) {
+    if (count != last_) Show(screen, count);
+  }
 
  private:
-  std::size_t CountUp();
-
   std::string mask_;
   int row_;
   int column_;
   int colour_;
-  bool plainMask_;  // "#" and "," only: the figure is digits and commas after blanks
-  bool shown_ = false;
   std::int64_t last_ = 0;
-  std::string figure_;  // the text last written
 };
 
 }  // namespace catalox

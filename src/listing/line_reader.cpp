@@ -78,7 +78,6 @@ void LineReader::Reset() {
   ctrlZAt_ = 0;
   cleanEnd_ = 0;
   endBitsReady_ = false;
-  lineEnd_ = '\r';
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
@@ -198,12 +197,13 @@ bool LineReader::BufferedLine(std::string_view& line) {
 // The mode's line-end bytes of the whole buffer as bits, found 64 bytes at a time: finding
 // each line's end is then a bit search, with no byte loop and no call.
 void LineReader::MarkLineEnds() {
+  const char lineEnd = lfMode_ ? '\n' : '\r';
   const std::size_t size = buffer_.size();
   const std::size_t whole = size / 64;
   endBits_.assign((size + 63) / 64, 0);
-  for (std::size_t w = 0; w < whole; ++w) endBits_[w] = ByteMask64(buffer_.data() + 64 * w, lineEnd_);
+  for (std::size_t w = 0; w < whole; ++w) endBits_[w] = ByteMask64(buffer_.data() + 64 * w, lineEnd);
   for (std::size_t at = whole * 64; at < size; ++at)
-    if (buffer_[at] == lineEnd_) endBits_[at / 64] |= std::uint64_t{1} << (at % 64);
+    if (buffer_[at] == lineEnd) endBits_[at / 64] |= std::uint64_t{1} << (at % 64);
   endBitsReady_ = true;
 }
 
@@ -241,7 +241,6 @@ bool LineReader::AssembledLine() {
     if (!modeKnown_) {
       modeKnown_ = true;
       lfMode_ = c == '\n';
-      lineEnd_ = c;
     }
     if (EndsLine(c, line)) break;
     line += c;

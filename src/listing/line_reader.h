@@ -66,7 +66,6 @@ class LineReader {
   std::size_t cleanEnd_ = 0;
   std::vector<std::uint64_t> endBits_;  // bit i of word w: byte 64 w + i is a line end
   bool endBitsReady_ = false;
-  char lineEnd_ = '\r';  // the mode's own line-end byte
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;

@@ -53,15 +53,13 @@ class BatchView : public PassObserver {
   }
 
   void Flush() {
-    if (lineCount_ != shownCount_) counter_.Show(screen_, lineCount_);
-    shownCount_ = lineCount_;
+    counter_.ShowChanged(screen_, lineCount_);
   }
 
  private:
   TextScreen& screen_;
   LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, 112};
   std::int64_t lineCount_ = 0;
-  std::int64_t shownCount_ = 0;
 };
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
@@ -171,8 +169,7 @@ class InteractiveView : public PassObserver {
 
   // Draws what the lines put off.
   void Flush() {
-    if (lineCount_ != shownCount_) counter_.Show(s_, lineCount_);
-    shownCount_ = lineCount_;
+    counter_.ShowChanged(s_, lineCount_);
     figures_.Flush();
     fileView_.Flush();
   }
@@ -220,7 +217,6 @@ class InteractiveView : public PassObserver {
   FileFigures figures_{s_};
   FileView fileView_{s_};
   std::int64_t lineCount_ = 0;
-  std::int64_t shownCount_ = 0;
   std::int64_t shownPercent_ = -2;  // no percentage shown yet
   std::uint64_t nextPercentChange_ = 0;
 };

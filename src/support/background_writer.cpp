@@ -17,6 +17,18 @@ constexpr off_t kSendStep = 4 * 1024 * 1024;
 
 }  // namespace
 
+int WriteAll(int fd, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;  // a file that takes no bytes cannot be written
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 bool BackgroundWriter::Start(int fd, off_t offset, std::size_t bufferSize) {
   Stop(true);
   fd_ = fd;
@@ -86,15 +98,8 @@ void BackgroundWriter::Run() {
 }
 
 int BackgroundWriter::WriteOut(const Chunk& chunk) {
-  std::size_t done = 0;
-  while (done < chunk.used) {
-    const ssize_t n = write(fd_, chunk.bytes.get() + done, chunk.used - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;  // a file that takes no bytes cannot be written
-    done += static_cast<std::size_t>(n);
-    written_ += n;
-  }
+  if (const int error = WriteAll(fd_, chunk.bytes.get(), chunk.used); error != 0) return error;
+  written_ += static_cast<off_t>(chunk.used);
   if (written_ - sentTo_ >= kSendStep) {
     // Starts the write-back of the step without waiting for it. A file that cannot be
     // sent on this way (a pipe) is left to the kernel.

@@ -15,6 +15,10 @@
 
 namespace catalox {
 
+// Writes all `size` bytes to fd, again after a signal or a short write. Gives the errno of a
+// failure (EIO for a file that takes no bytes), 0 when all were written.
+int WriteAll(int fd, const char* bytes, std::size_t size);
+
 class BackgroundWriter {
  public:
   BackgroundWriter() = default;

@@ -47,10 +47,13 @@ std::optional<int> ReadPair(DigitReader& reader) {
 
 // The year as a four-digit number: two digits alone are 1980-1999 (80-99) or 2000-2079
 // (00-79); four digits are taken as they stand and must not be below 1900.
+// A two-digit year as a four-digit one: 80-99 are 1980-1999, 00-79 are 2000-2079.
+int FullYear(int twoDigits) { return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits; }
+
 std::optional<int> ReadYear(DigitReader& reader) {
   std::optional<int> first = ReadPair(reader);
   if (!first) return std::nullopt;
-  if (reader.AtEnd()) return *first >= 80 ? 1900 + *first : 2000 + *first;
+  if (reader.AtEnd()) return FullYear(*first);
   std::optional<int> second = ReadPair(reader);
   if (!second) return std::nullopt;
   int year = *first * 100 + *second;
@@ -96,8 +99,7 @@ bool Slashed(std::string_view text) {
 
 // A slashed date, read without the digit reader.
 std::int32_t SlashedDayNumber(std::string_view text) {
-  const int year = PairAt(text, 6);
-  return DayNumberOf(PairAt(text, 0), PairAt(text, 3), year >= 80 ? 1900 + year : 2000 + year);
+  return DayNumberOf(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
 }
 
 }  // namespace

@@ -129,13 +129,12 @@ OutputFile::~OutputFile() { Abandon(); }
 bool OutputFile::Open(std::string_view target, DosError& error) {
   Abandon();
   error.number = 0;
-  target_ = target;
   if (target.empty() || target.find('\0') != std::string_view::npos ||
       SplitPath(target).name.empty()) {
     error.number = kBadFilename;
     return false;
   }
-  destination_ = Destination(target_);
+  destination_ = Destination(std::string(target));
   struct stat st {};
   if (stat(destination_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     error.number = ErrorNumberFromErrno(EISDIR);
@@ -165,17 +164,8 @@ bool OutputFile::FlushBuffer() {
     used_ = 0;
     return failedErrno_ == 0;
   }
-  std::size_t done = 0;
-  while (done < used_ && failedErrno_ == 0) {
-    const ssize_t n = write(fd_, buffer_.get() + done, used_ - done);
-    if (n < 0) {
-      if (errno != EINTR) failedErrno_ = errno;
-      continue;
-    }
-    if (n == 0) failedErrno_ = EIO;  // a file that takes no bytes cannot be written
-    done += static_cast<std::size_t>(n);
-  }
-  written_ += static_cast<off_t>(done);
+  failedErrno_ = WriteAll(fd_, buffer_.get(), used_);
+  written_ += static_cast<off_t>(used_);
   used_ = 0;
   // From here on the thread writes, from buffers of its own larger size.
   if (failedErrno_ == 0 && written_ >= kBackgroundFrom &&

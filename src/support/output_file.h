@@ -38,12 +38,9 @@ class OutputFile {
   // Removes the temporary file; the target is untouched.
   void Abandon();
 
-  const std::string& Target() const { return target_; }
-
  private:
   bool FlushBuffer();
 
-  std::string target_;
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
