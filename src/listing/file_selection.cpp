@@ -1,6 +1,7 @@
 #include "listing/file_selection.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "listing/line_reader.h"
@@ -69,12 +70,10 @@ std::string StartingText(SelectionContext& c, std::string& currentListName, bool
 // Shows the matching files sorted by name; false when the operator left with Escape.
 bool PickFromList(SelectionContext& c, const std::string& currentListName) {
   DosError error;
-  const int count = CountMatchingFiles(c.listFileName, error);
-  if (count <= 0) return true;  // no match: the name goes on to the check and is refused
   std::vector<DirEntry> entries;
   std::int64_t total = 0;
-  ReadDirectory(c.listFileName, total, entries, static_cast<std::size_t>(count), error);
-  if (entries.empty()) return true;
+  ReadDirectory(c.listFileName, total, entries, std::numeric_limits<std::size_t>::max(), error);
+  if (entries.empty()) return true;  // no match: the name goes on to the check and is refused
   SortRecords(std::span<DirEntry>(entries), FieldKey(&DirEntry::name, TextKey(8)));
   std::vector<std::string> items;
   for (const DirEntry& entry : entries) items.push_back(PickListEntry(entry));

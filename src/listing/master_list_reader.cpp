@@ -149,12 +149,7 @@ class InteractiveView : public PassObserver {
   // other work shares its cells.
   void LineRead(const PassProgress& progress, const LineReader& reader) override {
     lineCount_ = progress.lineCount;
-    // The gauge changes only with its percentage: most lines leave it as it is.
-    if (reader.Consumed() < nextPercentChange_) return;
-    const std::int64_t percent = PercentComplete(reader.Consumed(), reader.Length());
-    if (percent != shownPercent_) ShowPercentComplete(s_, kGaugeColumn, reader.Consumed(), reader.Length());
-    shownPercent_ = percent;
-    nextPercentChange_ = NextPercentChange(reader.Consumed(), reader.Length());
+    gauge_.Show(s_, reader.Consumed(), reader.Length());
   }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress& progress,
@@ -217,8 +212,7 @@ class InteractiveView : public PassObserver {
   FileFigures figures_{s_};
   FileView fileView_{s_};
   std::int64_t lineCount_ = 0;
-  std::int64_t shownPercent_ = -2;  // no percentage shown yet
-  std::uint64_t nextPercentChange_ = 0;
+  PercentGauge gauge_{kGaugeColumn};
 };
 
 // Seconds from the start to now; a reading that ran over midnight adds the day back.

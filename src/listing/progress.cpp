@@ -71,6 +71,14 @@ void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std:
   PrintAt(screen, FormatInteger(percent, "###"), kGaugeRow, g + 34, kFilledColour);
 }
 
+void PercentGauge::Show(TextScreen& screen, std::uint64_t consumed, std::uint64_t length) {
+  if (consumed < nextChange_) return;
+  const std::int64_t percent = PercentComplete(consumed, length);
+  if (percent != shownPercent_) ShowPercentComplete(screen, column_, consumed, length);
+  shownPercent_ = percent;
+  nextChange_ = NextPercentChange(consumed, length);
+}
+
 void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinnerTick) {
   char glyph = 0;
   switch (spinnerTick) {

@@ -20,6 +20,19 @@ std::uint64_t NextPercentChange(std::uint64_t consumed, std::uint64_t length);
 // The filled part and the percentage for `consumed` bytes of a file of `length` bytes;
 // nothing when the percentage exceeds 100 (or the file is empty).
 void ShowPercentComplete(TextScreen& screen, int g, std::uint64_t consumed, std::uint64_t length);
+// The gauge of a pass that moves on line by line. The percentage changes far less often
+// than the lines: it is worked out only when the count reaches its next change, and drawn
+// only when it changed, which leaves the cells as drawing it after every line would.
+class PercentGauge {
+ public:
+  explicit PercentGauge(int column) : column_(column) {}
+  void Show(TextScreen& screen, std::uint64_t consumed, std::uint64_t length);
+
+ private:
+  int column_;
+  std::int64_t shownPercent_ = -2;  // no percentage shown yet
+  std::uint64_t nextChange_ = 0;
+};
 // One spinner character for spinnerTick 15, 30, 45 or 60; nothing for any other value.
 void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinnerTick);
 // Advances the shared tick: 1, 2, ..., 60, 0, 1, ...

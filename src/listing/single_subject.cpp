@@ -95,9 +95,9 @@ class ListingWriter {
 
   // Finds the n-th subject header, counted from the first line as the reader numbers them.
   bool FindHeader(LineReader& reader) {
-    std::string line;
+    std::string_view line;
     int headers = 0;
-    while (!c_.host.StopRequested() && reader.ReadLine(line)) {
+    while (!c_.host.StopRequested() && reader.NextLine(line)) {
       AdvanceSpinnerTick(c_.spinnerTick);
       ShowSpinner(c_.screen, kSpinnerRow, kSpinnerColumn, kSpinnerColour, c_.spinnerTick);
       c_.host.Pump();
@@ -123,8 +123,8 @@ class ListingWriter {
 
   // Copies the subject's lines up to its closing blank line; false when the list ended first.
   bool CopySubject(LineReader& reader) {
-    std::string line;
-    while (!c_.host.StopRequested() && reader.ReadLine(line)) {
+    std::string_view line;
+    while (!c_.host.StopRequested() && reader.NextLine(line)) {
       if (ClassifyLine(line) == LineClass::BlankLine) return true;
       file_.WriteLine(line);
       c_.host.Pump();

@@ -207,9 +207,8 @@ WriteOutcome WriteNewListInteractive(WriterContext& context) {
   ActionWindows windows;
   ShowStatusText(screen, "Writing...");
   const std::string creating = "Creating Output File " + NewListName(context.listFileName);
-  const int left = CentreColumn(creating);
-  ShowMessage(context, windows, 2, {8, left, 10, left + static_cast<int>(creating.size()) + 3}, 14,
-              creating, 12);
+  ShowMessage(context, windows, 2, MessageBox(8, creating), 14, creating, 12);
+  PercentGauge gauge(33);
   NewListSteps steps;
   steps.filesOpened = [&] {
     ShowMessage(context, windows, 3, {13, 28, 15, 55}, 11, "Writing New List to File", 13);
@@ -221,7 +220,7 @@ WriteOutcome WriteNewListInteractive(WriterContext& context) {
   steps.lineRead = [&](const LineReader& reader) {
     AdvanceSpinnerTick(context.spinnerTick);
     ShowSpinner(screen, 25, 12, 116, context.spinnerTick);
-    ShowPercentComplete(screen, 33, reader.Consumed(), reader.Length());
+    gauge.Show(screen, reader.Consumed(), reader.Length());
   };
   const WriteOutcome outcome = WriteNewListFile(context, steps);
   FinishInteractive(context, windows, outcome, [&] {

@@ -1,18 +1,10 @@
 #include "output/writer_presentation.h"
 
-#include <algorithm>
-
 #include "support/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {
 namespace {
-
-// The part of a text that fits on its row between column and lastColumn.
-std::string_view FitOnRow(std::string_view text, int column, int lastColumn) {
-  const int room = std::max(lastColumn - std::max(column, 1) + 1, 0);
-  return text.substr(0, std::min(text.size(), static_cast<std::size_t>(room)));
-}
 
 void ShowWriteError(WriterContext& context, ActionWindows& windows, std::string_view text) {
   const int window = windows.open.empty() ? 2 : windows.open.back() + 1;
@@ -57,8 +49,7 @@ void ShowBatchLine(TextScreen& screen, std::string_view text, int row) {
 
 void ShowBatchText(TextScreen& screen, std::string_view text, int row, int column) {
   if (row < 1 || row > kScreenRows) return;
-  const int start = std::max(column, 1);
-  PrintAt(screen, FitOnRow(text, start, kScreenColumns), row, start, 7);
+  PrintOnRow(screen, text, row, column, 7);
 }
 
 void ClearBatchLine(TextScreen& screen, int row) {
