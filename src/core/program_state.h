@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "listing/list_model.h"
-#include "support/files.h"
 #include "support/host.h"
 #include "support/text_screen.h"
 #include "ui/colour_scheme.h"
@@ -44,7 +43,6 @@ struct ProgramState {
   int pickIndex = 0;             // the file pick list's highlight, kept between selections
   VertMenuState menu;            // the one menu open at a time
   CapNumState locks;             // the lock indicators last shown
-  DosError dosError;
 
   int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure
 };

@@ -27,21 +27,14 @@ std::string BaseName(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-           return up(x) == up(y);
-         });
-}
-
 // The 12-column name of an entry: NAME.EXT as the directory shows it, or the real name cut
 // with "~" when it has no 8.3 form.
 std::string EntryName(const DirEntry& entry) {
   const std::string real = BaseName(entry.realName);
   const std::string dos = std::string(TrimRightBlanks(entry.name)) + "." +
                           std::string(TrimRightBlanks(entry.extension));
-  const bool fits = EqualsIgnoringCase(real, dos) ||
-                    (real.find('.') == std::string::npos && EqualsIgnoringCase(real + ".", dos));
+  const bool fits = EqualFold(real, dos) ||
+                    (real.find('.') == std::string::npos && EqualFold(real + ".", dos));
   if (fits) return dos;
   if (real.size() <= kFieldWidth) return real;
   return real.substr(0, kFieldWidth - 1) + "~";
@@ -78,9 +71,9 @@ bool PickFromList(SelectionContext& c, const std::string& currentListName) {
   std::vector<std::string> items;
   for (const DirEntry& entry : entries) items.push_back(PickListEntry(entry));
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (EqualsIgnoringCase(TrimRightBlanks(std::string_view(items[i]).substr(0, kFieldWidth)),
+    if (EqualFold(TrimRightBlanks(std::string_view(items[i]).substr(0, kFieldWidth)),
                            currentListName) ||
-        EqualsIgnoringCase(entries[i].realName, currentListName))
+        EqualFold(entries[i].realName, currentListName))
       c.pickIndex = static_cast<int>(i) + 1;
   ShowStatusText(c.screen, "Highlight desired file and press <Enter>...");
   ShowKeyHelp(c.screen);

@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view kTotalsEnd = " Bytes In Database";
 constexpr std::string_view kFilesWord = "Files,";
 
-bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineClass::OfflineFile; }
-
 // Columns first..last of a line known to hold them all.
 std::string_view Within(std::string_view line, std::size_t first, std::size_t last) {
   return std::string_view(line.data() + first - 1, last - first + 1);

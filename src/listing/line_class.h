@@ -27,6 +27,9 @@ std::int64_t TotalsLineBytes(std::string_view line);
 // subject; every other line gives its own class.
 LineClass PreviousClassAfter(LineClass previous, LineClass current);
 
+// True for the two classes of file lines, on-line and off-line.
+inline bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineClass::OfflineFile; }
+
 // Columns first..last (1-based, inclusive) of a line; only the characters that exist.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last);
 

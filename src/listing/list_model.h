@@ -59,9 +59,6 @@ struct ListTables {
   ListTotals totals{};
 };
 
-// Empties both tables (every record as created) and the totals.
-void CreateTables(ListTables& tables);
-
 // The six lines of KRB11.CNF and the numbers derived from them.
 struct Settings {
   std::string headerLine1;

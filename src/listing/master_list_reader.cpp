@@ -155,7 +155,7 @@ class InteractiveView : public PassObserver {
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress& progress,
                    const ListTables& tables) override {
     ShowClassValues(line, lineClass, progress, tables.totals);
-    UpdateFileView(line, progress.totalsSeen ? LineClass::TotalsLine : lineClass, progress.subjectFiles);
+    UpdateFileView(line, progress.totalsSeen ? LineClass::TotalsLine : lineClass, progress.SubjectFiles());
     if (c_.settings.readDelayTicks > 0) {
       Flush();  // every line is shown during its pause
       c_.host.WaitTicks(c_.settings.readDelayTicks);
@@ -202,7 +202,7 @@ class InteractiveView : public PassObserver {
       ClearRegion(s_, FileView::kRows, 14, activePage);
       return;
     }
-    if (displayClass == LineClass::OnlineFile || displayClass == LineClass::OfflineFile)
+    if (IsFileLine(displayClass))
       fileView_.Add(line, subjectFiles);
   }
 

@@ -10,8 +10,6 @@
 namespace catalox {
 namespace {
 
-bool IsFileLine(LineClass c) { return c == LineClass::OnlineFile || c == LineClass::OfflineFile; }
-
 // Entry n (from 1) of a table, the table growing when n lies past its end.
 template <class Entry>
 Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
@@ -26,7 +24,6 @@ void CountOnlineFile(std::string_view line, std::int64_t size, std::int32_t cuto
   p.lastFileSize = size;
   t.totalBytes = AddSaturating(t.totalBytes, p.lastFileSize);
   ++p.subjectOnline;
-  ++p.subjectFiles;
   p.subjectBytes = AddSaturating(p.subjectBytes, p.lastFileSize);
   ++t.onlineCount;
   ++t.fileCount;
@@ -41,7 +38,6 @@ void CountOnlineFile(std::string_view line, std::int64_t size, std::int32_t cuto
 
 void CountOfflineFile(PassProgress& p, ListTotals& t) {
   ++p.subjectOffline;
-  ++p.subjectFiles;
   ++t.offlineCount;
   ++t.fileCount;
 }
@@ -56,7 +52,6 @@ void CloseSubject(const PassProgress& p, ListTables& tables) {
 }
 
 void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
-  p.subjectFiles = 0;
   p.subjectBytes = 0;
   p.subjectOnline = 0;
   p.subjectOffline = 0;

@@ -17,11 +17,13 @@ struct PassProgress {
   std::int64_t lineCount = 0;
   LineClass previousClass = LineClass::OtherLine;
   bool totalsSeen = false;
-  std::int32_t subjectFiles = 0;  // files since the last header: the row counter of the file view
   std::int32_t subjectOnline = 0;
   std::int32_t subjectOffline = 0;
   std::int64_t subjectBytes = 0;
   std::int64_t lastFileSize = 0;
+
+  // Files since the last header: the row counter of the file view.
+  std::int32_t SubjectFiles() const { return subjectOnline + subjectOffline; }
 };
 
 class PassObserver {

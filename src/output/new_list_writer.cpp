@@ -30,10 +30,6 @@ struct CopyState {
   bool done = false;  // the totals line has been replaced
 };
 
-bool IsFileLine(LineClass lineClass) {
-  return lineClass == LineClass::OnlineFile || lineClass == LineClass::OfflineFile;
-}
-
 void Count(CopyState& state, LineClass lineClass) {
   switch (lineClass) {
     case LineClass::SubjectHeader:

@@ -60,11 +60,6 @@ constexpr ErrorText kErrorTexts[] = {
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualFold(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Fold(x) == Fold(y); });
-}
-
 // A name or pattern split at its last "." into name and extension (no dot: no extension).
 struct NameParts {
   std::string_view base;

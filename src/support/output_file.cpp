@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+#include "support/text_layout.h"
+
 namespace catalox {
 namespace {
 
@@ -256,12 +258,7 @@ bool SameFile(std::string_view a, std::string_view b) {
 }
 
 std::string MasterListRefusal(std::string_view target, std::string_view listFileName) {
-  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-  const bool sameName =
-      target.size() == listFileName.size() &&
-      std::equal(target.begin(), target.end(), listFileName.begin(),
-                 [&](char x, char y) { return upper(x) == upper(y); });
-  if (sameName || SameFile(target, listFileName))
+  if (EqualFold(target, listFileName) || SameFile(target, listFileName))
     return "Not written: " + std::string(target) + " is the master list";
   return {};
 }

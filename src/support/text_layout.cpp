@@ -1,5 +1,6 @@
 #include "support/text_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace catalox {
@@ -44,6 +45,12 @@ std::string FixedWidth(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');
   return out;
+}
+
+bool EqualFold(std::string_view a, std::string_view b) {
+  const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 }  // namespace catalox

@@ -29,4 +29,8 @@ std::string TimeOfDay(const DateTime& when);
 // Fixed-width field: the text padded with blanks on the right or cut at width.
 std::string FixedWidth(std::string_view text, std::size_t width);
 
+// True when two texts are equal with ASCII letters compared without regard to case, as
+// DOS compares file names.
+bool EqualFold(std::string_view a, std::string_view b);
+
 }  // namespace catalox

@@ -1,7 +1,0 @@
-#include "listing/list_model.h"
-
-namespace catalox {
-
-void CreateTables(ListTables& tables) { tables = ListTables{}; }
-
-}  // namespace catalox
