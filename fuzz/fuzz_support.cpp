@@ -19,17 +19,23 @@ std::string& WorkDirectory() {
   return path;
 }
 
+// The names in a directory, "." and ".." left out.
+std::vector<std::string> NamesIn(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
 void RemoveWorkDirectory() {
   const std::string& path = WorkDirectory();
   if (path.empty() || chdir("/") != 0) return;
-  DIR* dir = opendir(path.c_str());
-  if (dir != nullptr) {
-    while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") unlink((path + "/" + name).c_str());
-    }
-    closedir(dir);
-  }
+  for (const std::string& name : NamesIn(path)) unlink((path + "/" + name).c_str());
   rmdir(path.c_str());
 }
 
@@ -49,7 +55,7 @@ void Check(bool ok, std::string_view what) {
   std::abort();
 }
 
-const std::string& EnterWorkDirectory() {
+void EnterWorkDirectory() {
   std::string& path = WorkDirectory();
   if (path.empty()) {
     std::string pattern = TemporaryRoot() + "/catalox-fuzz-XXXXXX";
@@ -58,7 +64,6 @@ const std::string& EnterWorkDirectory() {
     std::atexit(RemoveWorkDirectory);
   }
   Check(chdir(path.c_str()) == 0, "cannot enter the work directory");
-  return path;
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -77,17 +82,7 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> WorkingDirectoryNames() {
-  std::vector<std::string> names;
-  DIR* dir = opendir(".");
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
+std::vector<std::string> WorkingDirectoryNames() { return NamesIn("."); }
 
 void EmptyWorkingDirectory() {
   for (const std::string& name : WorkingDirectoryNames()) unlink(name.c_str());

@@ -17,7 +17,7 @@ void Check(bool ok, std::string_view what);
 
 // A fresh directory for this process (on a memory file system where there is one), made the
 // working directory on first use and removed with its files when the process ends normally.
-const std::string& EnterWorkDirectory();
+void EnterWorkDirectory();
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
@@ -45,7 +45,6 @@ class InputBytes {
   // Up to n bytes.
   std::string_view Take(std::size_t n);
   std::string_view Rest();
-  bool Empty() const { return pos_ >= size_; }
 
  private:
   const std::uint8_t* data_;

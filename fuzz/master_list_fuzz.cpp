@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "core/configuration.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "fuzz_support.h"
@@ -142,13 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EnterWorkDirectory();
   EmptyWorkingDirectory();
   const std::string list(reinterpret_cast<const char*>(data), size);
-  Check(WriteWholeFile("KRB11.CNF", kConfiguration) && WriteWholeFile(kListName, list),
+  Check(WriteWholeFile(kConfigurationName, kConfiguration) && WriteWholeFile(kListName, list),
         "the input files are written");
 
   ScriptedHost host;
   host.SetHasKeyboard(false);
   ProgramState state(host);
-  const int status = RunProgram(state, "MASTER.LST /L/D/N/S");
+  const int status = RunProgram(state, std::string(kListName) + " /L/D/N/S");
   Check(ReadWholeFile(kListName) == list, "the master list is never changed");
   CheckNoTemporaries();
 

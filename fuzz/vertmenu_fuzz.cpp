@@ -48,7 +48,7 @@ void CheckShownBox(const VertMenuState& s, const TextScreen& screen, int choice)
   const int row = s.top + choice - s.offset - 1;
   Check(s.barRow == row, "the bar stands on the choice");
   Check(screen.cursor.row == row && screen.cursor.column == s.left + 2, "the cursor is on the bar");
-  Check(s.top >= 2 && s.last <= kScreenRows - 1 && s.right + 2 <= kScreenColumns + 2,
+  Check(s.top >= 2 && s.last <= kScreenRows - 1 && s.right <= kScreenColumns,
         "the box lies on the screen");
 }
 

@@ -63,27 +63,6 @@ bool ReadBoth(int out, int err, ProcessResult& result, Clock::time_point deadlin
 
 }  // namespace
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "catalox-e2e-XXXXXX").string();
-  path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-void TempDir::Write(const std::string& name, const std::string& content) const {
-  std::ofstream(path_ + "/" + name, std::ios::binary) << content;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-  std::ifstream in(path_ + "/" + name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 void WriteConfiguration(const TempDir& dir) {
   dir.Write("KRB11.CNF", "Test Board\r\nFile Listing\r\n*.LST\r\nMASTER.LST\r\n14\r\n0\r\n");
 }
@@ -91,7 +70,7 @@ void WriteConfiguration(const TempDir& dir) {
 void CopyExampleBoard(const TempDir& dir) {
   for (const char* name : {"KRB11.CNF", "MASTER.LST"})
     std::filesystem::copy_file(std::filesystem::path(CATALOX_SOURCE_DIR) / "examples" / name,
-                               std::filesystem::path(dir.Path()) / name,
+                               std::filesystem::path(dir.Root()) / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

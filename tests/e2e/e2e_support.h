@@ -7,22 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace catalox::e2e {
 
-// A temporary directory, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return path_; }
-  void Write(const std::string& name, const std::string& content) const;
-  std::string Read(const std::string& name) const;
-
- private:
-  std::string path_;
-};
+using testing::TempDir;
 
 // A configuration file that lets batch mode run.
 void WriteConfiguration(const TempDir& dir);

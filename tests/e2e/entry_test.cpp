@@ -21,14 +21,14 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Entry, HelpAndVersionPrintToStandardOutputAndSucceed) {
   TempDir dir;
   for (const char* option : {"--help", "-h"}) {
-    const ProcessResult r = RunProcess({CATALOX_BINARY, option}, dir.Path());
+    const ProcessResult r = RunProcess({CATALOX_BINARY, option}, dir.Root());
     ASSERT_TRUE(r.exited) << option;
     EXPECT_EQ(r.status, 0) << option;
     EXPECT_EQ(r.out.rfind("Usage: catalox", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("/L/D/N/S"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "") << option;
   }
-  const ProcessResult r = RunProcess({CATALOX_BINARY, "--version"}, dir.Path());
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "--version"}, dir.Root());
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "catalox " CATALOX_VERSION "\n");
@@ -42,7 +42,7 @@ TEST(Entry, InteractiveModeWithoutATerminalExplainsAndEndsWithStatus2) {
        {std::vector<std::string>{}, std::vector<std::string>{"MASTER.LST"}}) {
     std::vector<std::string> argv = {CATALOX_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const ProcessResult r = RunProcess(argv, dir.Path());
+    const ProcessResult r = RunProcess(argv, dir.Root());
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
@@ -55,7 +55,7 @@ TEST(Entry, InteractiveModeWithoutATerminalExplainsAndEndsWithStatus2) {
 TEST(Entry, BatchModeWithoutATerminalPrintsTheScreenAsPlainText) {
   TempDir dir;
   WriteConfiguration(dir);
-  const ProcessResult r = RunProcess({CATALOX_BINARY, "a\x1b[31mb.lst", "/X"}, dir.Path());
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "a\x1b[31mb.lst", "/X"}, dir.Root());
   ASSERT_TRUE(r.exited) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 25u) << r.out;

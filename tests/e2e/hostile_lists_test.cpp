@@ -47,10 +47,10 @@ Outcome RunOn(const TempDir& dir, std::string list) {
   std::string().swap(list);
   const bool timed = access("/usr/bin/time", X_OK) == 0;
   TempDir measure;
-  const std::string peakFile = measure.Path() + "/peak";
+  const std::string peakFile = measure.Root() + "/peak";
   std::vector<std::string> argv = {CATALOX_BINARY, "H.LST", "/L/D/N/S"};
   if (timed) argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile});
-  ChildProcess child(argv, dir.Path());
+  ChildProcess child(argv, dir.Root());
   Outcome run;
   if (!child.Wait(300000)) return run;
   run.exited = child.Exited();
@@ -92,7 +92,7 @@ void ExpectNoListingAndTheReason(const TempDir& dir, const Outcome& run) {
   ASSERT_TRUE(run.exited) << run.screen;
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.screen.find("No subjects or files in H.LST"), std::string::npos) << run.screen;
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"H.LST", "KRB11.CNF"}));
+  EXPECT_EQ(NamesIn(dir.Root()), (std::vector<std::string>{"H.LST", "KRB11.CNF"}));
 }
 
 TEST(HostileLists, OneHundredMegabytesWithoutALineEnd) {

@@ -33,7 +33,7 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   const std::tm startDay = Today();
   TempDir dir;
   CopyExampleBoard(dir);
-  Tmux tmux(80, 25, dir.Path(), AroundRun());
+  Tmux tmux(80, 25, dir.Root(), AroundRun());
   WaitForRow(tmux, 25, "Press <Enter> to pick from list...");
   tmux.SendKeys({"Enter"});
   WaitForRow(tmux, 25, "Highlight desired file and press <Enter>...");
@@ -73,7 +73,7 @@ TEST(Interactive, PickReadWriteTheSubjectBulletinsAndQuitAsBatchModeWould) {
   // Batch mode on a fresh copy of the board writes the same bytes.
   TempDir batchDir;
   CopyExampleBoard(batchDir);
-  const ProcessResult batch = RunProcess({CATALOX_BINARY, "MASTER.LST", "/S"}, batchDir.Path());
+  const ProcessResult batch = RunProcess({CATALOX_BINARY, "MASTER.LST", "/S"}, batchDir.Root());
   ASSERT_TRUE(batch.exited && batch.status == 0) << batch.out << batch.err;
   if (Today().tm_yday != startDay.tm_yday)
     GTEST_SKIP() << "the day changed: the listings' dates differ";

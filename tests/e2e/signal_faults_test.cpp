@@ -38,7 +38,7 @@ void MakeBoard(const TempDir& dir) {
 }
 
 std::string TemporaryOf(const TempDir& dir, pid_t pid) {
-  return dir.Path() + "/.BIG.$$$.catalox-" + std::to_string(pid) + ".tmp";
+  return dir.Root() + "/.BIG.$$$.catalox-" + std::to_string(pid) + ".tmp";
 }
 
 // Starts a batch run of /L and returns once the new list is being written.
@@ -52,34 +52,34 @@ TEST(SignalFaults, AStopSignalWhileWritingLeavesThePreviousNewListAndNoTemporary
     SCOPED_TRACE(strsignal(signal));
     TempDir dir;
     MakeBoard(dir);
-    ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Path());
+    ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Root());
     StartWriting(run, dir);
     run.Signal(signal);
     ASSERT_TRUE(run.Wait());
     EXPECT_TRUE(run.Exited()) << "ended by signal " << run.TermSignal();
     EXPECT_EQ(run.ExitStatus(), 128 + signal);
     EXPECT_EQ(dir.Read("BIG.$$$"), kPrevious);
-    EXPECT_EQ(NamesIn(dir.Path()), kBoardFiles);
+    EXPECT_EQ(NamesIn(dir.Root()), kBoardFiles);
   }
 }
 
 TEST(SignalFaults, AKillWhileWritingLeavesARecognisableTemporaryThatTheNextRunRemoves) {
   TempDir dir;
   MakeBoard(dir);
-  ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Path());
+  ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Root());
   StartWriting(run, dir);
   run.Signal(SIGKILL);
   ASSERT_TRUE(run.Wait());
   EXPECT_EQ(run.TermSignal(), SIGKILL);
   EXPECT_EQ(dir.Read("BIG.$$$"), kPrevious);
   const std::string left = ".BIG.$$$.catalox-" + std::to_string(run.Pid()) + ".tmp";
-  EXPECT_EQ(NamesIn(dir.Path()), (Names{left, "BIG.$$$", "BIG.LST", "KRB11.CNF"}));
+  EXPECT_EQ(NamesIn(dir.Root()), (Names{left, "BIG.$$$", "BIG.LST", "KRB11.CNF"}));
 
-  const ProcessResult next = RunProcess({CATALOX_BINARY, "BIG.LST", "/S"}, dir.Path(), 120000);
+  const ProcessResult next = RunProcess({CATALOX_BINARY, "BIG.LST", "/S"}, dir.Root(), 120000);
   ASSERT_TRUE(next.exited);
   EXPECT_EQ(next.status, 0) << next.out;
   EXPECT_EQ(dir.Read("BIG.$$$"), kPrevious);
-  EXPECT_EQ(NamesIn(dir.Path()), (Names{"BIG.$$$", "BIG.LST", "BIGBLT.SBJ", "BIGBLTG.SBJ", "KRB11.CNF"}));
+  EXPECT_EQ(NamesIn(dir.Root()), (Names{"BIG.$$$", "BIG.LST", "BIGBLT.SBJ", "BIGBLTG.SBJ", "KRB11.CNF"}));
 }
 
 bool AnyRowHas(const std::vector<std::string>& rows, const std::string& text) {
@@ -102,7 +102,7 @@ TEST(SignalFaults, AStopSignalWhileWritingInteractivelyGivesTheTerminalBack) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     MakeBoard(dir);
-    Tmux tmux(80, 25, dir.Path(),
+    Tmux tmux(80, 25, dir.Root(),
               "trap : INT; stty -g > stty.before; " + ShellQuote(CATALOX_BINARY) +
                   " BIG.LST; echo EXIT=$?; stty -g > stty.after; exec sleep 600");
     const auto shows = [&](const std::string& text) {
@@ -128,7 +128,7 @@ TEST(SignalFaults, AStopSignalWhileWritingInteractivelyGivesTheTerminalBack) {
     ASSERT_TRUE(WaitUntil([&] { return !dir.Read("stty.after").empty(); }));
     EXPECT_EQ(dir.Read("stty.after"), dir.Read("stty.before"));
     EXPECT_EQ(dir.Read("BIG.$$$"), kPrevious);
-    EXPECT_EQ(NamesIn(dir.Path()), (Names{"BIG.$$$", "BIG.LST", "KRB11.CNF", "stty.after", "stty.before"}));
+    EXPECT_EQ(NamesIn(dir.Root()), (Names{"BIG.$$$", "BIG.LST", "KRB11.CNF", "stty.after", "stty.before"}));
   }
 }
 
@@ -162,9 +162,9 @@ TEST(SignalFaults, AListCutShortOrOverwrittenWhileTheNewListIsWrittenEndsTheRunN
     SCOPED_TRACE(change.name);
     TempDir dir;
     MakeBoard(dir);
-    ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Path());
+    ChildProcess run({CATALOX_BINARY, "BIG.LST", "/L"}, dir.Root());
     StartWriting(run, dir);
-    change.apply(dir.Path() + "/BIG.LST");
+    change.apply(dir.Root() + "/BIG.LST");
     ASSERT_TRUE(run.Wait());
     EXPECT_TRUE(run.Exited()) << "ended by signal " << run.TermSignal();
     EXPECT_EQ(run.ExitStatus(), 0) << run.Output();
@@ -175,7 +175,7 @@ TEST(SignalFaults, AListCutShortOrOverwrittenWhileTheNewListIsWrittenEndsTheRunN
     // the new list is at most what the whole unchanged list would give: the list and its
     // subjects' totals, far less than twice the list.
     EXPECT_LT(written.size(), 2 * BigList().size());
-    EXPECT_EQ(NamesIn(dir.Path()), kBoardFiles);
+    EXPECT_EQ(NamesIn(dir.Root()), kBoardFiles);
   }
 }
 

@@ -21,7 +21,7 @@ TEST(Terminal, BackdropInColourThenEscGivesTheTerminalBack) {
   REQUIRE_TMUX();
   TempDir dir;
   WriteConfiguration(dir);
-  Tmux tmux(80, 25, dir.Path(), AroundRun());
+  Tmux tmux(80, 25, dir.Root(), AroundRun());
   WaitForBackdrop(tmux);
   const std::string prompt = "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)";
   ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return rows[24] == prompt; }))
@@ -69,7 +69,7 @@ TEST(Terminal, SignalsEndTheRunAndGiveTheTerminalBack) {
                         Case{"SIGHUP", SIGHUP, 129}}) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    Tmux tmux(80, 25, dir.Path(), AroundRun());
+    Tmux tmux(80, 25, dir.Root(), AroundRun());
     WaitForBackdrop(tmux);
     if (c.signal == 0) {
       tmux.SendKeys({"C-c"});
@@ -87,11 +87,11 @@ TEST(Terminal, SuspendGivesTheTerminalBackAndContinueRedraws) {
   REQUIRE_TMUX();
   TempDir dir;
   WriteConfiguration(dir);
-  Tmux tmux(80, 25, dir.Path(), "unset ENV; PS1='$ ' exec sh -i");
+  Tmux tmux(80, 25, dir.Root(), "unset ENV; PS1='$ ' exec sh -i");
   ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) { return FindRow(rows, "$") >= 0; }))
       << Dump(tmux.Rows());
   const auto ttyModes = [&] {
-    return RunProcess({"stty", "-g", "-F", tmux.Format("#{pane_tty}")}, dir.Path()).out;
+    return RunProcess({"stty", "-g", "-F", tmux.Format("#{pane_tty}")}, dir.Root()).out;
   };
   const std::string before = ttyModes();
   tmux.SendKeys({"-l", ShellQuote(CATALOX_BINARY)});
@@ -122,7 +122,7 @@ TEST(Terminal, BatchRowsStayOnTheScreenAndAnEscByteInThemIsShownNotSent) {
   REQUIRE_TMUX();
   TempDir dir;
   WriteConfiguration(dir);
-  Tmux tmux(80, 25, dir.Path(), AroundRun(" " + ShellQuote("A\x1b[31mB") + " /X"));
+  Tmux tmux(80, 25, dir.Root(), AroundRun(" " + ShellQuote("A\x1b[31mB") + " /X"));
   ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) { return FindRow(rows, "EXIT=") >= 0; }))
       << Dump(tmux.Rows());
 
@@ -141,7 +141,7 @@ TEST(Terminal, ASmallTerminalAsksFor80By25AndRecoversWhenResized) {
   REQUIRE_TMUX();
   TempDir dir;
   WriteConfiguration(dir);
-  Tmux tmux(70, 20, dir.Path(), AroundRun());
+  Tmux tmux(70, 20, dir.Root(), AroundRun());
   const std::string message = "Please enlarge the terminal to 80 x 25";
   ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) { return AnyRowHas(rows, message); }))
       << Dump(tmux.Rows());
@@ -182,7 +182,7 @@ TEST(Terminal, TerminalsWithoutUtf8OrWithoutColoursStillShowTheScreen) {
     SCOPED_TRACE(c.term);
     TempDir dir;
     WriteConfiguration(dir);
-    Tmux tmux(80, 25, dir.Path(), AroundRun(), c.term, c.lang);
+    Tmux tmux(80, 25, dir.Root(), AroundRun(), c.term, c.lang);
     ASSERT_TRUE(tmux.WaitFor([&](const Rows& rows) {
       return rows.size() >= 25 && rows[0].find("Catalox  v1.1") != std::string::npos &&
              rows[2] == c.shadeRow;
@@ -199,7 +199,7 @@ TEST(Terminal, AnUnknownTerminalTypeIsExplainedAndBatchModeStillRuns) {
   WriteConfiguration(dir);
   const std::string command = ShellQuote(CATALOX_BINARY) + "; echo EXIT=$?; " +
                               ShellQuote(CATALOX_BINARY) + " LIST.LST /X; exec sleep 600";
-  Tmux tmux(80, 40, dir.Path(), command, "no-such-terminal");
+  Tmux tmux(80, 40, dir.Root(), command, "no-such-terminal");
   ASSERT_TRUE(tmux.WaitFor([](const Rows& rows) {
     return FindRow(rows, "EXIT=2") >= 0 && AnyRowHas(rows, "Input File:  LIST.LST");
   })) << Dump(tmux.Rows());

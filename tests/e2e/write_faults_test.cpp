@@ -32,17 +32,17 @@ TEST(WriteFaults, ATargetThatIsADirectoryIsReportedAndLeftAsItWas) {
   WriteListConfiguration(dir, "MASTER.LST", 30);
   dir.Write("MASTER.LST", LargeMasterList(3, 5));
   for (const char* target : {"MASTER.$$$", "MASTBLTG.SBJ"}) {
-    std::filesystem::create_directory(dir.Path() + "/" + target);
+    std::filesystem::create_directory(dir.Root() + "/" + target);
     dir.Write(std::string(target) + "/inside", kPrevious);
   }
-  const ProcessResult r = RunProcess({CATALOX_BINARY, "MASTER.LST", "/L/S/D"}, dir.Path());
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "MASTER.LST", "/L/S/D"}, dir.Root());
   ASSERT_TRUE(r.exited) << r.err;
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ScreenHas(r, "Access denied")) << r.out;
   EXPECT_TRUE(ScreenHas(r, "Uploads Lists Written!")) << r.out;  // the letters after still run
   for (const char* target : {"MASTER.$$$", "MASTBLTG.SBJ"})
     EXPECT_EQ(dir.Read(std::string(target) + "/inside"), kPrevious) << target;
-  EXPECT_FALSE(HasListingTemporary(NamesIn(dir.Path()))) << r.out;
+  EXPECT_FALSE(HasListingTemporary(NamesIn(dir.Root()))) << r.out;
 }
 
 // The read-only directory holds for an ordinary user: a test run as root runs the program
@@ -60,16 +60,16 @@ TEST(WriteFaults, AReadOnlyDirectoryIsReportedAndLeavesThePreviousListings) {
   dir.Write("MASTER.LST", LargeMasterList(3, 5));
   dir.Write("MASTER.$$$", kPrevious);
   dir.Write("MASTBLT.SBJ", kPrevious);
-  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  const ProcessResult r = RunProcess(argv, dir.Path());
-  chmod(dir.Path().c_str(), 0755);
+  ASSERT_EQ(chmod(dir.Root().c_str(), 0555), 0);
+  const ProcessResult r = RunProcess(argv, dir.Root());
+  chmod(dir.Root().c_str(), 0755);
   ASSERT_TRUE(r.exited) << r.err;
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ScreenHas(r, "Access denied")) << r.out;
   EXPECT_FALSE(ScreenHas(r, "Written!")) << r.out;
   EXPECT_EQ(dir.Read("MASTER.$$$"), kPrevious);
   EXPECT_EQ(dir.Read("MASTBLT.SBJ"), kPrevious);
-  EXPECT_EQ(NamesIn(dir.Path()), (Names{"KRB11.CNF", "MASTBLT.SBJ", "MASTER.$$$", "MASTER.LST"}));
+  EXPECT_EQ(NamesIn(dir.Root()), (Names{"KRB11.CNF", "MASTBLT.SBJ", "MASTER.$$$", "MASTER.LST"}));
 }
 
 // A small memory file system of its own, mounted over a directory (root only).
@@ -92,7 +92,7 @@ class SmallFileSystem {
 TEST(WriteFaults, AFullFileSystemIsReportedAndLeavesThePreviousNewList) {
   if (geteuid() != 0) GTEST_SKIP() << "a full file system needs root to mount a small tmpfs";
   TempDir dir;
-  const std::string board = dir.Path() + "/board";
+  const std::string board = dir.Root() + "/board";
   SmallFileSystem small(board, "192k");
   if (!small.Mounted()) GTEST_SKIP() << "no small tmpfs could be mounted here";
   TempDir scratch;  // the same files, written where there is room
@@ -101,8 +101,8 @@ TEST(WriteFaults, AFullFileSystemIsReportedAndLeavesThePreviousNewList) {
   WriteListConfiguration(scratch, "MASTER.LST", 30);
   scratch.Write("MASTER.LST", list);
   for (const char* name : {"KRB11.CNF", "MASTER.LST"})
-    std::filesystem::copy_file(scratch.Path() + "/" + name, board + "/" + name);
-  std::filesystem::copy_file(scratch.Path() + "/KRB11.CNF", board + "/MASTER.$$$");
+    std::filesystem::copy_file(scratch.Root() + "/" + name, board + "/" + name);
+  std::filesystem::copy_file(scratch.Root() + "/KRB11.CNF", board + "/MASTER.$$$");
 
   const ProcessResult r = RunProcess({CATALOX_BINARY, "MASTER.LST", "/L"}, board);
   ASSERT_TRUE(r.exited) << r.err;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace catalox {
 namespace {

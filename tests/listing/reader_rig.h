@@ -8,7 +8,7 @@
 
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
-#include "listing/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/dates.h"
 #include "support/scripted_host.h"
 

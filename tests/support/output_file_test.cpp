@@ -32,6 +32,30 @@ std::string OwnTemporary(const std::string& target) {
   return "." + target + ".catalox-" + std::to_string(getpid()) + ".tmp";
 }
 
+// A file-size limit for as long as it lives, with SIGXFSZ ignored, so that writes past it
+// fail as on a full disk; both are put back when it goes, whatever the test did meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(signal(SIGXFSZ, SIG_IGN)) {
+    if (getrlimit(RLIMIT_FSIZE, &previous_) != 0) return;
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    if (set_) setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  bool Set() const { return set_; }
+
+ private:
+  void (*oldHandler_)(int);
+  rlimit previous_{};
+  bool set_ = false;
+};
+
 class OutputFileTest : public testing::TempDirectoryTest {};
 
 TEST_F(OutputFileTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
@@ -117,19 +141,17 @@ TEST_F(OutputFileTest, ListingsWrittenInTheBackgroundCommitFailAndAbandonAsSmall
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
   EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
 
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit limited = previous;
-  limited.rlim_cur = 10 * 1024 * 1024;  // the disk fills after the thread took over
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  OutputFile out;
-  const bool opened = out.Open("BIG.$$$", error);
-  for (int i = 0; opened && i < kLines; ++i) out.WriteLine("x");
-  for (int i = 0; opened && i < kLines; ++i) out.WriteLine(line);
-  const bool committed = opened && out.Commit(error);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  signal(SIGXFSZ, oldHandler);
+  bool opened = false;
+  bool committed = false;
+  {
+    const FileSizeLimit limit(10 * 1024 * 1024);  // the disk fills after the thread took over
+    ASSERT_TRUE(limit.Set());
+    OutputFile out;
+    opened = out.Open("BIG.$$$", error);
+    for (int i = 0; opened && i < kLines; ++i) out.WriteLine("x");
+    for (int i = 0; opened && i < kLines; ++i) out.WriteLine(line);
+    committed = opened && out.Commit(error);
+  }
   ASSERT_TRUE(opened);
   EXPECT_FALSE(committed);
   EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
@@ -221,21 +243,17 @@ TEST_F(OutputFileTest, AReadOnlyDirectoryIsRefused) {
 TEST_F(OutputFileTest, AFailedWriteLeavesThePreviousListingAndNoTemporary) {
   MakeFile("MASTER.$$$", "old");
   // A file-size limit makes the writes fail part-way, as a full disk would.
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 100 * 1024;
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
   DosError error;
-  OutputFile out;
-  const bool opened = out.Open("MASTER.$$$", error);
-  for (int i = 0; opened && i < 5000; ++i) out.WriteLine(std::string(70, 'x'));
-  const bool committed = opened && out.Commit(error);
-
-  setrlimit(RLIMIT_FSIZE, &previous);
-  signal(SIGXFSZ, oldHandler);
+  bool opened = false;
+  bool committed = false;
+  {
+    const FileSizeLimit limit(100 * 1024);
+    ASSERT_TRUE(limit.Set());
+    OutputFile out;
+    opened = out.Open("MASTER.$$$", error);
+    for (int i = 0; opened && i < 5000; ++i) out.WriteLine(std::string(70, 'x'));
+    committed = opened && out.Commit(error);
+  }
   ASSERT_TRUE(opened);
   EXPECT_FALSE(committed);
   EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");

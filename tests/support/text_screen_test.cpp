@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/patterned_screen.h"
 #include "support/screen_text.h"
 
 namespace catalox {
 namespace {
 
-// A screen whose every cell differs from its neighbours, so that any moved, lost or stray
-// cell shows.
-TextScreen Patterned() {
-  TextScreen s;
-  for (int i = 0; i < kScreenCells; ++i)
-    s.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>('a' + i % 26),
-                                            static_cast<std::uint8_t>(i % 251)};
-  return s;
-}
+using testing::Patterned;
 
 // The cells of one row from column `from` to column `to` as plain characters.
 std::string Chars(const TextScreen& s, int row, int from, int to) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/patterned_screen.h"
 #include "support/screen_text.h"
 
 namespace catalox {
@@ -9,13 +10,7 @@ namespace {
 
 constexpr Rect kNone{0, 0, 0, 0};
 
-TextScreen Patterned() {
-  TextScreen s;
-  for (int i = 0; i < kScreenCells; ++i)
-    s.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>('a' + i % 26),
-                                            static_cast<std::uint8_t>(i % 251)};
-  return s;
-}
+using testing::Patterned;
 
 TEST(WindowManager, OpenClearsAndFramesAndCloseRestoresExactly) {
   const TextScreen before = Patterned();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace catalox::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catalox-listing-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "catalox-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~TempDir() {
@@ -30,6 +31,13 @@ class TempDir {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return Path(name);
+  }
+  // The file's bytes; empty when it cannot be read.
+  std::string Read(std::string_view name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
   }
 
  private:

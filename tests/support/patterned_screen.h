@@ -1,0 +1,20 @@
+// A screen for tests of screen work: every cell differs from its neighbours, so that any
+// moved, lost or stray cell shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "support/text_screen.h"
+
+namespace catalox::testing {
+
+inline TextScreen Patterned() {
+  TextScreen s;
+  for (int i = 0; i < kScreenCells; ++i)
+    s.cells[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>('a' + i % 26),
+                                            static_cast<std::uint8_t>(i % 251)};
+  return s;
+}
+
+}  // namespace catalox::testing
