@@ -108,13 +108,13 @@ class ListingWriter {
 
   void WriteHeading() {
     const Settings& s = c_.settings;
-    file_.WriteLine(CentreBlanks(s.headerLine1) + s.headerLine1);
-    file_.WriteLine(CentreBlanks(s.headerLine2) + s.headerLine2);
+    file_.WriteLine(Centred(s.headerLine1));
+    file_.WriteLine(Centred(s.headerLine2));
     file_.WriteLine("");
     const std::string title = "Single Subject Listing";
-    file_.WriteLine(CentreBlanks(title) + title);
+    file_.WriteLine(Centred(title));
     const std::string compiled = "Compiled  " + ShortDate(c_.host.Now());
-    file_.WriteLine(CentreBlanks(compiled) + compiled);
+    file_.WriteLine(Centred(compiled));
     file_.WriteLine("");
     file_.WriteLine("");
     file_.WriteLine("Subject " + std::string(TrimBlanks(Entry().title)));
@@ -136,13 +136,13 @@ class ListingWriter {
   // like one of blanks.
   void WriteTotals() {
     const SubjectEntry& entry = Entry();
-    file_.WriteLine(std::string(78, '\xC4'));
+    file_.WriteLine(ThinRule(78));
     const bool online = SummaryStored(entry.onlineSummary);
     if (online) file_.WriteLine(entry.onlineSummary);
     if (!SummaryStored(entry.offlineSummary)) return;
     file_.WriteLine(entry.offlineSummary);
     if (!online) return;
-    file_.WriteLine(std::string(36, '\xCD'));
+    file_.WriteLine(DoubleRule(36));
     const std::int64_t files =
         SummaryCount(entry.onlineSummary) + SummaryCount(entry.offlineSummary);
     file_.WriteLine(FormatInteger(files, "####,") + " Total Files, in Subject " +

@@ -8,7 +8,6 @@
 #include "listing/progress.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
-#include "output/listing_text.h"
 #include "output/subject_bulletins.h"
 #include "output/writer_presentation.h"
 #include "support/number_format.h"

@@ -6,7 +6,6 @@
 #include "listing/subject_summary.h"
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
-#include "output/listing_text.h"
 #include "output/writer_presentation.h"
 #include "support/number_format.h"
 #include "support/text_layout.h"

@@ -7,7 +7,6 @@
 #include "listing/line_class.h"
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
-#include "output/listing_text.h"
 #include "output/writer_presentation.h"
 #include "support/number_format.h"
 #include "support/record_sort.h"

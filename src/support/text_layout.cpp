@@ -53,4 +53,10 @@ bool EqualFold(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
+std::string Centred(std::string_view text) { return CentreBlanks(text) + std::string(text); }
+
+std::string ThinRule(std::size_t count) { return std::string(count, kThinLine); }
+std::string DoubleRule(std::size_t count) { return std::string(count, kDoubleLine); }
+std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+
 }  // namespace catalox

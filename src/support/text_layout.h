@@ -1,6 +1,8 @@
-// Small text routines that every screen and listing uses: centring, trimming, the short date.
+// Small text routines that every screen and listing uses: centring, trimming, rules, the
+// short date.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,17 @@ int CentreColumn(std::string_view text);
 
 // Leading blanks that centre a text in a listing file: CentreColumn, never below 0.
 std::string CentreBlanks(std::string_view text);
+// The text preceded by the blanks that centre it on 80 columns (none for a text too long
+// to centre).
+std::string Centred(std::string_view text);
+
+inline constexpr char kThinLine = '\xC4';    // "─" in code page 437
+inline constexpr char kDoubleLine = '\xCD';  // "═" in code page 437
+
+// A rule of `count` thin or double line characters, and `count` blanks.
+std::string ThinRule(std::size_t count);
+std::string DoubleRule(std::size_t count);
+std::string Blanks(std::size_t count);
 
 // The date as MM/DD/YY.
 std::string ShortDate(const DateTime& when);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "output/listing_file.h"
-#include "output/listing_text.h"
 #include "output/new_list_writer.h"
 #include "output/writer_rig.h"
 #include "support/screen_text.h"

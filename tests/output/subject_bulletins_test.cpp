@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "output/ansi_colours.h"
-#include "output/listing_text.h"
 #include "output/subject_bulletins.h"
 #include "output/writer_rig.h"
 #include "support/screen_text.h"
