@@ -8,7 +8,7 @@ namespace catalox {
 namespace {
 
 constexpr int kBottomRow = FileView::kRows.bottom;
-constexpr std::size_t kShownColumns = 78;
+constexpr std::size_t kShownColumns = FileView::kShownColumns;
 constexpr std::size_t kScrolledDescriptionEnd = 76;
 
 // The four pieces of a file line on its row: columns of the line, the screen column the
@@ -35,15 +35,14 @@ void FileView::Add(std::string_view line, std::int32_t number) {
     PrintRow(line, row, kShownColumns);
     return;
   }
-  const std::string_view shown = Columns(line, 1, kShownColumns);
   if (count_ < kRowCount) {
-    waiting_[(oldest_ + count_) % kRowCount].assign(shown);
+    waiting_[(oldest_ + count_) % kRowCount].Keep(line);
     ++count_;
     return;
   }
   // Thirteen more scrolls will move the oldest line out of sight.
-  longestDropped_ = std::max(longestDropped_, waiting_[oldest_].size());
-  waiting_[oldest_].assign(shown);
+  longestDropped_ = std::max(longestDropped_, waiting_[oldest_].size);
+  waiting_[oldest_].Keep(line);
   oldest_ = (oldest_ + 1) % kRowCount;
 }
 
@@ -56,7 +55,7 @@ void FileView::Flush() {
   if (longestDropped_ > 0) PaintCoveredCells(longestDropped_);
   for (std::size_t k = 0; k < count_; ++k) {
     ScrollRegionUp(screen_, kRows, 1, activePage);
-    PrintRow(waiting_[(oldest_ + k) % kRowCount], kBottomRow, kScrolledDescriptionEnd);
+    PrintRow(waiting_[(oldest_ + k) % kRowCount].View(), kBottomRow, kScrolledDescriptionEnd);
   }
   oldest_ = 0;
   count_ = 0;

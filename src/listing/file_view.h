@@ -7,6 +7,7 @@
 // (Flush), and then only the last thirteen, the ones that can still be seen, are drawn.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,8 @@ class FileView {
   void Flush();
 
   static constexpr Rect kRows{11, 2, 23, 79};
+  // The columns of a line that the view shows.
+  static constexpr std::size_t kShownColumns = 78;
 
  private:
   static constexpr std::size_t kRowCount = 13;
@@ -36,7 +39,17 @@ class FileView {
   void PaintCoveredCells(std::size_t length);
 
   TextScreen& screen_;
-  std::array<std::string, kRowCount> waiting_;  // a ring of the lines put off
+  // A line put off: the part of it that the view shows, kept without an allocation.
+  struct Waiting {
+    std::array<char, kShownColumns> text;
+    std::size_t size = 0;
+    void Keep(std::string_view line) {
+      size = std::min(line.size(), kShownColumns);
+      std::copy_n(line.begin(), size, text.begin());
+    }
+    std::string_view View() const { return {text.data(), size}; }
+  };
+  std::array<Waiting, kRowCount> waiting_;  // a ring of the lines put off
   std::size_t oldest_ = 0;
   std::size_t count_ = 0;
   std::size_t longestDropped_ = 0;  // the longest line put off and then scrolled out of sight

@@ -24,6 +24,9 @@ namespace {
 
 // A frame at most every 33 ms (about 30 a second) while the program works.
 constexpr std::int64_t kFrameMs = 33;
+// A pass calls Pump for every line, thousands of times between two frames: the clock is
+// read only on every this many calls.
+constexpr int kPumpsPerClockRead = 16;
 // An empty read waits this long for input, so that a loop polling for a key never spins.
 constexpr int kIdleWaitMs = 20;
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
@@ -345,6 +348,8 @@ std::optional<std::string> TerminalHost::NextKey() {
 }
 
 void TerminalHost::Pump() {
+  if (++pumpsSinceClockRead_ < kPumpsPerClockRead) return;
+  pumpsSinceClockRead_ = 0;
   const std::int64_t now = CoarseMilliseconds();
   if (now < nextFrameMs_) return;
   nextFrameMs_ = now + kFrameMs;

@@ -101,6 +101,7 @@ class TerminalHost : public Host {
   SecondHook hook_;
   std::function<void()> frameHook_;
   std::int64_t nextFrameMs_ = 0;
+  int pumpsSinceClockRead_ = 0;
 
   // Terminal capabilities (terminfo); null where the terminal has none.
   const char* setCursorStyle_ = nullptr;    // DECSCUSR
