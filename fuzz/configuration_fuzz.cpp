@@ -11,7 +11,7 @@
 #include "core/configuration.h"
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "support/keys.h"
+#include "model/keys.h"
 #include "support/scripted_host.h"
 
 namespace catalox::fuzz {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "support/dates.h"
-#include "support/number_format.h"
-#include "support/text_screen.h"
+#include "model/dates.h"
+#include "model/number_format.h"
+#include "model/text_screen.h"
 
 namespace catalox::fuzz {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "support/key_decoder.h"
-#include "support/keys.h"
+#include "model/key_decoder.h"
+#include "model/keys.h"
 
 namespace catalox::fuzz {
 namespace {

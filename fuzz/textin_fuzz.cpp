@@ -10,7 +10,7 @@
 
 #include "fuzz_support.h"
 #include "support/scripted_host.h"
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 #include "ui/lock_indicators.h"
 #include "ui/text_field.h"
 

@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "support/scripted_host.h"
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 #include "ui/vertical_menu.h"
 
 namespace catalox::fuzz {

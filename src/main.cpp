@@ -14,10 +14,10 @@
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
-#include "support/headless_host.h"
-#include "support/screen_text.h"
-#include "support/stop_signals.h"
-#include "support/terminal_host.h"
+#include "platform/headless_host.h"
+#include "model/screen_text.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_host.h"
 
 namespace {
 

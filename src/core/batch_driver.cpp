@@ -7,8 +7,8 @@
 #include "listing/master_list_reader.h"
 #include "output/writer_presentation.h"
 #include "output/writers.h"
-#include "support/output_file.h"
-#include "support/text_layout.h"
+#include "platform/output_file.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {

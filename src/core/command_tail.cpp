@@ -1,6 +1,6 @@
 #include "core/command_tail.h"
 
-#include "support/text_layout.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 

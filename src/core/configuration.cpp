@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "support/dates.h"
-#include "support/files.h"
-#include "support/keys.h"
-#include "support/number_format.h"
+#include "model/dates.h"
+#include "platform/files.h"
+#include "model/keys.h"
+#include "model/number_format.h"
 #include "ui/prompts.h"
 
 namespace catalox {

@@ -8,7 +8,7 @@
 
 #include "core/program_state.h"
 #include "listing/list_model.h"
-#include "support/host.h"
+#include "model/host.h"
 
 namespace catalox {
 

@@ -6,9 +6,9 @@
 #include "listing/master_list_reader.h"
 #include "listing/single_subject.h"
 #include "output/writers.h"
-#include "support/keys.h"
-#include "support/output_file.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "platform/output_file.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "listing/list_model.h"
-#include "support/host.h"
-#include "support/text_screen.h"
+#include "model/host.h"
+#include "model/text_screen.h"
 #include "ui/colour_scheme.h"
 #include "ui/lock_indicators.h"
 #include "ui/vertical_menu.h"

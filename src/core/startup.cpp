@@ -3,7 +3,7 @@
 #include "core/batch_driver.h"
 #include "core/command_tail.h"
 #include "core/interactive_run.h"
-#include "support/text_layout.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 

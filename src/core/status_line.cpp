@@ -1,7 +1,7 @@
 #include "core/status_line.h"
 
-#include "support/number_format.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "listing/line_reader.h"
-#include "support/keys.h"
-#include "support/number_format.h"
-#include "support/record_sort.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "model/number_format.h"
+#include "model/record_sort.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 #include "ui/text_field.h"
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "support/dates.h"
-#include "support/number_format.h"
+#include "model/dates.h"
+#include "model/number_format.h"
 
 namespace catalox {
 namespace {

@@ -1,6 +1,6 @@
 #include "listing/line_counter.h"
 
-#include "support/number_format.h"
+#include "model/number_format.h"
 
 namespace catalox {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 
 namespace catalox {
 

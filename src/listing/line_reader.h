@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/files.h"
+#include "platform/files.h"
 
 namespace catalox {
 

@@ -8,8 +8,8 @@
 #include "listing/line_counter.h"
 #include "listing/progress.h"
 #include "listing/reader_pass.h"
-#include "support/number_format.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "support/number_format.h"
+#include "model/number_format.h"
 
 namespace catalox {
 namespace {

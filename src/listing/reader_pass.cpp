@@ -4,8 +4,8 @@
 
 #include "listing/line_class.h"
 #include "listing/subject_summary.h"
-#include "support/number_format.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "listing/line_reader.h"
 #include "listing/list_model.h"
-#include "support/host.h"
+#include "model/host.h"
 
 namespace catalox {
 

@@ -7,10 +7,10 @@
 #include "listing/line_reader.h"
 #include "listing/progress.h"
 #include "listing/subject_summary.h"
-#include "support/keys.h"
-#include "support/number_format.h"
-#include "support/output_file.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "model/number_format.h"
+#include "platform/output_file.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {

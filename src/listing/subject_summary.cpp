@@ -1,8 +1,8 @@
 #include "listing/subject_summary.h"
 
 #include "listing/list_model.h"
-#include "support/number_format.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "output/writers.h"
-#include "support/host.h"
-#include "support/output_file.h"
+#include "model/host.h"
+#include "platform/output_file.h"
 
 namespace catalox {
 

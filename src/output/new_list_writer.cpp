@@ -10,8 +10,8 @@
 #include "output/listing_names.h"
 #include "output/subject_bulletins.h"
 #include "output/writer_presentation.h"
-#include "support/number_format.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

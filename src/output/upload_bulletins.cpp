@@ -8,9 +8,9 @@
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
 #include "output/writer_presentation.h"
-#include "support/number_format.h"
-#include "support/record_sort.h"
-#include "support/text_layout.h"
+#include "model/number_format.h"
+#include "model/record_sort.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

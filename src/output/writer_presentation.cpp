@@ -1,6 +1,6 @@
 #include "output/writer_presentation.h"
 
-#include "support/text_layout.h"
+#include "model/text_layout.h"
 #include "ui/prompts.h"
 
 namespace catalox {

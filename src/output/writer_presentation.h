@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "output/writers.h"
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 #include "ui/prompts.h"
 
 namespace catalox {

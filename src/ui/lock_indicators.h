@@ -1,8 +1,8 @@
 // CAPNUM: the Caps Lock and Num Lock indicators at the right end of the status row.
 #pragma once
 
-#include "support/host.h"
-#include "support/text_screen.h"
+#include "model/host.h"
+#include "model/text_screen.h"
 
 namespace catalox {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "support/keys.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

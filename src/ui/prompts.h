@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/host.h"
-#include "support/text_screen.h"
+#include "model/host.h"
+#include "model/text_screen.h"
 #include "ui/window_manager.h"
 
 namespace catalox {

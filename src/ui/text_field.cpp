@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "support/keys.h"
+#include "model/keys.h"
 
 namespace catalox {
 namespace {

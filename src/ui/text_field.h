@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "support/host.h"
-#include "support/text_screen.h"
+#include "model/host.h"
+#include "model/text_screen.h"
 #include "ui/lock_indicators.h"
 
 namespace catalox {

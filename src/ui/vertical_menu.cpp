@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "support/keys.h"
-#include "support/record_sort.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "model/record_sort.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

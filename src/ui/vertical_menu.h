@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/host.h"
-#include "support/text_screen.h"
+#include "model/host.h"
+#include "model/text_screen.h"
 #include "ui/colour_scheme.h"
 
 namespace catalox {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 
 namespace catalox {
 

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "core_rig.h"
-#include "support/keys.h"
-#include "support/text_layout.h"
+#include "model/keys.h"
+#include "model/text_layout.h"
 
 namespace catalox::testing {
 namespace {

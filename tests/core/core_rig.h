@@ -9,8 +9,8 @@
 
 #include "core/program_state.h"
 #include "support/scripted_host.h"
-#include "support/text_layout.h"
-#include "support/screen_text.h"
+#include "model/text_layout.h"
+#include "model/screen_text.h"
 #include "support/temp_directory.h"
 
 namespace catalox::testing {

@@ -9,7 +9,7 @@
 
 #include "core/startup.h"
 #include "core_rig.h"
-#include "support/keys.h"
+#include "model/keys.h"
 #include "support/pause_script.h"
 
 namespace catalox::testing {

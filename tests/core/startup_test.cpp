@@ -4,7 +4,7 @@
 
 #include "core/command_tail.h"
 #include "core_rig.h"
-#include "support/keys.h"
+#include "model/keys.h"
 
 namespace catalox::testing {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/startup.h"
 #include "e2e/e2e_support.h"
-#include "support/text_layout.h"
+#include "model/text_layout.h"
 
 namespace catalox::e2e {
 namespace {

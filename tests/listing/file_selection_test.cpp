@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "listing/reader_rig.h"
-#include "support/keys.h"
+#include "model/keys.h"
 #include "support/pause_script.h"
-#include "support/screen_text.h"
-#include "support/text_layout.h"
+#include "model/screen_text.h"
+#include "model/text_layout.h"
 
 namespace catalox::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "listing/list_lines.h"
-#include "support/dates.h"
-#include "support/number_format.h"
+#include "model/dates.h"
+#include "model/number_format.h"
 
 namespace catalox {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "support/number_format.h"
+#include "model/number_format.h"
 
 namespace catalox {
 namespace {

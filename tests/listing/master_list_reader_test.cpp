@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "listing/reader_rig.h"
-#include "support/keys.h"
-#include "support/screen_text.h"
+#include "model/keys.h"
+#include "model/screen_text.h"
 
 namespace catalox {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "listing/reader_rig.h"
-#include "support/text_layout.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

@@ -9,7 +9,7 @@
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "support/temp_dir.h"
-#include "support/dates.h"
+#include "model/dates.h"
 #include "support/scripted_host.h"
 
 namespace catalox::testing {

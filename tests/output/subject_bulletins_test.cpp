@@ -10,8 +10,8 @@
 #include "output/ansi_colours.h"
 #include "output/subject_bulletins.h"
 #include "output/writer_rig.h"
-#include "support/screen_text.h"
-#include "support/text_layout.h"
+#include "model/screen_text.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

@@ -8,8 +8,8 @@
 #include "output/listing_file.h"
 #include "output/upload_bulletins.h"
 #include "output/writer_rig.h"
-#include "support/screen_text.h"
-#include "support/text_layout.h"
+#include "model/screen_text.h"
+#include "model/text_layout.h"
 
 namespace catalox {
 namespace {

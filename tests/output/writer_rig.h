@@ -11,8 +11,8 @@
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
-#include "support/dates.h"
-#include "support/keys.h"
+#include "model/dates.h"
+#include "model/keys.h"
 #include "support/scripted_host.h"
 #include "support/temp_directory.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 
 namespace catalox::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/scripted_host.h"
-#include "support/text_screen.h"
+#include "model/text_screen.h"
 
 namespace catalox::testing {
 

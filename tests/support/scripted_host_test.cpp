@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/keys.h"
+#include "model/keys.h"
 
 namespace catalox {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/keys.h"
-#include "support/screen_text.h"
+#include "model/keys.h"
+#include "model/screen_text.h"
 #include "support/scripted_host.h"
 
 namespace catalox {

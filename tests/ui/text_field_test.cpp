@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/keys.h"
-#include "support/screen_text.h"
+#include "model/keys.h"
+#include "model/screen_text.h"
 #include "support/scripted_host.h"
 
 namespace catalox {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/cp437.h"
-#include "support/keys.h"
-#include "support/screen_text.h"
+#include "model/cp437.h"
+#include "model/keys.h"
+#include "model/screen_text.h"
 #include "support/scripted_host.h"
 
 namespace catalox {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/patterned_screen.h"
-#include "support/screen_text.h"
+#include "model/screen_text.h"
 
 namespace catalox {
 namespace {

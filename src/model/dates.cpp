@@ -1,0 +1,119 @@
+#include "model/dates.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace catalox {
+namespace {
+
+// Reads the digits of a date text one at a time. A "/" or "-" before a digit is skipped,
+// and a "." after that, so the separators are optional.
+class DigitReader {
+ public:
+  explicit DigitReader(std::string_view text) : rest_(text) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  // The next digit's value; nothing when the text ends or the character is no digit.
+  std::optional<int> Next() {
+    if (!Take()) return std::nullopt;
+    if ((taken_ == '/' || taken_ == '-') && !Take()) return std::nullopt;
+    if (taken_ == '.' && !Take()) return std::nullopt;
+    if (taken_ < '0' || taken_ > '9') return std::nullopt;
+    return taken_ - '0';
+  }
+
+ private:
+  bool Take() {
+    if (rest_.empty()) return false;
+    taken_ = rest_.front();
+    rest_.remove_prefix(1);
+    return true;
+  }
+
+  std::string_view rest_;
+  char taken_ = 0;
+};
+
+// Two digits as a number; nothing when either is missing or the text ends between them.
+std::optional<int> ReadPair(DigitReader& reader) {
+  std::optional<int> high = reader.Next();
+  if (!high || reader.AtEnd()) return std::nullopt;
+  std::optional<int> low = reader.Next();
+  if (!low) return std::nullopt;
+  return *high * 10 + *low;
+}
+
+// The year as a four-digit number: two digits alone are 1980-1999 (80-99) or 2000-2079
+// (00-79); four digits are taken as they stand and must not be below 1900.
+// A two-digit year as a four-digit one: 80-99 are 1980-1999, 00-79 are 2000-2079.
+int FullYear(int twoDigits) { return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits; }
+
+std::optional<int> ReadYear(DigitReader& reader) {
+  std::optional<int> first = ReadPair(reader);
+  if (!first) return std::nullopt;
+  if (reader.AtEnd()) return FullYear(*first);
+  std::optional<int> second = ReadPair(reader);
+  if (!second) return std::nullopt;
+  int year = *first * 100 + *second;
+  if (year < 1900) return std::nullopt;
+  return year;
+}
+
+// Days from 31 December 1979 to 1 January of the year minus one day, counting every year
+// divisible by four as a leap year (1900 and 2100 included).
+std::int32_t DaysBeforeYear(int y) {
+  std::int32_t leapDays = y >= 80 ? (y - 77) / 4 : (y - 80) / 4;  // truncates toward zero
+  return (y - 80) * 365 + leapDays;
+}
+
+constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                  181, 212, 243, 273, 304, 334};
+
+// The day number of a date whose parts have been read; kInvalidDay when the month or the
+// day is out of its limits.
+std::int32_t DayNumberOf(int month, int day, int year) {
+  if (month < 1 || month > 12 || day > 31) return kInvalidDay;
+  const int y = year - 1900;
+  std::int32_t number = DaysBeforeYear(y) + kDaysBeforeMonth[month - 1] + day;
+  if (y % 4 == 0 && month > 2) ++number;
+  return number;
+}
+
+// A character's digit value; 10 or more for any other character.
+unsigned DigitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
+
+int PairAt(std::string_view text, std::size_t at) {
+  return static_cast<int>(DigitValue(text[at]) * 10 + DigitValue(text[at + 1]));
+}
+
+// True for the master list's own form, MM/DD/YY with six digits. Tested without a branch
+// per character: it is the form of nearly every date a pass reads.
+bool Slashed(std::string_view text) {
+  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
+  const unsigned widest = std::max({DigitValue(text[0]), DigitValue(text[1]), DigitValue(text[3]),
+                                    DigitValue(text[4]), DigitValue(text[6]), DigitValue(text[7])});
+  return widest < 10;
+}
+
+// A slashed date, read without the digit reader.
+std::int32_t SlashedDayNumber(std::string_view text) {
+  return DayNumberOf(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
+}
+
+}  // namespace
+
+std::int32_t DateToDayNumber(std::string_view text) {
+  if (Slashed(text)) return SlashedDayNumber(text);
+  DigitReader reader(text);
+  std::optional<int> month = ReadPair(reader);
+  if (!month || reader.AtEnd() || *month < 1 || *month > 12) return kInvalidDay;
+  std::optional<int> day = ReadPair(reader);
+  if (!day || reader.AtEnd() || *day > 31) return kInvalidDay;
+  std::optional<int> year = ReadYear(reader);
+  if (!year) return kInvalidDay;
+  return DayNumberOf(*month, *day, *year);
+}
+
+}  // namespace catalox

@@ -1,0 +1,57 @@
+// In-place quicksort of record arrays on one key or on a table of keys, with the exact
+// pivots and swaps of the board tools this program replaces, so that records with equal
+// keys come out in the same order. Also two small list helpers of the pick-list menu.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace catalox {
+
+// The kind of a sort key: >= 0 a text of that many bytes compared as unsigned bytes; the
+// negative values are numbers compared by value.
+enum class KeyType : int {
+  Int16 = -1,
+  Int32 = -2,
+  Float32 = -3,
+  Float64 = -4,
+  Int64 = -5,
+};
+
+// A key of a record type: compare returns <0, 0 or >0 as a's key is below, equal to or
+// above b's; descending reverses the order.
+template <class Record>
+struct SortKey {
+  std::function<int(const Record&, const Record&)> compare;
+  bool descending = false;
+};
+
+// The KeyType of a text key of `bytes` bytes.
+constexpr KeyType TextKey(int bytes) { return static_cast<KeyType>(bytes); }
+
+// A key on a field of the record, as a key table gives it: the field, its KeyType and the
+// direction. A text field is compared as that many unsigned bytes; a number field by its
+// value held as the KeyType's number.
+template <class Record, class Field>
+SortKey<Record> FieldKey(Field Record::*field, KeyType type, bool descending = false);
+
+template <class Record>
+void SortRecords(std::span<Record> records, const SortKey<Record>& key);
+
+template <class Record>
+void SortRecordsByKeys(std::span<Record> records, const std::vector<SortKey<Record>>& keys);
+
+// Compares the first `length` bytes of two texts as unsigned bytes (missing bytes as 0).
+int CompareBytes(const std::string& a, const std::string& b, std::size_t length);
+
+// Index (1-based) of the last non-empty element among the first n, 0 when all are empty.
+int LastNonEmpty(const std::vector<std::string>& items, int n);
+
+inline int MinOf(int a, int b) { return a < b ? a : b; }
+
+}  // namespace catalox
+
+#include "model/record_sort_impl.h"

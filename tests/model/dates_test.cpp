@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "model/dates.h"
+
+namespace catalox {
+namespace {
+
+struct DateCase {
+  const char* text;
+  std::int32_t expected;
+};
+
+TEST(DateToDayNumber, ValidDatesInEverySeparatorStyle) {
+  const DateCase cases[] = {
+      {"01-01-80", 1},
+      {"01/01/1980", 1},
+      {"12-31-1979", 0},
+      {"03-01-1980", 61},
+      {"01-01-1981", 367},
+      {"03-01-84", 1522},   // 1984 is a leap year
+      {"02-29-84", 1521},
+      {"030184", 1522},     // no separators
+      {"03.01.84", 1522},
+      {"03-.01/.84", 1522},  // a "." may follow a "/" or "-"
+      {"02-31-89", 3350},   // only the limits are checked: the same day as 03-03-89
+      {"03-03-89", 3350},
+      {"01-00-80", 0},      // day 00 is the day before the 1st
+      {"12-31-99", 7305},
+      {"01-01-00", 7306},   // two-digit 00-79 are 2000-2079
+      {"01/01/2000", 7306},
+      {"03-15-26", 16876},
+      {"03/15/2026", 16876},
+      {"12-31-79", 36525},  // 2079, the last two-digit year
+      {"09-16-2069", 32767},
+      {"09-17-2069", 32768},  // past the old 16-bit limit: no wrap
+      {"01-01-1900", -29219},
+      {"03-01-1900", -29159},  // 1900 counts as a leap year
+      {"01-01-2101", 44197},
+      {"01-01-19801", 1},   // characters after a four-digit year are not read
+  };
+  for (const DateCase& c : cases) {
+    EXPECT_EQ(DateToDayNumber(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(DateToDayNumber, InvalidDates) {
+  const char* cases[] = {
+      "",           "13-01-89",   "12-32-89",   "12-31-1899", "00-15-89",  // month 00
+      "1",          "12",         "12-",        "12-3",       "12-31",     "12-31-",
+      "12-31-8",    "12-31-198",  "12-31-89/",  "AB-01-89",   "01-0A-89",  "  /  /  ",
+      "01//01/89",  "01-01- 89",  "1-1-89",
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(DateToDayNumber(text), kInvalidDay) << '"' << text << '"';
+  }
+}
+
+// MM/DD/YY, the form of every master-list date, is read on a path of its own; the same date
+// with dashes takes the general one. Both must agree on every month, day and year, limits
+// and invalid values included.
+TEST(DateToDayNumber, SlashedDatesAgreeWithTheGeneralReading) {
+  char slashed[] = "00/00/00";
+  char dashed[] = "00-00-00";
+  for (int month = 0; month <= 13; ++month)
+    for (int day = 0; day <= 32; ++day)
+      for (int year = 0; year <= 99; ++year) {
+        for (char* text : {slashed, dashed}) {
+          const int parts[] = {month, day, year};
+          for (int k = 0; k < 3; ++k) {
+            text[3 * k] = static_cast<char>('0' + parts[k] / 10);
+            text[3 * k + 1] = static_cast<char>('0' + parts[k] % 10);
+          }
+        }
+        ASSERT_EQ(DateToDayNumber(slashed), DateToDayNumber(dashed)) << slashed;
+      }
+  EXPECT_EQ(DateToDayNumber("03/01/84"), 1522);
+  EXPECT_EQ(DateToDayNumber("0A/01/84"), kInvalidDay);
+  EXPECT_EQ(DateToDayNumber("03/01/8 "), kInvalidDay);
+}
+
+}  // namespace
+}  // namespace catalox
