@@ -47,7 +47,8 @@ std::int64_t AddSizeHeld(std::int64_t total, std::int64_t size) {
   return size > kLargest - total ? kLargest : total + size;
 }
 
-Counted CountLines(std::int32_t cutoffDay) {
+// Recent uploads are the on-line files dated from the cutoff to tomorrow.
+Counted CountLines(const Settings& settings) {
   Counted counted;
   LineReader reader;
   DosError error;
@@ -65,7 +66,9 @@ Counted CountLines(std::int32_t cutoffDay) {
       case LineClass::OnlineFile:
         ++counted.online;
         counted.bytes = AddSizeHeld(counted.bytes, FileLineSize(line));
-        if (FileLineDay(line) >= cutoffDay) ++counted.uploads;
+        if (const std::int32_t day = FileLineDay(line);
+            day >= settings.cutoffDay && day <= settings.todayDay + 1)
+          ++counted.uploads;
         break;
       default: break;
     }
@@ -154,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckNoTemporaries();
 
   const ListTotals& totals = state.tables.totals;
-  CheckTotals(totals, CountLines(state.settings.cutoffDay));
+  CheckTotals(totals, CountLines(state.settings));
   const bool usable = totals.subjectCount > 0 || totals.fileCount > 0;
   Check(status == (usable ? 0 : 1), "the run succeeds exactly when the list has subjects or files");
   if (!usable) {

@@ -4,7 +4,7 @@
 #include "core/status_line.h"
 #include "listing/file_selection.h"
 #include "listing/master_list_reader.h"
-#include "listing/single_subject.h"
+#include "output/single_subject.h"
 #include "output/writers.h"
 #include "model/keys.h"
 #include "platform/output_file.h"

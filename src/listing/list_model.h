@@ -29,11 +29,15 @@ inline constexpr std::size_t kUploadLineWidth = 80;
 inline constexpr std::size_t kInitialSubjects = 250;
 inline constexpr std::size_t kInitialUploads = 300;
 
-// A created entry holds code-0 characters in every field, not blanks.
+// A created entry holds code-0 characters in every text field, not blanks, and zeros.
 struct SubjectEntry {
   std::string title = std::string(kTitleWidth, '\0');
   std::string onlineSummary = std::string(kSummaryWidth, '\0');
   std::string offlineSummary = std::string(kSummaryWidth, '\0');
+  // The file counts the two summaries were made from, kept as numbers: the summaries show
+  // them through "####,", which cannot hold 10,000 or more.
+  std::int32_t onlineFiles = 0;
+  std::int32_t offlineFiles = 0;
 };
 
 struct UploadEntry {

@@ -238,7 +238,7 @@ ReadOutcome ReadMasterListBatch(ReadContext& context, DosError& error) {
   PrintAt(context.screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
   BatchView view(context.screen);
   context.host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, context.tables, context.settings.cutoffDay, context.host, view);
+  const PassEnd end = RunReaderPass(reader, context.tables, context.settings, context.host, view);
   view.Flush();
   context.host.SetFrameHook({});
   return OutcomeOf(end, reader, error);
@@ -254,7 +254,7 @@ ReadOutcome ReadMasterListInteractive(ReadContext& context, DosError& error) {
   DrawPercentGauge(screen, kGaugeColumn);
   InteractiveView view(context);
   context.host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, context.tables, context.settings.cutoffDay, context.host, view);
+  const PassEnd end = RunReaderPass(reader, context.tables, context.settings, context.host, view);
   view.Flush();
   context.host.SetFrameHook({});
   if (end == PassEnd::Finished) {

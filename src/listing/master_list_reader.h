@@ -18,7 +18,7 @@ struct ReadContext {
   Host& host;
   WindowManager& windows;
   ListTables& tables;
-  const Settings& settings;     // cutoffDay and readDelayTicks
+  const Settings& settings;     // cutoffDay, todayDay and readDelayTicks
   const std::string& listFileName;
 };
 

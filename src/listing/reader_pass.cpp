@@ -10,6 +10,16 @@
 namespace catalox {
 namespace {
 
+// The days whose uploads are recent: from the cutoff to tomorrow. No file is uploaded later,
+// so a later date is a wrong one (a two-digit 38 reads as 2038); tomorrow still counts, for
+// a board whose clock runs a little behind a caller's upload stamp.
+struct RecentDays {
+  std::int32_t first;
+  std::int32_t last;
+
+  bool Hold(std::int32_t day) const { return day >= first && day <= last; }
+};
+
 // Entry n (from 1) of a table, the table growing when n lies past its end.
 template <class Entry>
 Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
@@ -18,7 +28,7 @@ Entry& EntryNumber(std::vector<Entry>& table, std::int32_t n) {
   return table[index];
 }
 
-void CountOnlineFile(std::string_view line, std::int64_t size, std::int32_t cutoffDay, PassProgress& p,
+void CountOnlineFile(std::string_view line, std::int64_t size, RecentDays recent, PassProgress& p,
                      ListTables& tables) {
   ListTotals& t = tables.totals;
   p.lastFileSize = size;
@@ -28,7 +38,7 @@ void CountOnlineFile(std::string_view line, std::int64_t size, std::int32_t cuto
   ++t.onlineCount;
   ++t.fileCount;
   const std::int32_t day = FileLineDay(line);
-  if (day < cutoffDay) return;
+  if (!recent.Hold(day)) return;
   ++t.uploadCount;
   UploadEntry& upload = EntryNumber(tables.uploads, t.uploadCount);
   upload.line = FixedWidth(line, kUploadLineWidth);
@@ -49,6 +59,8 @@ void CloseSubject(const PassProgress& p, ListTables& tables) {
   SubjectEntry& entry = EntryNumber(tables.subjects, tables.totals.subjectCount);
   entry.onlineSummary = OnlineSummary(p.subjectOnline, p.subjectBytes);
   entry.offlineSummary = OfflineSummary(p.subjectOffline);
+  entry.onlineFiles = p.subjectOnline;
+  entry.offlineFiles = p.subjectOffline;
 }
 
 void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
@@ -60,10 +72,10 @@ void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
       SubjectTitle(tables.totals.subjectCount, line);
 }
 
-void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSize, std::int32_t cutoffDay,
+void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSize, RecentDays recent,
                 PassProgress& p, ListTables& tables) {
   switch (lineClass) {
-    case LineClass::OnlineFile: CountOnlineFile(line, fileSize, cutoffDay, p, tables); break;
+    case LineClass::OnlineFile: CountOnlineFile(line, fileSize, recent, p, tables); break;
     case LineClass::OfflineFile: CountOfflineFile(p, tables.totals); break;
     case LineClass::BlankLine: CloseSubject(p, tables); break;
     case LineClass::SubjectHeader: StartSubject(line, p, tables); break;
@@ -78,8 +90,9 @@ void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSiz
 
 }  // namespace
 
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutoffDay, Host& host,
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const Settings& settings, Host& host,
                       PassObserver& observer) {
+  const RecentDays recent{settings.cutoffDay, settings.todayDay + 1};
   tables.totals = ListTotals{};
   PassProgress progress;
   std::string_view line;
@@ -88,7 +101,7 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutof
     observer.LineRead(progress, reader);
     std::int64_t fileSize = 0;
     const LineClass lineClass = ClassifyLine(line, fileSize);
-    HandleLine(line, lineClass, fileSize, cutoffDay, progress, tables);
+    HandleLine(line, lineClass, fileSize, recent, progress, tables);
     progress.previousClass = PreviousClassAfter(progress.previousClass, lineClass);
     observer.LineHandled(line, lineClass, progress, tables);
     host.Pump();

@@ -43,8 +43,9 @@ enum class PassEnd {
 };
 
 // Resets the totals and reads the open file to its end. Records are written into the tables
-// as they stand; a table grows by one entry at a time past its size.
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, std::int32_t cutoffDay, Host& host,
+// as they stand; a table grows by one entry at a time past its size. An on-line file is a
+// recent upload when it is dated from the settings' cutoffDay to the day after todayDay.
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const Settings& settings, Host& host,
                       PassObserver& observer);
 
 }  // namespace catalox

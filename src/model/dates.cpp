@@ -7,6 +7,10 @@
 namespace catalox {
 namespace {
 
+// Whether a blank may stand for the digit 0: lists pad a month or a day with a blank in
+// place of its leading zero (" 5/10/85", "12/ 3/91").
+enum class Blank { NotADigit, ReadsAsZero };
+
 // Reads the digits of a date text one at a time. A "/" or "-" before a digit is skipped,
 // and a "." after that, so the separators are optional.
 class DigitReader {
@@ -16,10 +20,11 @@ class DigitReader {
   bool AtEnd() const { return rest_.empty(); }
 
   // The next digit's value; nothing when the text ends or the character is no digit.
-  std::optional<int> Next() {
+  std::optional<int> Next(Blank blank = Blank::NotADigit) {
     if (!Take()) return std::nullopt;
     if ((taken_ == '/' || taken_ == '-') && !Take()) return std::nullopt;
     if (taken_ == '.' && !Take()) return std::nullopt;
+    if (taken_ == ' ' && blank == Blank::ReadsAsZero) return 0;
     if (taken_ < '0' || taken_ > '9') return std::nullopt;
     return taken_ - '0';
   }
@@ -37,8 +42,9 @@ class DigitReader {
 };
 
 // Two digits as a number; nothing when either is missing or the text ends between them.
-std::optional<int> ReadPair(DigitReader& reader) {
-  std::optional<int> high = reader.Next();
+// `leading` says whether a blank may stand for the first digit.
+std::optional<int> ReadPair(DigitReader& reader, Blank leading = Blank::NotADigit) {
+  std::optional<int> high = reader.Next(leading);
   if (!high || reader.AtEnd()) return std::nullopt;
   std::optional<int> low = reader.Next();
   if (!low) return std::nullopt;
@@ -107,9 +113,9 @@ std::int32_t SlashedDayNumber(std::string_view text) {
 std::int32_t DateToDayNumber(std::string_view text) {
   if (Slashed(text)) return SlashedDayNumber(text);
   DigitReader reader(text);
-  std::optional<int> month = ReadPair(reader);
+  std::optional<int> month = ReadPair(reader, Blank::ReadsAsZero);
   if (!month || reader.AtEnd() || *month < 1 || *month > 12) return kInvalidDay;
-  std::optional<int> day = ReadPair(reader);
+  std::optional<int> day = ReadPair(reader, Blank::ReadsAsZero);
   if (!day || reader.AtEnd() || *day > 31) return kInvalidDay;
   std::optional<int> year = ReadYear(reader);
   if (!year) return kInvalidDay;

@@ -10,7 +10,8 @@ inline constexpr std::int32_t kInvalidDay = -32768;
 
 // Reads MM/DD/YY, MM-DD-YYYY, MM.DD.YY or MMDDYY (separators optional) into a day number;
 // kInvalidDay for text that is not a date. Two-digit years 80-99 are 1980-1999 and 00-79
-// are 2000-2079; four-digit years below 1900 are invalid. Month 00 is invalid.
+// are 2000-2079; four-digit years below 1900 are invalid. Month 00 is invalid. A blank in
+// the first place of the month or the day reads as 0 (" 5/10/85" is 05/10/85).
 std::int32_t DateToDayNumber(std::string_view text);
 
 }  // namespace catalox

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "listing/line_class.h"
-#include "listing/subject_summary.h"
 #include "listing/progress.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
 #include "output/subject_bulletins.h"
+#include "output/subject_totals.h"
 #include "output/writer_presentation.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -23,41 +23,16 @@ constexpr int kTitleLine = 6;
 // Where the copy of the master list stands.
 struct CopyState {
   int subject = 0;  // subject headers met, counted from the first line as the reader does
-  std::int64_t online = 0;  // file lines of the current subject
-  std::int64_t offline = 0;
   LineClass previous = LineClass::OtherLine;
   bool done = false;  // the totals line has been replaced
 };
 
-void Count(CopyState& state, LineClass lineClass) {
-  switch (lineClass) {
-    case LineClass::SubjectHeader:
-      ++state.subject;
-      state.online = 0;
-      state.offline = 0;
-      break;
-    case LineClass::OnlineFile: ++state.online; break;
-    case LineClass::OfflineFile: ++state.offline; break;
-    default: break;
-  }
+void CountHeader(CopyState& state, LineClass lineClass) {
+  if (lineClass == LineClass::SubjectHeader) ++state.subject;
 }
 
 std::string ReadFailureText(const LineReader& reader) {
   return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
-}
-
-// The subject's totals under its last file line: the rule and its summaries, and with
-// files of both kinds the double rule and the number of its files.
-void PutSubjectTotals(ListingFile& file, const SubjectEntry& entry, const CopyState& state) {
-  file.Line(ThinRule(78));
-  const bool online = SummaryStored(entry.onlineSummary);
-  if (online) file.Line(entry.onlineSummary);
-  if (!SummaryStored(entry.offlineSummary)) return;
-  file.Line(entry.offlineSummary);
-  if (!online) return;
-  file.Line(DoubleRule(36));
-  file.Line(FormatInteger(state.online + state.offline, "####,") + " Total Files, in Subject " +
-            std::to_string(state.subject));
 }
 
 // The grand totals in place of the board's totals line.
@@ -75,7 +50,7 @@ void PutClosingBlock(ListingFile& file, const ListTotals& totals) {
 
 void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line,
               LineClass lineClass, CopyState& state) {
-  Count(state, lineClass);
+  CountHeader(state, lineClass);
   switch (lineClass) {
     case LineClass::OnlineFile:
     case LineClass::OfflineFile:
@@ -85,8 +60,10 @@ void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line
       const int listed = std::min(tables.totals.subjectCount,
                                   static_cast<std::int32_t>(tables.subjects.size()));
       // File lines before the first header, or beyond the subjects read, have no entry.
-      if (IsFileLine(state.previous) && state.subject >= 1 && state.subject <= listed)
-        PutSubjectTotals(file, tables.subjects[static_cast<std::size_t>(state.subject - 1)], state);
+      if (IsFileLine(state.previous) && state.subject >= 1 && state.subject <= listed) {
+        const SubjectEntry& entry = tables.subjects[static_cast<std::size_t>(state.subject - 1)];
+        for (const std::string& totals : SubjectTotalsLines(entry, state.subject)) file.Line(totals);
+      }
       file.Line("");
       break;
     }
@@ -104,7 +81,7 @@ std::string ReadHeadLines(LineReader& reader, CopyState& state) {
   std::string title;
   std::string line;
   for (int n = 1; n <= kHeadLines && reader.ReadLine(line); ++n) {
-    Count(state, ClassifyLine(line));
+    CountHeader(state, ClassifyLine(line));
     if (n == kTitleLine) title = TrimBlanks(line);
   }
   return title;

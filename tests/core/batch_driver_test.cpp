@@ -7,6 +7,7 @@
 
 #include "core/startup.h"
 #include "core_rig.h"
+#include "listing/list_lines.h"
 #include "model/keys.h"
 #include "model/text_layout.h"
 
@@ -92,6 +93,30 @@ TEST_F(BatchTest, LowerCaseLettersAndABlankBeforeTheSlashWork) {
   for (const char* name : {"MASTER.$$$", "MASTBLT.SBJ", "MASTBLTG.SBJ", "MASTBLT.ULD", "MASTBLTG.ULD",
                            "MASTBLT.ULN", "MASTBLTG.ULN"})
     EXPECT_GT(std::filesystem::file_size(name), 0U) << name;
+}
+
+// Today is 12/22/26 and uploads count for 30 days. A date after tomorrow is a wrong one and
+// lists no upload; a blank in place of a leading zero reads as the zero.
+TEST_F(BatchTest, RecentUploadsEndTomorrowAndBlankPaddedDatesCount) {
+  MakeFile("MASTER.LST", CrLfFile({"Utilities",
+                                   FileLine("TODAY.ZIP", "100", "12/22/26", "Dated today"),
+                                   FileLine("TOMORROW.ZIP", "100", "12/23/26", "Dated tomorrow"),
+                                   FileLine("LATER.ZIP", "100", "12/24/26", "Dated the day after"),
+                                   FileLine("JUNK.ZIP", "100", "01/01/38", "A junk date, 2038"),
+                                   FileLine("PADDED.ZIP", "100", "12/ 3/26", "A blank for a zero"),
+                                   ""}));
+  EXPECT_EQ(Run("MASTER.LST /D"), 0);
+  const std::string uploads = ReadFile("MASTBLT.ULD");
+  for (const char* absent : {"LATER.ZIP", "JUNK.ZIP"})
+    EXPECT_EQ(uploads.find(absent), std::string::npos) << absent;
+  const std::size_t tomorrow = uploads.find("TOMORROW.ZIP");
+  const std::size_t today = uploads.find("TODAY.ZIP");
+  const std::size_t padded = uploads.find("PADDED.ZIP");
+  ASSERT_NE(padded, std::string::npos);
+  EXPECT_LT(tomorrow, today) << "newest first";
+  EXPECT_LT(today, padded);
+  EXPECT_EQ(state.tables.totals.onlineCount, 5) << "every file is still counted";
+  EXPECT_EQ(state.tables.totals.uploadCount, 3);
 }
 
 TEST_F(BatchTest, TheListIsFoundInAnyCase) {

@@ -42,6 +42,8 @@ TEST(ReaderPass, CountsASubjectAndStoresItsSummariesAtTheBlankLine) {
   EXPECT_EQ(s.title, FixedWidth("    1 - Utilities", 42));
   EXPECT_EQ(s.onlineSummary, "    3 Files, Using         600 Bytes");
   EXPECT_EQ(s.offlineSummary, std::string(36, ' '));
+  EXPECT_EQ(s.onlineFiles, 3);
+  EXPECT_EQ(s.offlineFiles, 0);
   EXPECT_EQ(rig.tables.uploads.size(), 300u);
   EXPECT_EQ(rig.tables.uploads[1].line, FixedWidth(lines[2], 80));
   EXPECT_EQ(rig.tables.uploads[1].nameKey, "B.ZIP   ");
@@ -93,21 +95,27 @@ TEST(ReaderPass, EachHeaderStartsTheSubjectCountsAgain) {
   EXPECT_EQ(rig.tables.totals.totalBytes, 340);
 }
 
-TEST(ReaderPass, EntersOnlyOnlineFilesDatedOnOrAfterTheCutoff) {
+// The rig's today is 07/15/90 and its cutoff 06/15/90. No file is uploaded after tomorrow: a
+// later date (01/01/38 reads as 2038) is counted but is no recent upload.
+TEST(ReaderPass, EntersOnlineFilesDatedFromTheCutoffToTomorrow) {
   ReaderRig rig;
   ASSERT_EQ(rig.Batch(CrLfFile({"Games", Online("BEFORE.ZIP", 1, "06/14/90"), Online("EXACT.ZIP", 2, "06/15/90"),
-                                Online("FUTURE.ZIP", 3, "01/01/99"), Online("BADDATE.ZIP", 4, "13/01/90"),
+                                Online("TODAY.ZIP", 3, "07/15/90"), Online("TOMORROW.ZIP", 4, "07/16/90"),
+                                Online("LATER.ZIP", 5, "07/17/90"), Online("JUNK.ZIP", 6, "01/01/38"),
+                                Online("BADDATE.ZIP", 7, "13/01/90"), Online("PADDED.ZIP", 8, " 7/ 1/90"),
                                 Offline("OFF.ZIP", "06/20/90"), ""})),
             ReadOutcome::Read);
   const ListTotals& t = rig.tables.totals;
-  EXPECT_EQ(t.fileCount, 5);
-  EXPECT_EQ(t.onlineCount, 4);
+  EXPECT_EQ(t.fileCount, 9);
+  EXPECT_EQ(t.onlineCount, 8);
   EXPECT_EQ(t.offlineCount, 1);
-  EXPECT_EQ(t.totalBytes, 10);
-  ASSERT_EQ(t.uploadCount, 2);
-  EXPECT_EQ(rig.tables.uploads[0].nameKey, "EXACT.ZI");
-  EXPECT_EQ(rig.tables.uploads[1].nameKey, "FUTURE.Z");
-  EXPECT_EQ(rig.tables.uploads[2].dayNumber, 0);
+  EXPECT_EQ(t.totalBytes, 36);
+  ASSERT_EQ(t.uploadCount, 4);
+  std::vector<std::string> names;
+  for (int n = 0; n < 4; ++n) names.push_back(rig.tables.uploads[static_cast<std::size_t>(n)].nameKey);
+  EXPECT_EQ(names, (std::vector<std::string>{"EXACT.ZI", "TODAY.ZI", "TOMORROW", "PADDED.Z"}));
+  EXPECT_EQ(rig.tables.uploads[3].dayNumber, DateToDayNumber("07/01/90")) << "a blank pads the month and day";
+  EXPECT_EQ(rig.tables.uploads[4].dayNumber, 0);
 }
 
 TEST(ReaderPass, TotalsLinesSetDatabaseBytesAndReadingGoesOn) {

@@ -18,6 +18,7 @@ class ReaderRig {
  public:
   ReaderRig() : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir.Root());
+    settings.todayDay = DateToDayNumber("07/15/90");
     settings.cutoffDay = DateToDayNumber("06/15/90");
     host.AttachScreen(screen);
   }

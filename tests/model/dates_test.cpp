@@ -55,6 +55,22 @@ TEST(DateToDayNumber, InvalidDates) {
   }
 }
 
+// Lists pad a month or a day with a blank in place of its leading zero. A blank in any other
+// place, or another character in the first place, keeps the date invalid.
+TEST(DateToDayNumber, ABlankInPlaceOfALeadingZeroReadsAsZero) {
+  const std::pair<const char*, const char*> padded[] = {
+      {" 5/10/85", "05/10/85"}, {"12/ 3/91", "12/03/91"}, {" 1/ 1/80", "01/01/80"},
+      {" 5-10-85", "05-10-85"}, {" 2/29/1984", "02/29/1984"}};
+  for (const auto& [text, zeroed] : padded) {
+    EXPECT_NE(DateToDayNumber(zeroed), kInvalidDay) << zeroed;
+    EXPECT_EQ(DateToDayNumber(text), DateToDayNumber(zeroed)) << '"' << text << '"';
+  }
+  EXPECT_EQ(DateToDayNumber(" 1/ 1/80"), 1);
+  const char* invalid[] = {"5 /10/85", "12/3 /91", "05/10/ 5", "05/10/8 ", " 0/10/85", "	5/10/85",
+                           "_5/10/85", "12/	3/91", "  /10/85", "12/  /91"};
+  for (const char* text : invalid) EXPECT_EQ(DateToDayNumber(text), kInvalidDay) << '"' << text << '"';
+}
+
 // MM/DD/YY, the form of every master-list date, is read on a path of its own; the same date
 // with dashes takes the general one. Both must agree on every month, day and year, limits
 // and invalid values included.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,54 @@ TEST_F(NewList, ASubjectOf1200OnlineAnd3OfflineFilesGetsBothSummariesAndTheTotal
   ASSERT_GE(written.size(), totals.size());
   EXPECT_EQ(std::vector<std::string>(written.end() - 6, written.end()), totals);
   EXPECT_EQ(written[written.size() - 7], FileLine("G2.ZIP", "OFFLINE", "01/01/94", "Gone"));
+}
+
+// The file total under a subject is the sum of the two counts its stored summaries show, in
+// every block of a subject split by blank lines, and with file lines among the head lines
+// that are read but not copied.
+TEST_F(NewList, TheFileTotalIsTheSumOfTheSubjectsStoredSummaries) {
+  auto online = [](const std::string& name) { return FileLine(name, "10", "01/01/94", "On line"); };
+  auto offline = [](const std::string& name) { return FileLine(name, "OFFLINE", "01/01/94", "Off line"); };
+  const std::string filler(40, '-');  // an other line
+  const std::string title = "        Master List of the Test Board Files";  // too long for a header
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> totals;  // the lines of every totals block, in order
+  };
+  const std::vector<std::string> split = {ThinRule(78), "    3 Files, Using          30 Bytes",
+                                          "    2 Files, OFF-LINE, Using 0 Bytes", DoubleRule(36),
+                                          "    5 Total Files, in Subject 1"};
+  std::vector<std::string> splitTwice = split;
+  splitTwice.insert(splitTwice.end(), split.begin(), split.end());
+  const std::vector<Case> cases = {
+      {"groups split by blank lines",
+       {"", "", "", "", "", title, "", "", "Split", online("A.ZIP"), online("B.ZIP"), offline("C.ZIP"), "",
+        online("D.ZIP"), offline("E.ZIP"), ""},
+       splitTwice},
+      {"file lines among the head lines",
+       {"Uploads", online("A.ZIP"), offline("B.ZIP"), filler, filler, title, filler, filler, online("C.ZIP"),
+        offline("D.ZIP"), ""},
+       {ThinRule(78), "    2 Files, Using          20 Bytes", "    2 Files, OFF-LINE, Using 0 Bytes",
+        DoubleRule(36), "    4 Total Files, in Subject 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadList(CrLfFile(c.lines));
+    ASSERT_TRUE(Batch().written);
+    const std::vector<std::string> written = Lines(ReadFile("MASTER.$$$"));
+    // The totals blocks stand in the copied body, after the listing head's first line.
+    const auto body = std::find(written.begin(), written.end(), " " + DoubleRule(78));
+    ASSERT_NE(body, written.end());
+    std::vector<std::string> totals;
+    bool inBlock = false;
+    for (auto line = body; line != written.end(); ++line) {
+      if (*line == ThinRule(78)) inBlock = true;
+      if (line->empty()) inBlock = false;
+      if (inBlock) totals.push_back(*line);
+    }
+    EXPECT_EQ(totals, c.totals);
+  }
 }
 
 struct ShortCase {

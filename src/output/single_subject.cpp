@@ -1,4 +1,4 @@
-#include "listing/single_subject.h"
+#include "output/single_subject.h"
 
 #include <cstdio>
 #include <optional>
@@ -6,11 +6,10 @@
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/progress.h"
-#include "listing/subject_summary.h"
 #include "model/keys.h"
-#include "model/number_format.h"
-#include "platform/output_file.h"
 #include "model/text_layout.h"
+#include "output/subject_totals.h"
+#include "platform/output_file.h"
 #include "ui/prompts.h"
 
 namespace catalox {
@@ -24,14 +23,6 @@ constexpr int kSpinnerColour = 116;
 void ShowBox(SingleSubjectContext& c, int window, int top, std::string_view text, int frame,
              int colour) {
   ShowMessageWindow(c.windows, c.screen, window, MessageBox(top, text), frame, text, colour);
-}
-
-// The count at the start of a summary ("1,200 Files, ..." -> 1200).
-std::int64_t SummaryCount(const std::string& summary) {
-  std::string digits;
-  for (char ch : summary.substr(0, 5))
-    if (ch != ',') digits += ch;
-  return RoundHalfEven(NumberReadFrom(digits));
 }
 
 std::vector<std::string> SubjectMenu(const ListTables& tables) {
@@ -132,21 +123,8 @@ class ListingWriter {
     return false;
   }
 
-  // The rule and the summaries that the reading stored; a summary never stored is left out
-  // like one of blanks.
   void WriteTotals() {
-    const SubjectEntry& entry = Entry();
-    file_.WriteLine(ThinRule(78));
-    const bool online = SummaryStored(entry.onlineSummary);
-    if (online) file_.WriteLine(entry.onlineSummary);
-    if (!SummaryStored(entry.offlineSummary)) return;
-    file_.WriteLine(entry.offlineSummary);
-    if (!online) return;
-    file_.WriteLine(DoubleRule(36));
-    const std::int64_t files =
-        SummaryCount(entry.onlineSummary) + SummaryCount(entry.offlineSummary);
-    file_.WriteLine(FormatInteger(files, "####,") + " Total Files, in Subject " +
-                    std::to_string(subject_));
+    for (const std::string& line : SubjectTotalsLines(Entry(), subject_)) file_.WriteLine(line);
   }
 
   const SubjectEntry& Entry() const {

@@ -1,6 +1,6 @@
 // The single-subject listing: its name, its totals, and every way a subject can fail to give
 // one, each read from a list in a temporary directory first.
-#include "listing/single_subject.h"
+#include "output/single_subject.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,23 @@ TEST_F(SingleSubjectTest, TheTotalsFollowTheKindsOfFilesInTheSubject) {
   EXPECT_EQ(large.back(), "1,203 Total Files, in Subject 4");
   EXPECT_EQ(Listing(1).substr(0, Online("A.ZIP", 100).size()), Online("A.ZIP", 100))
       << "the line after the header comes first";
+}
+
+// Its summaries show 10,000 files through "####," with the overflow mark; the total is still
+// the sum of the subject's two counts, shown through the same mask.
+TEST_F(SingleSubjectTest, ASubjectOfTenThousandFilesOrMoreGetsItsExactTotal) {
+  std::vector<std::string> lines = {"Huge"};
+  for (int i = 0; i < 10000; ++i) lines.push_back(Online("H" + std::to_string(i) + ".ZIP", 1));
+  for (int i = 0; i < 25; ++i) lines.push_back(Offline("O" + std::to_string(i) + ".ZIP"));
+  lines.push_back("");
+  Read(lines);
+  Pick(1);
+  const std::vector<std::string> body = Body(1);
+  ASSERT_GE(body.size(), 5U);
+  EXPECT_EQ(std::vector<std::string>(body.end() - 5, body.end()),
+            (std::vector<std::string>{kRule, "%,000 Files, Using      10,000 Bytes",
+                                      "   25 Files, OFF-LINE, Using 0 Bytes", std::string(36, '\xCD'),
+                                      "%,025 Total Files, in Subject 1"}));
 }
 
 TEST_F(SingleSubjectTest, SubjectsAreFoundByTheirNumberNotByTheirName) {
