@@ -144,12 +144,14 @@ void ShowBatchHeader(ProgramState& state) {
 
 void RunBatch(ProgramState& state) {
   ShowBatchHeader(state);
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  if (state.startStatus != 0) {
+  std::optional<Settings> settings =
+      ReadConfiguration(state.screen, state.host, state.windows, ConfigurationMode::Batch);
+  if (!settings) {
     state.exitStatus = 1;
     EndAfterConfigurationError(state);
     return;
   }
+  state.settings = std::move(*settings);
   state.listFileName = std::string(TrimBlanks(state.params.empty() ? "" : state.params[0]));
   const bool done = ReadListForBatch(state) && RunBatchActions(state);
   state.exitStatus = done ? 0 : 1;

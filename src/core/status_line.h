@@ -17,7 +17,10 @@ void ShowClock(ProgramState& state);
 void ArmClock(ProgramState& state);
 void StopClock(ProgramState& state);
 
-// Opens window 1 over rows 3-6, columns 10-71 and shows the list's totals in it; sets
+// The window that holds the statistics panel.
+inline constexpr int kStatisticsWindowNumber = 1;
+
+// Opens the statistics window over rows 3-6, columns 10-71 and shows the list's totals in it; sets
 // statsWindowOpen.
 void ShowStatistics(ProgramState& state);
 
