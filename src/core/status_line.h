@@ -9,7 +9,7 @@
 namespace catalox {
 
 // The time of day at row 1, column 71 and the short date at row 1, column 3, both in
-// attribute 112; only those 16 cells change, the cursor stays where it is.
+// the status colour; only those 16 cells change, the cursor stays where it is.
 void ShowClock(TextScreen& screen, const DateTime& now);
 void ShowClock(ProgramState& state);
 
