@@ -82,12 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (keyboard) host.QueueKeys({"x", keys::Enter, keys::Esc});
   ProgramState state(host);
   const TextScreen before = state.screen;
-  ReadConfiguration(state, mode);
+  const std::optional<Settings> settings =
+      ReadConfiguration(state.screen, state.host, state.windows, mode);
 
   const bool complete = lines.size() == kConfigurationLines;
-  Check(state.startStatus == (complete ? 0 : 1), "the reading succeeds exactly with six lines");
-  if (complete) {
-    CheckSettings(state.settings, lines);
+  Check(settings.has_value() == complete, "the reading succeeds exactly with six lines");
+  if (settings) {
+    CheckSettings(*settings, lines);
   } else if (keyboard) {
     Check(host.PendingKeys() == 0, "the error window waits for Esc");
     Check(SameRows(state.screen, before, 1, kScreenRows - 1), "Esc closes the error window");

@@ -1,8 +1,8 @@
-// TEXTIN driven by arbitrary keys on the scripted host: arbitrary starting texts, field
-// widths, places, options and lock states.
+// The text field driven by arbitrary keys on the scripted host: arbitrary starting texts,
+// field widths, places, options and lock states.
 //
-// Checked: the exit code is one of the three; a field that cannot be shown, or a text too
-// long for it, leaves text and screen alone; otherwise the text comes back exactly as wide
+// Checked: a field that cannot be shown, or a text too long for it, leaves text and screen
+// alone and says why it ended; otherwise the text comes back exactly as wide
 // as the field, the field's cells show it, and nothing outside the field (but the lock
 // indicators) is written.
 #include <string>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int row = input.Between(1, 25);
   const int column = input.Between(1, 80);
   const int colour = input.Byte();
-  std::string text(input.Take(input.Between(0, 90)));
+  const std::string original(input.Take(input.Between(0, 90)));
   const std::vector<std::string> keys = KeysFromBytes(input.Rest());
 
   ScriptedHost host;
@@ -55,18 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FillScreen(screen);
   MoveCursor(screen, row, column);
   const TextScreen before = screen;
-  const std::string original = text;
-  CapNumState locks;
-  int exitCode = -1;
-  TEXTIN(locks, screen, host, text, maxLen, (flags & 1) != 0, (flags & 2) != 0, exitCode, colour);
-
-  Check(exitCode == kFieldAccepted || exitCode == kFieldBackedOut || exitCode == kFieldCancelled,
-        "the exit code is one of the three");
+  LockIndicators locks;
+  TextField field(screen, host, locks,
+                  {.width = maxLen, .colour = colour, .digitsOnly = (flags & 1) != 0,
+                   .upperCase = (flags & 2) != 0});
+  const FieldResult result = field.Edit(original);
+  const std::string& text = result.text;
   const bool fits = maxLen >= 1 && column + maxLen <= kScreenColumns;
   if (!fits || original.size() > static_cast<std::size_t>(maxLen)) {
     Check(text == original, "a field not shown leaves the text alone");
     Check(screen.cells == before.cells, "a field not shown writes nothing");
-    Check(exitCode == (fits ? kFieldAccepted : kFieldCancelled), "a field not shown says why");
+    Check(result.exit == (fits ? FieldExit::Accepted : FieldExit::Cancelled),
+          "a field not shown says why");
     return 0;
   }
   Check(text.size() == static_cast<std::size_t>(maxLen), "the text is exactly as wide as the field");

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/configuration.h"
-#include "core/startup.h"
+#include "core/program_titles.h"
 #include "listing/master_list_reader.h"
 #include "output/writer_presentation.h"
 #include "output/writers.h"
 #include "platform/output_file.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 #include "ui/prompts.h"
 
 namespace catalox {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kListErrorRow = 13;
 constexpr int kListErrorColour = 15;
-constexpr int kCompletedColour = 112;
 constexpr int kBadFilename = 64;
 
 // A message about the list on row 13, centred.
@@ -102,7 +102,7 @@ bool RunBatchActions(ProgramState& state) {
   }
   MakeRoom(state.screen, batchRow, 1);
   const std::string completed = " File Processing Completed! ";
-  PrintAt(state.screen, completed, batchRow, CentreColumn(completed) - 1, kCompletedColour);
+  PrintAt(state.screen, completed, batchRow, CentreColumn(completed) - 1, kStatusColour);
   return allWritten;
 }
 
@@ -144,12 +144,14 @@ void ShowBatchHeader(ProgramState& state) {
 
 void RunBatch(ProgramState& state) {
   ShowBatchHeader(state);
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  if (state.startStatus != 0) {
+  std::optional<Settings> settings =
+      ReadConfiguration(state.screen, state.host, state.windows, ConfigurationMode::Batch);
+  if (!settings) {
     state.exitStatus = 1;
     EndAfterConfigurationError(state);
     return;
   }
+  state.settings = std::move(*settings);
   state.listFileName = std::string(TrimBlanks(state.params.empty() ? "" : state.params[0]));
   const bool done = ReadListForBatch(state) && RunBatchActions(state);
   state.exitStatus = done ? 0 : 1;

@@ -82,12 +82,14 @@ ConfigurationRead ReadConfigurationFile() {
 
 // The error window with the blinking text and the Esc prompt; waits for Esc when an
 // operator can press it, then puts the screen back.
-void ShowConfigurationError(ProgramState& state, std::string_view text) {
-  ShowErrorWindow(state.windows, state.screen, 2, 11, text);
-  ShowStatusText(state.screen, "Error with Configuration File!   Press <ESC> to Exit...");
-  if (!state.host.HasKeyboard()) return;
-  WaitForKey(state.host, keys::Esc);
-  CloseWindow(state.windows, state.screen, 2);
+void ShowConfigurationError(TextScreen& screen, Host& host, WindowStack& windows,
+                            std::string_view text) {
+  constexpr int kErrorWindow = 2;
+  ShowErrorWindow(windows, screen, kErrorWindow, 11, text);
+  ShowStatusText(screen, "Error with Configuration File!   Press <ESC> to Exit...");
+  if (!host.HasKeyboard()) return;
+  WaitForKey(host, keys::Esc);
+  windows.Close(screen, kErrorWindow);
 }
 
 // Today as MM-DD-YYYY, the form the day-number routine takes for the system date.
@@ -130,24 +132,24 @@ void DeriveSettingNumbers(Settings& settings, const DateTime& today) {
   settings.cutoffDay = settings.todayDay - settings.uploadDays;
 }
 
-void ReadConfiguration(ProgramState& state, ConfigurationMode mode) {
+std::optional<Settings> ReadConfiguration(TextScreen& screen, Host& host, WindowStack& windows,
+                                          ConfigurationMode mode) {
   if (mode == ConfigurationMode::Interactive)
-    ShowStatusText(state.screen, "Reading Configuration File...");
+    ShowStatusText(screen, "Reading Configuration File...");
   ConfigurationRead read = ReadConfigurationFile();
   if (!read.errorText.empty()) {
-    ShowConfigurationError(state, read.errorText);
-    state.startStatus = 1;
-    return;
+    ShowConfigurationError(screen, host, windows, read.errorText);
+    return std::nullopt;
   }
-  Settings& s = state.settings;
+  Settings s;
   s.headerLine1 = std::move(read.lines[0]);
   s.headerLine2 = std::move(read.lines[1]);
   s.fileSpecDefault = std::move(read.lines[2]);
   s.listNameDefault = std::move(read.lines[3]);
   s.uploadDaysText = std::move(read.lines[4]);
   s.readDelayText = std::move(read.lines[5]);
-  DeriveSettingNumbers(s, state.host.Now());
-  state.startStatus = 0;
+  DeriveSettingNumbers(s, host.Now());
+  return s;
 }
 
 }  // namespace catalox

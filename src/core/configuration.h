@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program_state.h"
 #include "listing/list_model.h"
 #include "model/host.h"
+#include "model/text_screen.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
@@ -28,12 +29,12 @@ std::int32_t SettingNumber(std::string_view text);
 // uploadDays, readDelayTicks, todayDay (today as MM-DD-YYYY) and cutoffDay.
 void DeriveSettingNumbers(Settings& settings, const DateTime& today);
 
-// Reads KRB11.CNF from the working directory into state.settings and derives the numbers;
-// state.startStatus is 0 then. When the file is missing, unreadable or short, the error
-// window and the status row say so, the run waits for Esc (only with a keyboard, and not
-// once a stop is requested), and state.startStatus is 1. In interactive mode the status
-// row first shows that the file is being read. Without a keyboard the error stays on the
-// screen, so that the run's last screen tells why it ended.
-void ReadConfiguration(ProgramState& state, ConfigurationMode mode);
+// Reads KRB11.CNF from the working directory and derives the numbers. When the file is
+// missing, unreadable or short, the error window and the status row say so, the run waits
+// for Esc (only with a keyboard, and not once a stop is requested), and nothing is returned.
+// In interactive mode the status row first shows that the file is being read. Without a
+// keyboard the error stays on the screen, so that the run's last screen tells why it ended.
+std::optional<Settings> ReadConfiguration(TextScreen& screen, Host& host, WindowStack& windows,
+                                          ConfigurationMode mode);
 
 }  // namespace catalox

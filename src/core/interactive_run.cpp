@@ -1,48 +1,25 @@
 #include "core/interactive_run.h"
 
 #include "core/configuration.h"
+#include "core/file_selection.h"
 #include "core/status_line.h"
-#include "listing/file_selection.h"
 #include "listing/master_list_reader.h"
 #include "output/single_subject.h"
 #include "output/writers.h"
 #include "model/keys.h"
 #include "platform/output_file.h"
 #include "model/text_layout.h"
+#include "ui/main_menu.h"
 #include "ui/prompts.h"
+#include "ui/vertical_menu.h"
 
 namespace catalox {
 namespace {
 
-enum MenuItem : int {
-  NewFileList = 1,
-  UploadsByDate = 3,
-  UploadsByName = 4,
-  SingleSubject = 6,
-  SubjectsList = 8,
-  SelectNewList = 10,
-  QuitToDos = 12,
-};
-
-const char* ItemDescription(int item) {
-  switch (item) {
-    case NewFileList: return "Writes New Master List to Disk";
-    case UploadsByDate: return "Creates Uploads BLT's sorted by Date";
-    case UploadsByName: return "Creates Uploads BLT's sorted by Name";
-    case SingleSubject: return "Displays Single Subject Menu";
-    case SubjectsList: return "Creates Subject Totals BLT's";
-    case SelectNewList: return "Select a different List File to Process";
-    case QuitToDos: return "Quit Program and Return to DOS";
-    default: return nullptr;
-  }
-}
-
-// The list in use before a selection: a chosen list that cannot be read leaves it in use.
-struct ListInUse {
-  std::string listFileName;
-  std::string currentListName;
-  int listState;
-};
+constexpr int kMainMenuWidth = 15;
+constexpr int kMainMenuLowestRow = 22;
+constexpr int kDescriptionEnd = 59;  // the description's columns on the status row
+constexpr int kListErrorWindow = 2;
 
 enum class ReadResult { Read, Failed, Stopped };
 
@@ -70,47 +47,52 @@ ReadResult ReadChosenList(ProgramState& s) {
     s.tables = std::move(fresh);
     return ReadResult::Read;
   }
-  ShowErrorWindow(s.windows, s.screen, 2, 11, failure);
+  ShowErrorWindow(s.windows, s.screen, kListErrorWindow, 11, failure);
   ShowStatusText(s.screen, "List not used!   Press <Enter> to continue...");
   WaitForEnter(s.host);
-  CloseWindow(s.windows, s.screen, 2);
+  s.windows.Close(s.screen, kListErrorWindow);
   return ReadResult::Failed;
 }
 
-// Chooses a list and reads it when a new one was chosen, then shows the statistics of the
-// list in use; false when the run is to end.
+// Chooses a list and reads it, then shows the statistics of the list in use; a chosen list
+// that cannot be read leaves the one before in use. False when the run is to end: the first
+// selection was cancelled, or the program was asked to stop.
 bool ChooseAndRead(ProgramState& s) {
   for (bool afterFailure = false;; afterFailure = true) {
-    const ListInUse before{s.listFileName, s.currentListName, s.listState};
-    SelectionContext selection{s.screen,       s.host,      s.windows,     s.menu,
-                               s.locks,        s.settings,  s.menuColours, s.commandLine,
-                               s.listFileName, s.listState, s.pickIndex,   afterFailure};
-    SelectInputFile(selection, s.currentListName, s.startStatus);
-    if (s.startStatus == 2 || s.host.StopRequested()) return false;
-    if (s.listState != NewListChosen) break;
+    const std::string before = s.listFileName;
+    SelectionContext selection{s.screen,   s.host,        s.windows,     s.locks,
+                               s.settings, s.menuColours, s.commandLine, s.pickIndex};
+    const SelectionStart start{
+        before.empty() ? std::nullopt : std::optional<std::string>(before), afterFailure};
+    const std::optional<std::string> chosen = SelectListFile(selection, start);
+    if (s.host.StopRequested() || (!chosen && before.empty())) return false;
+    if (!chosen) break;
+    s.listFileName = *chosen;
     const ReadResult read = ReadChosenList(s);
     if (read == ReadResult::Stopped) return false;
     if (read == ReadResult::Read) break;
-    s.listFileName = before.listFileName;
-    s.currentListName = before.currentListName;
-    s.listState = before.listState;
+    s.listFileName = before;
   }
   ShowStatistics(s);
   return true;
 }
 
-void RunAction(ProgramState& s, int item) {
+void RunAction(ProgramState& s, MainAction action) {
   WriterContext writers{s.screen, s.host,         s.windows,    s.settings,
                         s.tables, s.listFileName, s.spinnerTick};
-  switch (item) {
-    case NewFileList: WriteNewListInteractive(writers); break;
-    case UploadsByDate: WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate); break;
-    case UploadsByName: WriteUploadBulletinsInteractive(writers, UploadOrder::ByName); break;
-    case SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
-    case SingleSubject: {
-      SingleSubjectContext single{s.screen,     s.host,   s.windows,      s.menu,
-                                  s.settings,   s.tables, s.listFileName, s.subjectMenuColours,
-                                  s.spinnerTick};
+  switch (action) {
+    case MainAction::NewFileList: WriteNewListInteractive(writers); break;
+    case MainAction::UploadsByDate:
+      WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate);
+      break;
+    case MainAction::UploadsByName:
+      WriteUploadBulletinsInteractive(writers, UploadOrder::ByName);
+      break;
+    case MainAction::SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
+    case MainAction::SingleSubject: {
+      SingleSubjectContext single{s.screen,   s.host,         s.windows,
+                                  s.settings, s.tables,       s.listFileName,
+                                  s.subjectMenuColours,       s.spinnerTick};
       WriteSingleSubject(single);
       break;
     }
@@ -118,41 +100,46 @@ void RunAction(ProgramState& s, int item) {
   }
 }
 
-// The menu's item and protocol state, kept from one pass to the next.
+// The main menu between two passes: the highlighted row, and the row whose description
+// stands on the status row (none after a pass, so that the next one writes it anew).
 struct MainMenu {
-  std::vector<std::string> items = MainMenuItems();
   int choice = 0;
-  int action = kMenuDraw;
+  int describedRow = 0;
 };
 
+// Writes the description of the row on the status row unless it is already there.
+void ShowDescription(TextScreen& screen, MainMenu& menu) {
+  if (menu.choice == menu.describedRow) return;
+  if (const std::optional<MainAction> action = MainActionAt(menu.choice))
+    ShowStatusText(screen, MainActionDescription(*action), kDescriptionEnd);
+  menu.describedRow = menu.choice;
+}
+
 // One pass of the main menu, from drawing it to its removal: the highlight's description
-// follows it on the status row while the clock runs. Gives the chosen item; Esc is item 12.
-int MenuPass(ProgramState& s, MainMenu& menu) {
+// follows it on the status row while the clock runs. Gives the chosen action; Esc quits.
+MainAction MenuPass(ProgramState& s, MainMenu& menu) {
   ShowStatusText(s.screen, "");
   ShowKeyHelp(s.screen);
   ShowCursor(s.screen, false);
   MoveCursor(s.screen, 8, CentreColumn("Uploads by  Date") - 1);
-  std::string key;
+  VerticalMenu widget(s.screen, s.host, MainMenuItems(), kMainMenuWidth, s.menuColours,
+                      kMainMenuLowestRow);
+  widget.Draw(menu.choice);
+  MenuState state = MenuState::Open;
   do {
-    int maxRow = 22;
-    VERTMENU(s.menu, s.screen, s.host, menu.items, menu.choice, 15, maxRow, key, menu.action,
-             s.menuColours);
+    state = widget.Poll();
     ShowCursor(s.screen, false);
-    if (key == keys::Esc) menu.choice = QuitToDos;
-    ShowItemDescription(s.screen, menu.choice, s.describedItem);
-  } while (menu.action != kMenuChosen && !s.host.StopRequested());
-  int maxRow = 20;
-  int remove = kMenuRemove;
-  std::string ignored;
-  VERTMENU(s.menu, s.screen, s.host, menu.items, menu.choice, 15, maxRow, ignored, remove,
-           s.menuColours);
-  s.describedItem = -1;
-  return menu.choice;
+    menu.choice = state == MenuState::Escaped ? MainMenuRow(MainAction::Quit) : widget.Choice();
+    ShowDescription(s.screen, menu);
+  } while (state == MenuState::Open && !s.host.StopRequested());
+  widget.Remove();
+  menu.describedRow = -1;
+  return MainActionAt(menu.choice).value_or(MainAction::Quit);
 }
 
 void CloseStatistics(ProgramState& s) {
   if (!s.statsWindowOpen) return;
-  CloseWindow(s.windows, s.screen, 1);
+  s.windows.Close(s.screen, kStatisticsWindowNumber);
   s.statsWindowOpen = false;
 }
 
@@ -165,47 +152,27 @@ void EndRun(ProgramState& s) {
 
 }  // namespace
 
-std::vector<std::string> MainMenuItems() {
-  return {"New File List",
-          "-",
-          "Uploads by Date",
-          "Uploads by Name",
-          "-",
-          "Single Subject",
-          "-",
-          "Subjects List",
-          "-",
-          "Select New List",
-          "-",
-          "Quit to DOS"};
-}
-
-void ShowItemDescription(TextScreen& screen, int item, int& describedItem) {
-  if (item == describedItem) return;
-  if (const char* text = ItemDescription(item)) ShowStatusText(screen, text, 59);
-  describedItem = item;
-}
-
 void RunInteractive(ProgramState& s) {
   ArmClock(s);
-  ReadConfiguration(s, ConfigurationMode::Interactive);
-  if (s.startStatus != 0) {
+  std::optional<Settings> settings =
+      ReadConfiguration(s.screen, s.host, s.windows, ConfigurationMode::Interactive);
+  if (!settings) {
     s.exitStatus = 1;
     EndRun(s);
     return;
   }
+  s.settings = std::move(*settings);
   MainMenu menu;
   bool running = ChooseAndRead(s);
   while (running && !s.host.StopRequested()) {
-    const int item = MenuPass(s, menu);
-    if (item == QuitToDos || s.host.StopRequested()) break;
-    if (item == SelectNewList) {
+    const MainAction action = MenuPass(s, menu);
+    if (action == MainAction::Quit || s.host.StopRequested()) break;
+    if (action == MainAction::SelectNewList) {
       CloseStatistics(s);
       running = ChooseAndRead(s);
       menu.choice = 0;
-      menu.action = kMenuDraw;
     } else {
-      RunAction(s, item);
+      RunAction(s, action);
     }
   }
   EndRun(s);

@@ -10,8 +10,7 @@
 #include "model/text_screen.h"
 #include "ui/colour_scheme.h"
 #include "ui/lock_indicators.h"
-#include "ui/vertical_menu.h"
-#include "ui/window_manager.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
@@ -22,7 +21,7 @@ struct ProgramState {
 
   Host& host;
   TextScreen screen;
-  WindowManager windows;
+  WindowStack windows;
   Settings settings;
   ListTables tables;
 
@@ -33,16 +32,11 @@ struct ProgramState {
 
   std::string commandLine;          // the command tail, in capitals
   std::vector<std::string> params;  // the tail split at "/" (batch mode)
-  std::string listFileName;         // the master list in use
-  std::string currentListName;
-  int listState = 0;
-  int startStatus = 0;
+  std::string listFileName;         // the master list in use; empty before the first
   int spinnerTick = 0;
-  bool statsWindowOpen = false;  // window 1 holds the statistics panel
-  int describedItem = 0;         // the menu item whose description stands on row 25
+  bool statsWindowOpen = false;  // the statistics window holds the panel
   int pickIndex = 0;             // the file pick list's highlight, kept between selections
-  VertMenuState menu;            // the one menu open at a time
-  CapNumState locks;             // the lock indicators last shown
+  LockIndicators locks;          // the lock indicators last shown
 
   int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure
 };

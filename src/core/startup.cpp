@@ -4,6 +4,7 @@
 #include "core/command_tail.h"
 #include "core/interactive_run.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 
@@ -14,20 +15,20 @@ bool IsColourDisplay(int displayType) {
 void ChooseColourSchemes(ProgramState& state) {
   if (state.colourDisplay) {
     state.menuColours = {9, 15, 79};
-    state.subjectMenuColours = {9, 14, 112};
+    state.subjectMenuColours = {9, 14, kStatusColour};
   } else {
-    state.menuColours = {112, 112, 15};
-    state.subjectMenuColours = {112, 112, 15};
+    state.menuColours = {kStatusColour, kStatusColour, 15};
+    state.subjectMenuColours = {kStatusColour, kStatusColour, 15};
   }
 }
 
 void DrawBackdrop(ProgramState& state) {
   TextScreen& s = state.screen;
   const DateTime now = state.host.Now();
-  PrintAt(s, std::string(80, ' '), 1, 1, 112);
-  PrintAt(s, ShortDate(now), 1, 3, 112);
-  PrintAt(s, TimeOfDay(now), 1, 71, 112);
-  PrintAt(s, std::string(80, ' '), 25, 1, 112);
+  PrintAt(s, std::string(80, ' '), 1, 1, kStatusColour);
+  PrintAt(s, ShortDate(now), 1, 3, kStatusColour);
+  PrintAt(s, TimeOfDay(now), 1, 71, kStatusColour);
+  PrintAt(s, std::string(80, ' '), 25, 1, kStatusColour);
   PrintAt(s, std::string(23 * 80, '\xB1'), 2, 1, 7);
   PrintAt(s, kInteractiveTitle, 1, CentreColumn(kInteractiveTitle), 116);
   PrintAt(s, kMakerNotice, 2, CentreColumn(kMakerNotice), 120);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/program_titles.h"
 
 namespace catalox {
 
@@ -18,8 +19,5 @@ void ChooseColourSchemes(ProgramState& state);
 // The interactive backdrop: top bar with date, title and time, the shaded work area, the
 // status row and the maker's notice line.
 void DrawBackdrop(ProgramState& state);
-
-inline constexpr const char* kInteractiveTitle = " Catalox  v1.1";
-inline constexpr const char* kMakerNotice = " Catalox board tools for Linux ";
 
 }  // namespace catalox

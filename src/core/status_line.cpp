@@ -2,11 +2,11 @@
 
 #include "model/number_format.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 namespace {
 
-constexpr int kTopBarColour = 112;
 constexpr Rect kStatisticsWindow{3, 10, 6, 71};
 constexpr int kStatisticsFrame = 13;
 constexpr int kLabelColour = 10;
@@ -17,8 +17,8 @@ constexpr int kOnlineFigureColour = 15;
 }  // namespace
 
 void ShowClock(TextScreen& screen, const DateTime& now) {
-  PrintAt(screen, TimeOfDay(now), 1, 71, kTopBarColour);
-  PrintAt(screen, ShortDate(now), 1, 3, kTopBarColour);
+  PrintAt(screen, TimeOfDay(now), 1, 71, kStatusColour);
+  PrintAt(screen, ShortDate(now), 1, 3, kStatusColour);
 }
 
 void ShowClock(ProgramState& state) { ShowClock(state.screen, state.host.Now()); }
@@ -33,7 +33,7 @@ void ShowStatistics(ProgramState& state) {
   TextScreen& s = state.screen;
   const ListTotals& t = state.tables.totals;
   ShowCursor(s, false);
-  OpenWindow(state.windows, s, 1, kStatisticsWindow, kStatisticsFrame);
+  state.windows.Open(s, kStatisticsWindowNumber, kStatisticsWindow, kStatisticsFrame);
   state.statsWindowOpen = true;
   PrintAt(s, "Subjects: ", 4, 13, kLabelColour);
   PrintAt(s, FormatInteger(t.subjectCount, "####,"), 4, 23, kCountColour);

@@ -9,7 +9,7 @@
 namespace catalox {
 
 // The time of day at row 1, column 71 and the short date at row 1, column 3, both in
-// attribute 112; only those 16 cells change, the cursor stays where it is.
+// the status colour; only those 16 cells change, the cursor stays where it is.
 void ShowClock(TextScreen& screen, const DateTime& now);
 void ShowClock(ProgramState& state);
 
@@ -17,7 +17,10 @@ void ShowClock(ProgramState& state);
 void ArmClock(ProgramState& state);
 void StopClock(ProgramState& state);
 
-// Opens window 1 over rows 3-6, columns 10-71 and shows the list's totals in it; sets
+// The window that holds the statistics panel.
+inline constexpr int kStatisticsWindowNumber = 1;
+
+// Opens the statistics window over rows 3-6, columns 10-71 and shows the list's totals in it; sets
 // statsWindowOpen.
 void ShowStatistics(ProgramState& state);
 

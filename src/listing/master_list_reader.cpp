@@ -64,8 +64,8 @@ class BatchView : public PassObserver {
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
 
-void DrawDashboard(TextScreen& screen, WindowManager& windows) {
-  OpenWindow(windows, screen, 1, kDashboardWindow, 13);
+void DrawDashboard(TextScreen& screen, WindowStack& windows) {
+  windows.Open(screen, 1, kDashboardWindow, 13);
   PrintAt(screen, "Subject:", 4, 13, 14);
   PrintAt(screen, "Name:", 4, 31, 14);
   PrintAt(screen, " File Size:", 5, 13, 14);
@@ -75,7 +75,7 @@ void DrawDashboard(TextScreen& screen, WindowManager& windows) {
   PrintAt(screen, "Total Bytes:", 6, 43, 9);
   PrintAt(screen, "ONLine Files:", 7, 43, 10);
   ShowStatusText(screen, "Reading line:");
-  OpenWindow(windows, screen, 2, kFileViewWindow, 9);
+  windows.Open(screen, 2, kFileViewWindow, 9);
   PrintAt(screen, "[" + std::string(35, ' ') + "]", 10, 3, 12);
 }
 
@@ -262,8 +262,8 @@ ReadOutcome ReadMasterListInteractive(ReadContext& context, DosError& error) {
     ShowClosingReport(screen, view.LineCount(), elapsed);
     WaitForEnter(context.host);
   }
-  CloseWindow(context.windows, screen, 2);
-  CloseWindow(context.windows, screen, 1);
+  context.windows.Close(screen, 2);
+  context.windows.Close(screen, 1);
   return OutcomeOf(end, reader, error);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "model/host.h"
 #include "model/text_screen.h"
-#include "ui/window_manager.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
@@ -16,7 +16,7 @@ namespace catalox {
 struct ReadContext {
   TextScreen& screen;
   Host& host;
-  WindowManager& windows;
+  WindowStack& windows;
   ListTables& tables;
   const Settings& settings;     // cutoffDay, todayDay and readDelayTicks
   const std::string& listFileName;

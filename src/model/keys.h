@@ -14,22 +14,45 @@ inline std::string Extended(unsigned char scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-inline const std::string ShiftTab = Extended(15);
-inline const std::string Up = Extended(72);
-inline const std::string Down = Extended(80);
-inline const std::string Left = Extended(75);
-inline const std::string Right = Extended(77);
-inline const std::string Home = Extended(71);
-inline const std::string End = Extended(79);
-inline const std::string PgUp = Extended(73);
-inline const std::string PgDn = Extended(81);
-inline const std::string Ins = Extended(82);
-inline const std::string Del = Extended(83);
-inline const std::string CtrlLeft = Extended(115);
-inline const std::string CtrlRight = Extended(116);
-inline const std::string CtrlEnd = Extended(117);
-inline const std::string AltC = Extended(46);
-inline const std::string AltR = Extended(19);
+// The PC scan codes of the extended keys, for switching on the second character.
+namespace scan {
+inline constexpr unsigned char ShiftTab = 15;
+inline constexpr unsigned char AltR = 19;
+inline constexpr unsigned char AltC = 46;
+inline constexpr unsigned char Home = 71;
+inline constexpr unsigned char Up = 72;
+inline constexpr unsigned char PgUp = 73;
+inline constexpr unsigned char Left = 75;
+inline constexpr unsigned char Right = 77;
+inline constexpr unsigned char End = 79;
+inline constexpr unsigned char Down = 80;
+inline constexpr unsigned char PgDn = 81;
+inline constexpr unsigned char Ins = 82;
+inline constexpr unsigned char Del = 83;
+inline constexpr unsigned char CtrlLeft = 115;
+inline constexpr unsigned char CtrlRight = 116;
+inline constexpr unsigned char CtrlEnd = 117;
+}  // namespace scan
+
+inline const std::string ShiftTab = Extended(scan::ShiftTab);
+inline const std::string Up = Extended(scan::Up);
+inline const std::string Down = Extended(scan::Down);
+inline const std::string Left = Extended(scan::Left);
+inline const std::string Right = Extended(scan::Right);
+inline const std::string Home = Extended(scan::Home);
+inline const std::string End = Extended(scan::End);
+inline const std::string PgUp = Extended(scan::PgUp);
+inline const std::string PgDn = Extended(scan::PgDn);
+inline const std::string Ins = Extended(scan::Ins);
+inline const std::string Del = Extended(scan::Del);
+inline const std::string CtrlLeft = Extended(scan::CtrlLeft);
+inline const std::string CtrlRight = Extended(scan::CtrlRight);
+inline const std::string CtrlEnd = Extended(scan::CtrlEnd);
+inline const std::string AltC = Extended(scan::AltC);
+inline const std::string AltR = Extended(scan::AltR);
+
+// The scan code of an extended key.
+inline unsigned char ScanCode(const std::string& key) { return static_cast<unsigned char>(key[1]); }
 
 inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 

@@ -6,11 +6,11 @@
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/progress.h"
-#include "model/keys.h"
 #include "model/text_layout.h"
 #include "output/subject_totals.h"
 #include "platform/output_file.h"
 #include "ui/prompts.h"
+#include "ui/vertical_menu.h"
 
 namespace catalox {
 namespace {
@@ -152,17 +152,17 @@ void WriteChosenSubject(SingleSubjectContext& c, int subject) {
     }
     ShowEnterPrompt(c.screen);
     WaitForEnter(c.host);
-    CloseWindow(c.windows, c.screen, 4);
+    c.windows.Close(c.screen, 4);
   }
-  CloseWindow(c.windows, c.screen, 3);
-  CloseWindow(c.windows, c.screen, 2);
+  c.windows.Close(c.screen, 3);
+  c.windows.Close(c.screen, 2);
 }
 
 void ShowNoSubjects(SingleSubjectContext& c) {
   ShowErrorWindow(c.windows, c.screen, 2, 11, "No Subjects in List!");
   ShowEnterPrompt(c.screen);
   WaitForEnter(c.host);
-  CloseWindow(c.windows, c.screen, 2);
+  c.windows.Close(c.screen, 2);
 }
 
 }  // namespace
@@ -188,13 +188,11 @@ void WriteSingleSubject(SingleSubjectContext& c) {
     ShowKeyHelp(c.screen);
     ShowCursor(c.screen, false);
     MoveCursor(c.screen, 8, 19);
-    int maxRow = 23;
-    int action = kMenuModal;
-    std::string key;
-    VERTMENU(c.menu, c.screen, c.host, items, subject, 42, maxRow, key, action,
-             c.subjectMenuColours);
+    VerticalMenu menu(c.screen, c.host, items, 42, c.subjectMenuColours, 23);
+    const std::optional<int> picked = menu.Pick(subject);
+    subject = menu.Choice();
     ShowCursor(c.screen, false);
-    if (key != keys::Enter || c.host.StopRequested()) return;
+    if (!picked || c.host.StopRequested()) return;
     WriteChosenSubject(c, subject);
   }
 }

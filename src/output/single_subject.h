@@ -9,16 +9,14 @@
 #include "model/host.h"
 #include "model/text_screen.h"
 #include "ui/colour_scheme.h"
-#include "ui/vertical_menu.h"
-#include "ui/window_manager.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
 struct SingleSubjectContext {
   TextScreen& screen;
   Host& host;
-  WindowManager& windows;
-  VertMenuState& menu;
+  WindowStack& windows;
   const Settings& settings;
   const ListTables& tables;
   const std::string& listFileName;

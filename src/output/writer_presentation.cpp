@@ -39,7 +39,7 @@ void FinishInteractive(WriterContext& context, ActionWindows& windows, const Wri
     WaitForEnter(context.host);
   }
   for (auto it = windows.open.rbegin(); it != windows.open.rend(); ++it)
-    CloseWindow(context.windows, context.screen, *it);
+    context.windows.Close(context.screen, *it);
   windows.open.clear();
 }
 

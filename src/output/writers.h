@@ -7,14 +7,14 @@
 #include "listing/list_model.h"
 #include "model/host.h"
 #include "model/text_screen.h"
-#include "ui/window_manager.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
 struct WriterContext {
   TextScreen& screen;
   Host& host;
-  WindowManager& windows;
+  WindowStack& windows;
   const Settings& settings;
   ListTables& tables;  // the uploads writer reorders the uploads table
   const std::string& listFileName;

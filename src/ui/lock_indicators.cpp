@@ -2,27 +2,29 @@
 
 #include <string_view>
 
+#include "ui/colour_scheme.h"
+
 namespace catalox {
 namespace {
 
 constexpr int kIndicatorRow = kScreenRows;
 constexpr int kCapsColumn = 72;
 constexpr int kNumColumn = 76;
-constexpr int kIndicatorColour = 112;
 
 // Shows one indicator when its lock differs from what was last shown.
 void UpdateIndicator(TextScreen& screen, bool lockOn, bool& shown, std::string_view label, int column) {
   if (lockOn == shown) return;
   shown = lockOn;
-  PrintAt(screen, lockOn ? label : std::string_view("     "), kIndicatorRow, column, kIndicatorColour);
+  PrintAt(screen, lockOn ? label : std::string_view("     "), kIndicatorRow, column,
+          kStatusColour);
 }
 
 }  // namespace
 
-void CAPNUM(CapNumState& state, TextScreen& screen, Host& host) {
+void LockIndicators::Update(TextScreen& screen, Host& host) {
   const LockState locks = host.KeyboardLocks();
-  UpdateIndicator(screen, locks.capsLock, state.capsShown, " CAP ", kCapsColumn);
-  UpdateIndicator(screen, locks.numLock, state.numShown, " NUM ", kNumColumn);
+  UpdateIndicator(screen, locks.capsLock, capsShown_, " CAP ", kCapsColumn);
+  UpdateIndicator(screen, locks.numLock, numShown_, " NUM ", kNumColumn);
 }
 
 }  // namespace catalox

@@ -53,10 +53,10 @@ void WaitForKey(Host& host, std::string_view key) {
 
 void WaitForEnter(Host& host) { WaitForKey(host, keys::Enter); }
 
-void ShowMessageWindow(WindowManager& windows, TextScreen& screen, int window, Rect rect,
+void ShowMessageWindow(WindowStack& windows, TextScreen& screen, int window, Rect rect,
                        int frameColour, std::string_view text, int textColour) {
   const Rect placed = OnScreen(rect);
-  OpenWindow(windows, screen, window, placed, frameColour);
+  windows.Open(screen, window, placed, frameColour);
   const int column = placed.left + 2;
   PrintAt(screen, FitOnRow(text, column, placed.right - 1), placed.top + 1, column, textColour);
 }
@@ -66,7 +66,7 @@ Rect MessageBox(int top, std::string_view text) {
   return {top, left, top + 2, left + static_cast<int>(text.size()) + 3};
 }
 
-void ShowErrorWindow(WindowManager& windows, TextScreen& screen, int window, int top,
+void ShowErrorWindow(WindowStack& windows, TextScreen& screen, int window, int top,
                      std::string_view text) {
   ShowMessageWindow(windows, screen, window, MessageBox(top, text), kErrorFrameColour, text,
                     kErrorTextColour);

@@ -7,15 +7,12 @@
 
 #include "model/host.h"
 #include "model/text_screen.h"
-#include "ui/window_manager.h"
+#include "ui/colour_scheme.h"
+#include "ui/window_stack.h"
 
 namespace catalox {
 
-inline constexpr int kStatusColour = 112;     // black on light grey
-inline constexpr int kErrorFrameColour = 14;  // yellow frame of an error window
-inline constexpr int kErrorTextColour = 140;  // blinking light red on black
-
-// Row 25: columns 1 to clearTo cleared to blanks in attribute 112, then the text from
+// Row 25: columns 1 to clearTo cleared to blanks in the status colour, then the text from
 // column 1 in the same attribute, cut at the row's end.
 void ShowStatusText(TextScreen& screen, std::string_view text, int clearTo = kScreenColumns);
 // The same with "Press <Enter> to continue...".
@@ -26,7 +23,7 @@ void ShowEnterPrompt(TextScreen& screen, int clearTo = kScreenColumns);
 void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, int colour);
 
 // "[↑][↓] Moves Hilite": the 19-character key help of the menus, and its place on row 25
-// (column 61, attribute 112).
+// (column 61, the status colour).
 std::string KeyHelpText();
 void ShowKeyHelp(TextScreen& screen);
 
@@ -38,7 +35,7 @@ void WaitForEnter(Host& host);
 // Opens the window over rect in frameColour and writes the text on the row below its top,
 // two columns right of its left frame, in textColour. A rectangle that reaches past the
 // screen's sides is moved and cut to lie on it, and the text is cut before the right frame.
-void ShowMessageWindow(WindowManager& windows, TextScreen& screen, int window, Rect rect,
+void ShowMessageWindow(WindowStack& windows, TextScreen& screen, int window, Rect rect,
                        int frameColour, std::string_view text, int textColour);
 
 // The three rows from `top` centred on a text: columns CentreColumn(text) to that plus the
@@ -46,7 +43,7 @@ void ShowMessageWindow(WindowManager& windows, TextScreen& screen, int window, R
 Rect MessageBox(int top, std::string_view text);
 
 // An error window: the message box from `top` in the error colours.
-void ShowErrorWindow(WindowManager& windows, TextScreen& screen, int window, int top,
+void ShowErrorWindow(WindowStack& windows, TextScreen& screen, int window, int top,
                      std::string_view text);
 
 }  // namespace catalox

@@ -1,5 +1,6 @@
 #include "ui/text_field.h"
 
+#include <optional>
 #include <string_view>
 
 #include "model/keys.h"
@@ -7,8 +8,11 @@
 namespace catalox {
 namespace {
 
-constexpr int kStillEditing = -1;
 constexpr std::string_view kRefusalTune = "L16O3EC";
+
+// What a key did: nothing when the field goes on, else how the field was left.
+using KeyEffect = std::optional<FieldExit>;
+constexpr std::nullopt_t kStillEditing = std::nullopt;
 
 // One edit in progress. work always holds maxLen characters: the text, then blank fill.
 struct Field {
@@ -103,7 +107,7 @@ void ToggleInsert(Field& f) {
   }
 }
 
-int TypeCharacter(Field& f, char ch) {
+KeyEffect TypeCharacter(Field& f, char ch) {
   if (f.upperCase && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
   if (f.digitsOnly && (ch < '0' || ch > '9')) {
     f.host.PlayTune(kRefusalTune);
@@ -120,18 +124,18 @@ int TypeCharacter(Field& f, char ch) {
     ShowFrom(f, f.pos,
              std::string_view(f.work).substr(static_cast<std::size_t>(f.pos - 1),
                                              static_cast<std::size_t>(f.len - f.pos + 1)));
-    return f.len == f.maxLen ? kFieldAccepted : kStillEditing;
+    return f.len == f.maxLen ? KeyEffect(FieldExit::Accepted) : kStillEditing;
   }
   f.work[static_cast<std::size_t>(at - 1)] = ch;
   if (at > f.len) f.len = at;
-  return (f.len == f.maxLen && f.pos > f.len) ? kFieldAccepted : kStillEditing;
+  return (f.len == f.maxLen && f.pos > f.len) ? KeyEffect(FieldExit::Accepted) : kStillEditing;
 }
 
-int ControlKey(Field& f, char ch) {
+KeyEffect ControlKey(Field& f, char ch) {
   switch (ch) {
     case '\r':
-    case '\t': return kFieldAccepted;
-    case '\x1b': return kFieldCancelled;
+    case '\t': return FieldExit::Accepted;
+    case '\x1b': return FieldExit::Cancelled;
     case '\b':
       if (f.pos > 1) {
         MoveTo(f, f.pos - 1);
@@ -142,25 +146,25 @@ int ControlKey(Field& f, char ch) {
   }
 }
 
-int ExtendedKey(Field& f, unsigned char scanCode, const std::string& original) {
+KeyEffect ExtendedKey(Field& f, unsigned char scanCode, const std::string& original) {
   switch (scanCode) {
-    case 15:
-    case 72: return kFieldBackedOut;
-    case 75:
-      if (f.pos == 1) return kFieldBackedOut;
+    case keys::scan::ShiftTab:
+    case keys::scan::Up: return FieldExit::BackedOut;
+    case keys::scan::Left:
+      if (f.pos == 1) return FieldExit::BackedOut;
       MoveTo(f, f.pos - 1);
       break;
-    case 77: MoveTo(f, f.pos + 1); break;
-    case 71: MoveTo(f, 1); break;
-    case 79: MoveTo(f, f.len + 1); break;
-    case 80: return kFieldAccepted;
-    case 82: ToggleInsert(f); break;
-    case 83: DeleteAtCursor(f); break;
-    case 115: WordLeft(f); break;
-    case 116: WordRight(f); break;
-    case 117: ClearToEnd(f); break;
-    case 46: Begin(f, ""); break;
-    case 19:
+    case keys::scan::Right: MoveTo(f, f.pos + 1); break;
+    case keys::scan::Home: MoveTo(f, 1); break;
+    case keys::scan::End: MoveTo(f, f.len + 1); break;
+    case keys::scan::Down: return FieldExit::Accepted;
+    case keys::scan::Ins: ToggleInsert(f); break;
+    case keys::scan::Del: DeleteAtCursor(f); break;
+    case keys::scan::CtrlLeft: WordLeft(f); break;
+    case keys::scan::CtrlRight: WordRight(f); break;
+    case keys::scan::CtrlEnd: ClearToEnd(f); break;
+    case keys::scan::AltC: Begin(f, ""); break;
+    case keys::scan::AltR:
       f.monochrome = MonochromeDisplay(f.host);
       Begin(f, original);
       break;
@@ -169,55 +173,51 @@ int ExtendedKey(Field& f, unsigned char scanCode, const std::string& original) {
   return kStillEditing;
 }
 
-int HandleKey(Field& f, const std::string& key, const std::string& original) {
-  if (keys::IsExtended(key)) return ExtendedKey(f, static_cast<unsigned char>(key[1]), original);
+KeyEffect HandleKey(Field& f, const std::string& key, const std::string& original) {
+  if (keys::IsExtended(key)) return ExtendedKey(f, keys::ScanCode(key), original);
   if (key.size() != 1) return kStillEditing;
   if (static_cast<unsigned char>(key[0]) >= 32) return TypeCharacter(f, key[0]);
   return ControlKey(f, key[0]);
 }
 
-// Waits for and handles keys until the field is left; returns the exit code.
-int EditLoop(Field& f, CapNumState& capNum, const std::string& original) {
+// Waits for and handles keys until the field is left; returns how it was left.
+FieldExit EditLoop(Field& f, LockIndicators& locks, const std::string& original) {
   for (;;) {
-    CAPNUM(capNum, f.screen, f.host);
+    locks.Update(f.screen, f.host);
     if (f.insertMode && f.pos > f.len) SetInsertMode(f, false);
     // Typing into, or moving right from, the last position accepts the field.
-    if (f.pos > f.maxLen) return kFieldAccepted;
+    if (f.pos > f.maxLen) return FieldExit::Accepted;
     const std::string key = f.host.ReadKey();
     if (key.empty()) {
-      if (f.host.StopRequested()) return kFieldCancelled;
+      if (f.host.StopRequested()) return FieldExit::Cancelled;
       continue;
     }
-    const int outcome = HandleKey(f, key, original);
-    if (outcome != kStillEditing) return outcome;
+    const KeyEffect effect = HandleKey(f, key, original);
+    if (effect) return *effect;
   }
 }
 
 }  // namespace
 
-void TEXTIN(CapNumState& capNum, TextScreen& screen, Host& host, std::string& text, int maxLen,
-            bool digitsOnly, bool upperCase, int& exitCode, int colour) {
-  Field f{.screen = screen,
-          .host = host,
-          .row = CursorRow(screen),
-          .column = CursorColumn(screen),
-          .maxLen = maxLen,
-          .colour = colour,
-          .digitsOnly = digitsOnly,
-          .upperCase = upperCase};
-  if (maxLen < 1 || f.column + maxLen > kScreenColumns) {
-    exitCode = kFieldCancelled;
-    return;
-  }
-  exitCode = kFieldAccepted;
-  if (text.size() > static_cast<std::size_t>(maxLen)) return;
-  const std::string original = text;
-  f.monochrome = MonochromeDisplay(host);
+FieldResult TextField::Edit(std::string_view text) {
+  Field f{.screen = screen_,
+          .host = host_,
+          .row = CursorRow(screen_),
+          .column = CursorColumn(screen_),
+          .maxLen = options_.width,
+          .colour = options_.colour,
+          .digitsOnly = options_.digitsOnly,
+          .upperCase = options_.upperCase};
+  if (f.maxLen < 1 || f.column + f.maxLen > kScreenColumns)
+    return {std::string(text), FieldExit::Cancelled};
+  if (text.size() > static_cast<std::size_t>(f.maxLen)) return {std::string(text), FieldExit::Accepted};
+  const std::string original(text);
+  f.monochrome = MonochromeDisplay(host_);
   Begin(f, original);
-  exitCode = EditLoop(f, capNum, original);
+  const FieldExit exit = EditLoop(f, locks_, original);
   SetInsertMode(f, false);
-  text = f.work;
-  ShowCursor(screen, false);
+  ShowCursor(screen_, false);
+  return {std::move(f.work), exit};
 }
 
 }  // namespace catalox

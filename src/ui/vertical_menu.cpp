@@ -15,17 +15,20 @@ constexpr char kDownArrow = '\x19';
 constexpr char kScrollShade = '\xB2';  // ▓
 constexpr char kMarker = '\x08';       // ◘
 constexpr int kShadowColour = 8;
-constexpr int kLastMenuRow = kScreenRows - 1;
-
-// Item i (1-based), or an empty text when the caller's array has no such item.
-const std::string& ItemAt(const std::vector<std::string>& items, int i) {
-  static const std::string kNone;
-  if (i < 1 || static_cast<std::size_t>(i) > items.size()) return kNone;
-  return items[static_cast<std::size_t>(i - 1)];
-}
 
 bool IsSeparator(const std::string& item) {
   return item == "-" || (!item.empty() && item[0] == kSeparatorLine);
+}
+
+// The items as the box shows them: every separator a line, so that none can be chosen. A
+// width that no box can have leaves them as they are; such a menu is never drawn.
+std::vector<std::string> ItemsAsDrawn(const std::vector<std::string>& items, int width) {
+  std::vector<std::string> drawn = items;
+  if (width < 1 || width > kScreenColumns) return drawn;
+  const std::string line(static_cast<std::size_t>(width), kSeparatorLine);
+  for (std::string& item : drawn)
+    if (item == "-") item = line;
+  return drawn;
 }
 
 // The frame colour with foreground and background exchanged.
@@ -34,278 +37,273 @@ int ReverseColour(int frameColour) {
   return (c % 8) * 16 + c / 16;
 }
 
-// Works out the box for the list at the cursor. False, with the state untouched, when it
-// cannot be shown: no items, a separator at either end, a width or position that puts the
-// frame off the screen, or no item row above maxRow.
-bool LayOut(VertMenuState& s, const TextScreen& screen, const std::vector<std::string>& items,
-            int width, int maxRow) {
-  const int n = LastNonEmpty(items, static_cast<int>(items.size()));
-  if (n < 1 || IsSeparator(ItemAt(items, 1)) || IsSeparator(ItemAt(items, n))) return false;
-  const int left = CursorColumn(screen);
-  const int top = CursorRow(screen) + 1;
-  if (width < 1 || width > kScreenColumns || left < 1 || left + width + 3 > kScreenColumns ||
-      top < 2)
-    return false;
-  const bool scrolling = top + n - 1 >= maxRow;
-  const int last = scrolling ? maxRow - 1 : top + n - 1;
-  if (last < top) return false;
-  s.n = n;
-  s.top = top;
-  s.left = left;
-  s.right = left + width + 3;
-  s.last = last;
-  s.visible = last - top + 1;
-  s.width = width;
-  s.scrolling = scrolling;
-  return true;
-}
-
-void PaintBar(const VertMenuState& s, TextScreen& screen, int row, int colour) {
-  PaintRegion(screen, {row, s.left + 1, row, s.left + s.width + 2}, colour);
-}
-
-// Moves the bar (and, in a scrolling list, the marker) to the choice; the cursor follows.
-void Highlight(VertMenuState& s, TextScreen& screen, int choice, const ColourScheme& colours) {
-  const int row = s.top + choice - s.offset - 1;
-  if (s.barRow > 0 && s.barRow != row) PaintBar(s, screen, s.barRow, colours.itemColour);
-  PaintBar(s, screen, row, colours.barColour);
-  s.barRow = row;
-  // The marker travels between the arrows, so it needs a row between them.
-  if (s.scrolling && s.visible >= 3) {
-    const std::int32_t step = static_cast<std::int32_t>(choice) * (s.visible - 3) / (s.n - 1);
-    const int marker = s.top + 1 + static_cast<int>(step);
-    if (marker != s.markerRow) {
-      if (s.markerRow != 0)
-        PrintAt(screen, std::string(1, kScrollShade), s.markerRow, s.right,
-                ReverseColour(colours.frameColour));
-      PrintAt(screen, std::string(1, kMarker), marker, s.right, colours.frameColour);
-      s.markerRow = marker;
-    }
-  }
-  MoveCursor(screen, row, s.left + 2);
-}
-
-bool InView(const VertMenuState& s, int choice) {
-  return choice > s.offset && choice <= s.offset + s.visible;
-}
-
-// Scrolls the window to the choice if need be and rewrites the item texts; attributes stay,
-// so the bar stays where it is until Highlight moves it.
-void Redraw(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items, int choice) {
-  if (choice <= s.offset) s.offset = choice - 1;
-  if (choice > s.offset + s.visible) s.offset = choice - s.visible;
-  MoveCursor(screen, s.top, s.left + 2);
-  PrintColumn(screen, items, static_cast<std::size_t>(s.offset), s.visible, 1, s.width, keepAttribute,
-              activePage);
-}
-
-void DrawItemRow(const VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                 int row, const ColourScheme& colours) {
-  const int item = s.offset + row - s.top + 1;
-  PrintAt(screen, "\xBA ", row, s.left, colours.frameColour);
-  PrintAt(screen, FixedWidth(ItemAt(items, item), static_cast<std::size_t>(s.width + 1)), row,
-          s.left + 2, colours.itemColour);
-  if (!s.scrolling) {
-    PrintAt(screen, "\xBA", row, s.right, colours.frameColour);
-    return;
-  }
-  char edge = kScrollShade;
-  if (row == s.top) edge = kUpArrow;
-  if (row == s.last) edge = kDownArrow;
-  PrintAt(screen, std::string(1, edge), row, s.right, ReverseColour(colours.frameColour));
-}
-
-// Saves the cells under the box and its shadow, then draws frame, items, scroll bar and
-// shadow. Every separator of the list becomes a line, so that none can ever be chosen.
-void DrawMenu(VertMenuState& s, TextScreen& screen, std::vector<std::string>& items, int& choice,
-              const ColourScheme& colours) {
-  if (choice < 1 || choice > s.n) choice = 1;
-  s.offset = choice > s.visible ? choice - s.visible : 0;
-  for (int i = 1; i <= s.n; ++i)
-    if (items[static_cast<std::size_t>(i - 1)] == "-")
-      items[static_cast<std::size_t>(i - 1)] = std::string(static_cast<std::size_t>(s.width), kSeparatorLine);
-
-  s.savedRect = {s.top - 1, s.left, s.last + 2, s.right + 2};
-  SaveRegion(screen, s.savedRect, s.saved);
-  s.boxShown = true;
-  HideMouse();
-  const std::string rule(static_cast<std::size_t>(s.width + 2), '\xCD');
-  PrintAt(screen, "\xC9" + rule + "\xBB", s.top - 1, s.left, colours.frameColour);
-  for (int row = s.top; row <= s.last; ++row) DrawItemRow(s, screen, items, row, colours);
-  PrintAt(screen, "\xC8" + rule + "\xBC", s.last + 1, s.left, colours.frameColour);
-  PaintRegion(screen, {s.top, s.right + 1, s.last + 1, s.right + 2}, kShadowColour);
-  PaintRegion(screen, {s.last + 2, s.left + 2, s.last + 2, s.right + 2}, kShadowColour);
-  ShowMouse();
-  s.barRow = 0;
-  s.markerRow = 0;
-}
-
-void RemoveBox(VertMenuState& s, TextScreen& screen) {
-  RestoreRegion(screen, s.savedRect, s.saved);
-  s.saved.clear();
-  s.boxShown = false;
-}
-
-// The caller may have changed the choice between two polling calls: keep it on the list and
-// in the window, and the bar on it, so that the bar never leaves the box.
-void KeepChoiceInBox(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                     int& choice, const ColourScheme& colours) {
-  if (choice < 1 || choice > s.n) choice = 1;
-  if (!InView(s, choice)) Redraw(s, screen, items, choice);
-  if (s.barRow != s.top + choice - s.offset - 1) Highlight(s, screen, choice, colours);
-}
-
 bool MatchesLetter(const std::string& item, char upper, char lower) {
   return !item.empty() && (item[0] == upper || item[0] == lower);
 }
 
-int FindByLetter(const std::vector<std::string>& items, int from, int to, char upper, char lower) {
-  for (int i = from; i <= to; ++i)
-    if (MatchesLetter(ItemAt(items, i), upper, lower)) return i;
-  return 0;
+}  // namespace
+
+VerticalMenu::VerticalMenu(TextScreen& screen, Host& host, const std::vector<std::string>& items,
+                           int width, const ColourScheme& colours, int lowestRow)
+    : screen_(screen),
+      host_(host),
+      items_(ItemsAsDrawn(items, width)),
+      width_(width),
+      colours_(colours),
+      lowestRow_(MinOf(lowestRow, kLowestMenuRow)) {}
+
+// Item i (1-based), or an empty text when the list has no such item.
+const std::string& VerticalMenu::ItemAt(int i) const {
+  static const std::string kNone;
+  if (i < 1 || static_cast<std::size_t>(i) > items_.size()) return kNone;
+  return items_[static_cast<std::size_t>(i - 1)];
 }
 
-// The next item after the choice that starts with the letter, in either case, going round
-// to the top of the list once.
-void SearchFirstLetter(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                       int& choice, char letter, const ColourScheme& colours) {
-  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-  const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter + 32) : letter;
-  const int start = choice < s.n ? choice + 1 : 1;
-  int found = FindByLetter(items, start, s.n, upper, lower);
-  if (found == 0 && start > 1) found = FindByLetter(items, 1, start - 1, upper, lower);
-  if (found != 0) {
-    choice = found;
-    if (!InView(s, choice)) Redraw(s, screen, items, choice);
-  }
-  Highlight(s, screen, choice, colours);
+// Works out the box for the list at the cursor. False, with the box untouched, when it
+// cannot be shown: no items, a separator at either end, a width or position that puts the
+// frame off the screen, or no item row above the lowest row.
+bool VerticalMenu::LayOut() {
+  const int n = LastNonEmpty(items_, static_cast<int>(items_.size()));
+  if (n < 1 || IsSeparator(ItemAt(1)) || IsSeparator(ItemAt(n))) return false;
+  const int left = CursorColumn(screen_);
+  const int top = CursorRow(screen_) + 1;
+  if (width_ < 1 || width_ > kScreenColumns || left < 1 || left + width_ + 3 > kScreenColumns ||
+      top < 2)
+    return false;
+  const bool scrolling = top + n - 1 >= lowestRow_;
+  const int last = scrolling ? lowestRow_ - 1 : top + n - 1;
+  if (last < top) return false;
+  box_.count = n;
+  box_.top = top;
+  box_.left = left;
+  box_.right = left + width_ + 3;
+  box_.last = last;
+  box_.visible = last - top + 1;
+  box_.width = width_;
+  box_.scrolling = scrolling;
+  return true;
 }
 
-// The nearest item in direction step (-1 or +1) that is not a separator; 0 when none is.
-int NextSelectable(const VertMenuState& s, const std::vector<std::string>& items, int choice, int step) {
-  for (int i = choice + step; i >= 1 && i <= s.n; i += step)
-    if (!IsSeparator(ItemAt(items, i))) return i;
-  return 0;
+namespace {
+
+void PaintBar(const MenuBox& b, TextScreen& screen, int row, int colour) {
+  PaintRegion(screen, {row, b.left + 1, row, b.left + b.width + 2}, colour);
 }
 
-void MoveByArrow(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                 int& choice, int step, const ColourScheme& colours) {
-  const int next = NextSelectable(s, items, choice, step);
-  if (next != 0) {
-    choice = next;
-    Redraw(s, screen, items, choice);
-    Highlight(s, screen, choice, colours);
-    return;
-  }
-  const bool atEnd = step < 0 ? choice == 1 : choice == s.n;
-  if (atEnd && !s.scrolling) {
-    choice = step < 0 ? s.n : 1;
-    Highlight(s, screen, choice, colours);
-  }
-}
-
-// Scrolls to the given offset and takes the item that lands under the bar.
-void ScrollPage(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                int& choice, int offset, const ColourScheme& colours) {
-  s.offset = offset;
-  choice = s.barRow - s.top + s.offset + 1;
-  Redraw(s, screen, items, choice);
-  Highlight(s, screen, choice, colours);
-}
-
-void Jump(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items, int& choice,
-          int target, const ColourScheme& colours) {
-  choice = target;
-  s.offset = target == 1 ? 0 : s.n - s.visible;
-  Redraw(s, screen, items, choice);
-  Highlight(s, screen, choice, colours);
-}
-
-void HandleExtendedKey(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-                       int& choice, unsigned char scanCode, const ColourScheme& colours) {
-  switch (scanCode) {
-    case 72: MoveByArrow(s, screen, items, choice, -1, colours); break;
-    case 80: MoveByArrow(s, screen, items, choice, +1, colours); break;
-    case 73:
-      if (s.offset > 0)
-        ScrollPage(s, screen, items, choice, s.offset > s.visible ? s.offset - s.visible : 0, colours);
-      break;
-    case 81:
-      ScrollPage(s, screen, items, choice,
-                 2 * s.visible + s.offset < s.n ? s.offset + s.visible : s.n - s.visible, colours);
-      break;
-    case 71: Jump(s, screen, items, choice, 1, colours); break;
-    case 79: Jump(s, screen, items, choice, s.n, colours); break;
-    default: Highlight(s, screen, choice, colours); break;
-  }
-}
-
-// Handles one key other than Enter and Esc.
-void HandleKey(VertMenuState& s, TextScreen& screen, const std::vector<std::string>& items,
-               int& choice, const std::string& key, const ColourScheme& colours) {
-  if (keys::IsExtended(key)) {
-    HandleExtendedKey(s, screen, items, choice, static_cast<unsigned char>(key[1]), colours);
-    return;
-  }
-  if (key.size() == 1 && key[0] >= '!' && key[0] <= 'z')
-    SearchFirstLetter(s, screen, items, choice, key[0], colours);
-}
-
-// Reads keys: in modal use until Enter or Esc, otherwise at most one. Returns at once in
-// polling use when no key is waiting.
-void RunKeys(VertMenuState& s, TextScreen& screen, Host& host, const std::vector<std::string>& items,
-             int& choice, std::string& key, int& action, const ColourScheme& colours) {
-  const bool modal = action == kMenuModal;
-  for (;;) {
-    key = host.ReadKey();
-    if (key.empty() && host.StopRequested()) key = keys::Esc;
-    if (key.empty()) {
-      if (modal) continue;
-      return;
-    }
-    if (key == keys::Enter || key == keys::Esc) {
-      if (modal) {
-        RemoveBox(s, screen);
-      } else {
-        action = kMenuChosen;
-      }
-      ShowCursor(screen, true);
-      return;
-    }
-    HandleKey(s, screen, items, choice, key, colours);
-    if (!modal) return;
-  }
+bool InView(const MenuBox& b, int choice) {
+  return choice > b.offset && choice <= b.offset + b.visible;
 }
 
 }  // namespace
 
-void VERTMENU(VertMenuState& state, TextScreen& screen, Host& host, std::vector<std::string>& items,
-              int& choice, int width, int& maxRow, std::string& key, int& action,
-              const ColourScheme& colours) {
-  key.clear();
-  if (action < kMenuModal || action > kMenuRemove) return;
-  if (action == kMenuChosen) action = kMenuDraw;
-  if (action == kMenuModal || action == kMenuDraw) {
-    const int lowest = MinOf(maxRow == 0 ? kLastMenuRow : maxRow, kLastMenuRow);
-    if (!LayOut(state, screen, items, width, lowest)) return;
-    // A box still on the screen from an earlier call is forgotten, not removed.
-    maxRow = lowest;
-    DrawMenu(state, screen, items, choice, colours);
-    Highlight(state, screen, choice, colours);
-  } else {
-    if (!state.boxShown) return;
-    if (action == kMenuRemove) {
-      RemoveBox(state, screen);
-      return;
-    }
-    KeepChoiceInBox(state, screen, items, choice, colours);
-    if (action == kMenuRedraw) {
-      Redraw(state, screen, items, choice);
-      Highlight(state, screen, choice, colours);
+// Moves the bar (and, in a scrolling list, the marker) to the choice; the cursor follows.
+void VerticalMenu::Highlight() {
+  MenuBox& b = box_;
+  const int row = b.top + choice_ - b.offset - 1;
+  if (b.barRow > 0 && b.barRow != row) PaintBar(b, screen_, b.barRow, colours_.itemColour);
+  PaintBar(b, screen_, row, colours_.barColour);
+  b.barRow = row;
+  // The marker travels between the arrows, so it needs a row between them.
+  if (b.scrolling && b.visible >= 3) {
+    const std::int32_t step = static_cast<std::int32_t>(choice_) * (b.visible - 3) / (b.count - 1);
+    const int marker = b.top + 1 + static_cast<int>(step);
+    if (marker != b.markerRow) {
+      if (b.markerRow != 0)
+        PrintAt(screen_, std::string(1, kScrollShade), b.markerRow, b.right,
+                ReverseColour(colours_.frameColour));
+      PrintAt(screen_, std::string(1, kMarker), marker, b.right, colours_.frameColour);
+      b.markerRow = marker;
     }
   }
-  if (action != kMenuModal) action = kMenuPoll;
-  RunKeys(state, screen, host, items, choice, key, action, colours);
+  MoveCursor(screen_, row, b.left + 2);
+}
+
+// Scrolls the window to the choice if need be and rewrites the item texts; attributes stay,
+// so the bar stays where it is until Highlight moves it.
+void VerticalMenu::ScrollTo() {
+  MenuBox& b = box_;
+  if (choice_ <= b.offset) b.offset = choice_ - 1;
+  if (choice_ > b.offset + b.visible) b.offset = choice_ - b.visible;
+  MoveCursor(screen_, b.top, b.left + 2);
+  PrintColumn(screen_, items_, static_cast<std::size_t>(b.offset), b.visible, 1, b.width,
+              keepAttribute, activePage);
+}
+
+void VerticalMenu::DrawItemRow(int row) {
+  const MenuBox& b = box_;
+  const int item = b.offset + row - b.top + 1;
+  PrintAt(screen_, "\xBA ", row, b.left, colours_.frameColour);
+  PrintAt(screen_, FixedWidth(ItemAt(item), static_cast<std::size_t>(b.width + 1)), row,
+          b.left + 2, colours_.itemColour);
+  if (!b.scrolling) {
+    PrintAt(screen_, "\xBA", row, b.right, colours_.frameColour);
+    return;
+  }
+  char edge = kScrollShade;
+  if (row == b.top) edge = kUpArrow;
+  if (row == b.last) edge = kDownArrow;
+  PrintAt(screen_, std::string(1, edge), row, b.right, ReverseColour(colours_.frameColour));
+}
+
+// Saves the cells under the box and its shadow, then draws frame, items, scroll bar and
+// shadow.
+void VerticalMenu::DrawBox() {
+  MenuBox& b = box_;
+  if (choice_ < 1 || choice_ > b.count) choice_ = 1;
+  b.offset = choice_ > b.visible ? choice_ - b.visible : 0;
+  savedRect_ = {b.top - 1, b.left, b.last + 2, b.right + 2};
+  SaveRegion(screen_, savedRect_, saved_);
+  shown_ = true;
+  const std::string rule(static_cast<std::size_t>(b.width + 2), '\xCD');
+  PrintAt(screen_, "\xC9" + rule + "\xBB", b.top - 1, b.left, colours_.frameColour);
+  for (int row = b.top; row <= b.last; ++row) DrawItemRow(row);
+  PrintAt(screen_, "\xC8" + rule + "\xBC", b.last + 1, b.left, colours_.frameColour);
+  PaintRegion(screen_, {b.top, b.right + 1, b.last + 1, b.right + 2}, kShadowColour);
+  PaintRegion(screen_, {b.last + 2, b.left + 2, b.last + 2, b.right + 2}, kShadowColour);
+  b.barRow = 0;
+  b.markerRow = 0;
+}
+
+// The caller may have changed the choice between two polling calls: keep it on the list and
+// in the window, and the bar on it, so that the bar never leaves the box.
+void VerticalMenu::KeepChoiceInBox() {
+  if (choice_ < 1 || choice_ > box_.count) choice_ = 1;
+  if (!InView(box_, choice_)) ScrollTo();
+  if (box_.barRow != box_.top + choice_ - box_.offset - 1) Highlight();
+}
+
+// The next item after the choice that starts with the letter, in either case, going round
+// to the top of the list once.
+void VerticalMenu::SearchFirstLetter(char letter) {
+  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
+  const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter + 32) : letter;
+  auto find = [&](int from, int to) {
+    for (int i = from; i <= to; ++i)
+      if (MatchesLetter(ItemAt(i), upper, lower)) return i;
+    return 0;
+  };
+  const int start = choice_ < box_.count ? choice_ + 1 : 1;
+  int found = find(start, box_.count);
+  if (found == 0 && start > 1) found = find(1, start - 1);
+  if (found != 0) {
+    choice_ = found;
+    if (!InView(box_, choice_)) ScrollTo();
+  }
+  Highlight();
+}
+
+// The nearest item in direction step (-1 or +1) that is not a separator; 0 when none is.
+int VerticalMenu::NextSelectable(int step) const {
+  for (int i = choice_ + step; i >= 1 && i <= box_.count; i += step)
+    if (!IsSeparator(ItemAt(i))) return i;
+  return 0;
+}
+
+void VerticalMenu::MoveByArrow(int step) {
+  const int next = NextSelectable(step);
+  if (next != 0) {
+    choice_ = next;
+    ScrollTo();
+    Highlight();
+    return;
+  }
+  const bool atEnd = step < 0 ? choice_ == 1 : choice_ == box_.count;
+  if (atEnd && !box_.scrolling) {
+    choice_ = step < 0 ? box_.count : 1;
+    Highlight();
+  }
+}
+
+// Scrolls to the given offset and takes the item that lands under the bar.
+void VerticalMenu::ScrollPage(int offset) {
+  box_.offset = offset;
+  choice_ = box_.barRow - box_.top + box_.offset + 1;
+  ScrollTo();
+  Highlight();
+}
+
+void VerticalMenu::Jump(int target) {
+  choice_ = target;
+  box_.offset = target == 1 ? 0 : box_.count - box_.visible;
+  ScrollTo();
+  Highlight();
+}
+
+void VerticalMenu::HandleExtendedKey(unsigned char scanCode) {
+  const MenuBox& b = box_;
+  switch (scanCode) {
+    case keys::scan::Up: MoveByArrow(-1); break;
+    case keys::scan::Down: MoveByArrow(+1); break;
+    case keys::scan::PgUp:
+      if (b.offset > 0) ScrollPage(b.offset > b.visible ? b.offset - b.visible : 0);
+      break;
+    case keys::scan::PgDn:
+      ScrollPage(2 * b.visible + b.offset < b.count ? b.offset + b.visible : b.count - b.visible);
+      break;
+    case keys::scan::Home: Jump(1); break;
+    case keys::scan::End: Jump(b.count); break;
+    default: Highlight(); break;
+  }
+}
+
+// Handles one key other than Enter and Esc.
+void VerticalMenu::HandleKey(const std::string& key) {
+  if (keys::IsExtended(key)) {
+    HandleExtendedKey(keys::ScanCode(key));
+    return;
+  }
+  if (key.size() == 1 && key[0] >= '!' && key[0] <= 'z') SearchFirstLetter(key[0]);
+}
+
+std::optional<int> VerticalMenu::Pick(int choice) {
+  if (!Draw(choice)) return std::nullopt;
+  for (;;) {
+    std::string key = host_.ReadKey();
+    if (key.empty() && host_.StopRequested()) key = keys::Esc;
+    if (key.empty()) continue;
+    if (key == keys::Enter || key == keys::Esc) {
+      Remove();
+      ShowCursor(screen_, true);
+      return key == keys::Enter ? std::optional<int>(choice_) : std::nullopt;
+    }
+    HandleKey(key);
+  }
+}
+
+bool VerticalMenu::Draw(int choice) {
+  choice_ = choice;
+  if (!LayOut()) return false;
+  DrawBox();
+  Highlight();
+  return true;
+}
+
+MenuState VerticalMenu::Poll() {
+  if (!shown_) return MenuState::Open;
+  KeepChoiceInBox();
+  std::string key = host_.ReadKey();
+  if (key.empty() && host_.StopRequested()) key = keys::Esc;
+  if (key.empty()) return MenuState::Open;
+  if (key == keys::Enter || key == keys::Esc) {
+    ShowCursor(screen_, true);
+    return key == keys::Enter ? MenuState::Chosen : MenuState::Escaped;
+  }
+  HandleKey(key);
+  return MenuState::Open;
+}
+
+void VerticalMenu::Redraw() {
+  if (!shown_) return;
+  KeepChoiceInBox();
+  ScrollTo();
+  Highlight();
+}
+
+void VerticalMenu::Remove() {
+  if (!shown_) return;
+  RestoreRegion(screen_, savedRect_, saved_);
+  saved_.clear();
+  shown_ = false;
 }
 
 }  // namespace catalox

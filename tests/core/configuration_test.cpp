@@ -60,13 +60,20 @@ TEST(DeriveSettingNumbersTest, TodayAndTheCutoffComeFromTheHostDate) {
   EXPECT_EQ(settings.cutoffDay, 6);
 }
 
-class ReadConfigurationTest : public CoreTest {};
+class ReadConfigurationTest : public CoreTest {
+ protected:
+  // Reads the file; the settings go into the state when they were read.
+  bool Read(ConfigurationMode mode) {
+    std::optional<Settings> read = ReadConfiguration(state.screen, state.host, state.windows, mode);
+    if (read) state.settings = std::move(*read);
+    return read.has_value();
+  }
+};
 
 TEST_F(ReadConfigurationTest, ReadsSixLinesByPositionAndIgnoresTheRest) {
   MakeFile("KRB11.CNF",
            "  Board Name  \r\nSecond\nFILES*.LST\rMASTER.LST\r\n 30\r\n7.5\r\nseventh\r\neighth");
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  EXPECT_EQ(state.startStatus, 0);
+  EXPECT_TRUE(Read(ConfigurationMode::Batch));
   const Settings& s = state.settings;
   EXPECT_EQ(s.headerLine1, "  Board Name  ");
   EXPECT_EQ(s.headerLine2, "Second");
@@ -83,12 +90,10 @@ TEST_F(ReadConfigurationTest, ReadsSixLinesByPositionAndIgnoresTheRest) {
 
 TEST_F(ReadConfigurationTest, SixthLineWithoutALineEndAndEmptyValuesCount) {
   MakeFile("KRB11.CNF", "\r\n\r\n\r\n\r\n\r\n");
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  EXPECT_EQ(state.startStatus, 1) << "five line ends are five lines";
+  EXPECT_FALSE(Read(ConfigurationMode::Batch)) << "five line ends are five lines";
 
   MakeFile("KRB11.CNF", "\r\n\r\n\r\n\r\nletters\r\n0");
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  EXPECT_EQ(state.startStatus, 0);
+  EXPECT_TRUE(Read(ConfigurationMode::Batch));
   EXPECT_EQ(state.settings.headerLine1, "");
   EXPECT_EQ(state.settings.uploadDays, 0);
   EXPECT_EQ(state.settings.readDelayTicks, 0);
@@ -100,8 +105,7 @@ TEST_F(ReadConfigurationTest, LongLinesAndALineEndAcrossTheReadBufferAreReadWhol
   std::string bytes = longHeading + "\r\nB\r\nC\r\nD\r\n30\r\n";
   bytes += std::string(8191 - bytes.size(), '1') + "\r\n" + std::string(10000, '7');
   MakeFile("KRB11.CNF", bytes);
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  ASSERT_EQ(state.startStatus, 0);
+  ASSERT_TRUE(Read(ConfigurationMode::Batch));
   EXPECT_EQ(state.settings.headerLine1, longHeading);
   EXPECT_EQ(state.settings.readDelayText.size(), 3176U) << "the CR is the last byte of the second 4096-byte read";
   EXPECT_EQ(state.settings.readDelayText.find_first_not_of('1'), std::string::npos);
@@ -110,8 +114,7 @@ TEST_F(ReadConfigurationTest, LongLinesAndALineEndAcrossTheReadBufferAreReadWhol
 
 TEST_F(ReadConfigurationTest, TheNameIsFoundInAnyCase) {
   MakeFile("krb11.cnf", kGoodConfiguration);
-  ReadConfiguration(state, ConfigurationMode::Interactive);
-  EXPECT_EQ(state.startStatus, 0);
+  EXPECT_TRUE(Read(ConfigurationMode::Interactive));
   EXPECT_EQ(state.settings.headerLine1, "The Test Board");
   EXPECT_EQ(Row(25), "Reading Configuration File...");
   EXPECT_EQ(Attr(25, 1), 112);
@@ -151,14 +154,15 @@ class ConfigurationErrorTest : public CoreTest,
                Attr(11, left), Row(25)};
       h.QueueKey(keys::Esc);
     });
-    ReadConfiguration(state, GetParam());
+    read = ReadConfiguration(state.screen, state.host, state.windows, GetParam()).has_value();
     return shown;
   }
+  bool read = true;  // whether the last RunToEsc read the settings
 };
 
 TEST_P(ConfigurationErrorTest, MissingFileShowsTheWindowAndWaitsForEsc) {
   const ErrorScreen shown = RunToEsc("File not found", {"x", keys::Enter, keys::Up});
-  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_FALSE(read);
   ASSERT_TRUE(shown.seen) << "the run waited for a key";
   EXPECT_EQ(shown.text, "File not found");
   EXPECT_EQ(shown.textAttr, 140);
@@ -171,15 +175,14 @@ TEST_P(ConfigurationErrorTest, MissingFileShowsTheWindowAndWaitsForEsc) {
 TEST_P(ConfigurationErrorTest, AShortFileIsAnErrorOfItsOwn) {
   MakeFile("KRB11.CNF", "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
   const ErrorScreen shown = RunToEsc("KRB11.CNF needs six lines", {});
-  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_FALSE(read);
   EXPECT_EQ(shown.text, "KRB11.CNF needs six lines");
   EXPECT_EQ(shown.textAttr, 140);
 }
 
 TEST_P(ConfigurationErrorTest, WithoutAKeyboardNothingWaitsAndTheErrorStays) {
   host.SetHasKeyboard(false);
-  ReadConfiguration(state, GetParam());
-  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_FALSE(ReadConfiguration(state.screen, state.host, state.windows, GetParam()));
   EXPECT_EQ(host.EmptyReads(), 0U);
   EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
   EXPECT_EQ(Row(25), "Error with Configuration File!   Press <ESC> to Exit...");
@@ -187,8 +190,7 @@ TEST_P(ConfigurationErrorTest, WithoutAKeyboardNothingWaitsAndTheErrorStays) {
 
 TEST_P(ConfigurationErrorTest, AStopRequestEndsTheWait) {
   host.OnEmptyRead([](ScriptedHost& h) { h.RequestStop(); });
-  ReadConfiguration(state, GetParam());
-  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_FALSE(ReadConfiguration(state.screen, state.host, state.windows, GetParam()));
   EXPECT_EQ(host.EmptyReads(), 1U);
 }
 
@@ -198,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ConfigurationErrorTest,
 TEST_F(ReadConfigurationTest, ADirectoryOfThatNameIsNoConfigurationFile) {
   std::filesystem::create_directory("KRB11.CNF");
   host.SetHasKeyboard(false);
-  ReadConfiguration(state, ConfigurationMode::Batch);
-  EXPECT_EQ(state.startStatus, 1);
+  EXPECT_FALSE(Read(ConfigurationMode::Batch));
   EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
 }
 

@@ -137,7 +137,7 @@ TEST_F(InteractiveRunTest, CancellingTheFirstSelectionEndsWithoutReadingAList) {
   // The field, with the pattern of KRB11.CNF (no "." in the tail, no list chosen yet).
   EXPECT_EQ(CellsOf(At(0), 6, 25, 32), " File Selection:  *.LST");
   EXPECT_EQ(RowOf(At(0), 25), "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
-  EXPECT_EQ(state.startStatus, 2);
+  EXPECT_EQ(state.listFileName, "") << "the run ended with no list in use";
   EXPECT_EQ(state.tables.totals.fileCount, 0);
   ExpectClearedWithCursorOnRowOne(state.screen);
 }
@@ -163,7 +163,6 @@ TEST_F(InteractiveRunTest, AWildcardShowsTheMatchesSortedWithTheCurrentListHighl
   // Up chose A.LST, which was read.
   EXPECT_NE(RowOf(At(2), 2).find(" Input File:  A.LST "), std::string::npos);
   EXPECT_EQ(state.listFileName, "A.LST");
-  EXPECT_EQ(state.currentListName, "A.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 2);
 }
 
@@ -206,7 +205,7 @@ TEST_F(InteractiveRunTest, AListThatCannotBeOpenedIsRefusedWithItsErrorText) {
   fs::permissions("LOCKED.LST", fs::perms::none);
   EXPECT_EQ(Play("LOCKED.LST", {{{keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}), 0);
   EXPECT_NE(RowOf(At(1), 14).find("Access denied"), std::string::npos) << RowOf(At(1), 14);
-  EXPECT_EQ(state.startStatus, 2);
+  EXPECT_EQ(state.listFileName, "") << "the run ended with no list in use";
 }
 
 TEST_F(InteractiveRunTest, EveryActionWritesTheFilesOfBatchModeAndTheMenuComesBackOnIt) {
@@ -272,7 +271,6 @@ TEST_F(InteractiveRunTest, CancellingSelectNewListKeepsTheListWithoutReadingItAg
   EXPECT_EQ(MenuBar(menu, 1), state.menuColours.barColour);
   EXPECT_EQ(MenuBar(menu, 10), state.menuColours.itemColour);
   EXPECT_EQ(RowOf(menu, 25).substr(0, kMenuItemOne.size()), kMenuItemOne);
-  EXPECT_EQ(state.listState, 2);
   EXPECT_EQ(state.listFileName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 3);
 }
@@ -305,7 +303,6 @@ TEST_F(InteractiveRunTest, AListWithoutSubjectsOrFilesIsNotUsedAndTheListInUseSt
   EXPECT_EQ(CellsOf(At(9), 6, 43, 12), "*.LST") << "a later selection again";
   EXPECT_EQ(CellsOf(At(10), 4, 13, 15), "Subjects:     2");
   EXPECT_EQ(state.listFileName, "MASTER.LST");
-  EXPECT_EQ(state.currentListName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 3);
 }
 

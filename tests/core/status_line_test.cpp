@@ -66,7 +66,7 @@ TEST_F(StatusLineTest, StatisticsOfAnEmptyList) {
   EXPECT_EQ(Attr(5, 58), 11);
   EXPECT_EQ(Attr(3, 10), 13) << "window 1 frame";
   EXPECT_EQ(Attr(6, 71), 13);
-  CloseWindow(state.windows, state.screen, 1);
+  state.windows.Close(state.screen, 1);
   EXPECT_EQ(Row(4), "") << "the window put the screen back";
 }
 

@@ -43,7 +43,7 @@ class ReaderRig {
   TempDir dir;
   ScriptedHost host;
   TextScreen screen;
-  WindowManager windows;
+  WindowStack windows;
   ListTables tables;
   Settings settings;
   std::string listFileName = "MASTER.LST";

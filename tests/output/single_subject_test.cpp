@@ -44,9 +44,8 @@ class SingleSubjectTest : public ::testing::Test {
 
   void Run(std::vector<Pause> pauses) {
     PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SingleSubjectContext context{rig.screen,   rig.host,   rig.windows,      menu,
-                                 rig.settings, rig.tables, rig.listFileName, colours,
-                                 spinnerTick};
+    SingleSubjectContext context{rig.screen, rig.host,         rig.windows, rig.settings,
+                                 rig.tables, rig.listFileName, colours,     spinnerTick};
     WriteSingleSubject(context);
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
@@ -80,7 +79,6 @@ class SingleSubjectTest : public ::testing::Test {
   }
 
   ReaderRig rig;
-  VertMenuState menu;
   ColourScheme colours{9, 14, 112};
   int spinnerTick = 0;
   std::vector<TextScreen> screens;

@@ -77,7 +77,7 @@ class WriterTest : public TempDirectoryTest {
   TextScreen screen;
   TextScreen atPrompt;
   bool prompted = false;
-  WindowManager windows;
+  WindowStack windows;
   Settings settings;
   ListTables tables;
   std::string listFileName = "MASTER.LST";

@@ -17,18 +17,18 @@ std::string Indicators(const TextScreen& screen) {
 struct LockRun {
   ScriptedHost host;
   TextScreen screen;
-  CapNumState state;
+  LockIndicators state;
   LockRun() {
     for (Cell& cell : screen.cells) cell = Cell{'.', 7};
     MoveCursor(screen, 6, 43);
   }
   void Show(LockState locks) {
     host.SetLocks(locks);
-    CAPNUM(state, screen, host);
+    state.Update(screen, host);
   }
 };
 
-TEST(CapNum, WritesEachIndicatorWhenItsLockChanges) {
+TEST(LockIndicators, WritesEachIndicatorWhenItsLockChanges) {
   LockRun r;
   r.Show({false, false});  // off since the start: nothing is written
   EXPECT_EQ(Indicators(r.screen), ".........");
@@ -46,7 +46,7 @@ TEST(CapNum, WritesEachIndicatorWhenItsLockChanges) {
   EXPECT_EQ(CursorColumn(r.screen), 43);
 }
 
-TEST(CapNum, OverwrittenIndicatorStaysUntilItsLockChanges) {
+TEST(LockIndicators, OverwrittenIndicatorStaysUntilItsLockChanges) {
   LockRun r;
   r.Show({true, false});
   PrintAt(r.screen, "xxxxxxxxx", 25, 72, 7);

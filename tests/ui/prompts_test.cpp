@@ -77,7 +77,7 @@ TEST(WaitForKey, TakesEveryOtherKeyAndEndsOnItsKeyAStopOrNoKeyboard) {
 TEST(MessageWindow, CentredBoxWithItsTextTwoColumnsInside) {
   TextScreen s = Filled();
   const TextScreen before = s;
-  WindowManager windows;
+  WindowStack windows;
   const std::string text = "File not found";
   const Rect box = MessageBox(13, text);
   EXPECT_EQ(box.left, 33);
@@ -86,13 +86,13 @@ TEST(MessageWindow, CentredBoxWithItsTextTwoColumnsInside) {
   EXPECT_EQ(RenderRowText(s, 14).substr(32, 22), "\u2551 File not found \u2551");
   EXPECT_EQ(s.At(14, 35).attr, kErrorTextColour);
   EXPECT_EQ(s.At(13, 33).attr, kErrorFrameColour);
-  CloseWindow(windows, s, 2);
+  windows.Close(s, 2);
   EXPECT_EQ(s.cells, before.cells);
 }
 
 TEST(MessageWindow, ATextWiderThanTheScreenStaysOnItInsideTheFrame) {
   TextScreen s = Filled();
-  WindowManager windows;
+  WindowStack windows;
   const std::string text = "Creating Output File " + std::string(70, 'n');
   ShowMessageWindow(windows, s, 2, MessageBox(8, text), 14, text, 12);
   EXPECT_EQ(s.At(9, 1).ch, 186) << "left frame on column 1";
@@ -100,7 +100,7 @@ TEST(MessageWindow, ATextWiderThanTheScreenStaysOnItInsideTheFrame) {
   EXPECT_EQ(RenderRowText(s, 9).substr(0, 19), "\u2551 Creating Output");
   EXPECT_EQ(s.At(9, 79).ch, 'n');
   EXPECT_EQ(s.At(10, 1).ch, 200) << "the text does not run on to the next row";
-  CloseWindow(windows, s, 2);
+  windows.Close(s, 2);
   EXPECT_EQ(RenderRowText(s, 9), std::string(80, 'x'));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ std::string Shown(const TextScreen& screen, int from, int count) {
 struct FieldRun {
   ScriptedHost host;
   TextScreen screen;
-  CapNumState capNum;
+  LockIndicators locks;
   std::string text;
-  int exitCode = -1;
+  std::optional<FieldExit> exitCode;  // none until the field was left
 
   FieldRun() {
     host.AttachScreen(screen);
@@ -41,66 +42,70 @@ struct FieldRun {
     MoveCursor(screen, kRow, column);
     text = initial;
     host.QueueKeys(keys);
-    TEXTIN(capNum, screen, host, text, maxLen, digitsOnly, upperCase, exitCode, kColour);
+    TextField field(screen, host, locks,
+                    {.width = maxLen, .colour = kColour, .digitsOnly = digitsOnly, .upperCase = upperCase});
+    FieldResult result = field.Edit(text);
+    text = std::move(result.text);
+    exitCode = result.exit;
   }
 };
 
 std::string Padded(const std::string& text) { return text + std::string(12 - text.size(), ' '); }
 
-TEST(TextIn, EditingKeys) {
+TEST(TextField, EditingKeys) {
   using namespace keys;
   struct Case {
     const char* what;
     std::string initial;
     std::vector<std::string> keys;
     std::string result;
-    int exitCode;
+    FieldExit exitCode;
     std::size_t keysLeft = 0;
   };
   const std::vector<Case> cases = {
-      {"End then type appends", "LIST.TXT", {End, "X", Enter}, "LIST.TXTX", kFieldAccepted},
-      {"overwrite at the start", "LIST.TXT", {"M", Enter}, "MIST.TXT", kFieldAccepted},
-      {"twelfth character accepts", "", {"ABCDEFGHIJKL", "Z"}, "ABCDEFGHIJKL", kFieldAccepted, 1},
+      {"End then type appends", "LIST.TXT", {End, "X", Enter}, "LIST.TXTX", FieldExit::Accepted},
+      {"overwrite at the start", "LIST.TXT", {"M", Enter}, "MIST.TXT", FieldExit::Accepted},
+      {"twelfth character accepts", "", {"ABCDEFGHIJKL", "Z"}, "ABCDEFGHIJKL", FieldExit::Accepted, 1},
       {"typing the last cell of a full text accepts", "ABCDEFGHIJK", {End, "L", "Z"}, "ABCDEFGHIJKL",
-       kFieldAccepted, 1},
-      {"Right past the field accepts", "AB", std::vector<std::string>(12, Right), "AB", kFieldAccepted},
-      {"End on a full field accepts", "ABCDEFGHIJKL", {End, "Z"}, "ABCDEFGHIJKL", kFieldAccepted, 1},
-      {"Left at the first position backs out", "ABC", {"X", Left, Left}, "XBC", kFieldBackedOut},
-      {"Up backs out", "ABC", {Up}, "ABC", kFieldBackedOut},
-      {"Shift-Tab backs out", "ABC", {ShiftTab}, "ABC", kFieldBackedOut},
-      {"Down accepts", "ABC", {Down}, "ABC", kFieldAccepted},
-      {"Tab accepts", "ABC", {Tab}, "ABC", kFieldAccepted},
-      {"Esc cancels with the text as edited", "ABC", {Del, Esc}, "BC", kFieldCancelled},
-      {"Del at the end does nothing", "ABC", {End, Del, Enter}, "ABC", kFieldAccepted},
-      {"Backspace deletes left", "ABC", {End, Backspace, Enter}, "AB", kFieldAccepted},
-      {"Backspace at the start does nothing", "ABC", {Backspace, Enter}, "ABC", kFieldAccepted},
-      {"Home", "ABC", {End, Home, "X", Enter}, "XBC", kFieldAccepted},
-      {"insert in the middle", "ABC", {Right, Ins, "XY", Enter}, "AXYBC", kFieldAccepted},
-      {"insert up to maxLen accepts", "ABCDEFGHIJK", {Ins, "X", "Z"}, "XABCDEFGHIJK", kFieldAccepted, 1},
+       FieldExit::Accepted, 1},
+      {"Right past the field accepts", "AB", std::vector<std::string>(12, Right), "AB", FieldExit::Accepted},
+      {"End on a full field accepts", "ABCDEFGHIJKL", {End, "Z"}, "ABCDEFGHIJKL", FieldExit::Accepted, 1},
+      {"Left at the first position backs out", "ABC", {"X", Left, Left}, "XBC", FieldExit::BackedOut},
+      {"Up backs out", "ABC", {Up}, "ABC", FieldExit::BackedOut},
+      {"Shift-Tab backs out", "ABC", {ShiftTab}, "ABC", FieldExit::BackedOut},
+      {"Down accepts", "ABC", {Down}, "ABC", FieldExit::Accepted},
+      {"Tab accepts", "ABC", {Tab}, "ABC", FieldExit::Accepted},
+      {"Esc cancels with the text as edited", "ABC", {Del, Esc}, "BC", FieldExit::Cancelled},
+      {"Del at the end does nothing", "ABC", {End, Del, Enter}, "ABC", FieldExit::Accepted},
+      {"Backspace deletes left", "ABC", {End, Backspace, Enter}, "AB", FieldExit::Accepted},
+      {"Backspace at the start does nothing", "ABC", {Backspace, Enter}, "ABC", FieldExit::Accepted},
+      {"Home", "ABC", {End, Home, "X", Enter}, "XBC", FieldExit::Accepted},
+      {"insert in the middle", "ABC", {Right, Ins, "XY", Enter}, "AXYBC", FieldExit::Accepted},
+      {"insert up to maxLen accepts", "ABCDEFGHIJK", {Ins, "X", "Z"}, "XABCDEFGHIJK", FieldExit::Accepted, 1},
       {"Ins on a full field does nothing", "ABCDEFGHIJKL", {Ins, "X", Enter}, "XBCDEFGHIJKL",
-       kFieldAccepted},
+       FieldExit::Accepted},
       {"insert mode ends past the text", "AB", {Ins, Right, Right, "C", Home, "X", Enter}, "XBC",
-       kFieldAccepted},
-      {"Ins twice is overwrite again", "ABC", {Ins, Ins, "X", Enter}, "XBC", kFieldAccepted},
+       FieldExit::Accepted},
+      {"Ins twice is overwrite again", "ABC", {Ins, Ins, "X", Enter}, "XBC", FieldExit::Accepted},
       {"typing past the text keeps the gap", "AB", {Right, Right, Right, Right, "X", Enter}, "AB  X",
-       kFieldAccepted},
-      {"Ctrl-Right goes to the next word", "ONE TWO", {CtrlRight, "X", Enter}, "ONE XWO", kFieldAccepted},
+       FieldExit::Accepted},
+      {"Ctrl-Right goes to the next word", "ONE TWO", {CtrlRight, "X", Enter}, "ONE XWO", FieldExit::Accepted},
       {"Ctrl-Right on the last word stays", "ONE TWO", {CtrlRight, CtrlRight, "X", Enter}, "ONE XWO",
-       kFieldAccepted},
+       FieldExit::Accepted},
       {"Ctrl-Left inside a word goes to its start", "ONE TWO", {End, Left, CtrlLeft, "X", Enter},
-       "ONE XWO", kFieldAccepted},
+       "ONE XWO", FieldExit::Accepted},
       {"Ctrl-Left from a word start goes to the word before", "ONE TWO",
-       {CtrlRight, CtrlLeft, "X", Enter}, "XNE TWO", kFieldAccepted},
+       {CtrlRight, CtrlLeft, "X", Enter}, "XNE TWO", FieldExit::Accepted},
       {"Ctrl-End blanks to the end", "LIST.TXT", {Right, Right, Right, Right, CtrlEnd, "!", Enter},
-       "LIST!", kFieldAccepted},
-      {"Alt-C clears", "LIST.TXT", {End, AltC, "A", Enter}, "A", kFieldAccepted},
+       "LIST!", FieldExit::Accepted},
+      {"Alt-C clears", "LIST.TXT", {End, AltC, "A", Enter}, "A", FieldExit::Accepted},
       {"Alt-R restores the text given", "LIST.TXT", {"AB", End, CtrlLeft, Del, AltR, Enter}, "LIST.TXT",
-       kFieldAccepted},
+       FieldExit::Accepted},
       {"Alt-R puts the cursor at the start", "LIST.TXT", {End, AltR, "Z", Enter}, "ZIST.TXT",
-       kFieldAccepted},
+       FieldExit::Accepted},
       {"other control and extended keys are ignored", "ABC", {"\x01", Extended(59), PgUp, "X", Enter},
-       "XBC", kFieldAccepted},
-      {"characters above 127 are typed", "", {"\x81", Enter}, "\x81", kFieldAccepted},
+       "XBC", FieldExit::Accepted},
+      {"characters above 127 are typed", "", {"\x81", Enter}, "\x81", FieldExit::Accepted},
   };
   for (const Case& c : cases) {
     FieldRun f;
@@ -124,7 +129,7 @@ TEST(TextIn, EditingKeys) {
   }
 }
 
-TEST(TextIn, ShowsTheTextPaddedInItsColourWithTheCursorAtTheStart) {
+TEST(TextField, ShowsTheTextPaddedInItsColourWithTheCursorAtTheStart) {
   FieldRun f;
   int polls = 0;
   f.host.OnEmptyRead([&](ScriptedHost& host) {
@@ -145,13 +150,13 @@ TEST(TextIn, ShowsTheTextPaddedInItsColourWithTheCursorAtTheStart) {
   EXPECT_EQ(f.text, "LIST.TXT    ");
 }
 
-TEST(TextIn, UpperCaseFoldsLetters) {
+TEST(TextField, UpperCaseFoldsLetters) {
   FieldRun f;
   f.Run("", {"a", "z", "1", "{", keys::Enter}, 12, false, true);
   EXPECT_EQ(f.text, Padded("AZ1{"));
 }
 
-TEST(TextIn, DigitsOnlyRefusesOtherKeysWithTwoNotes) {
+TEST(TextField, DigitsOnlyRefusesOtherKeysWithTwoNotes) {
   FieldRun f;
   f.Run("", {"a", "5", " ", "0", keys::Enter}, 12, true, false);
   EXPECT_EQ(f.text, Padded("50"));
@@ -159,7 +164,7 @@ TEST(TextIn, DigitsOnlyRefusesOtherKeysWithTwoNotes) {
   EXPECT_EQ(f.host.Tunes(), (std::vector<std::string>{"L16O3EC", "L16O3EC"}));
 }
 
-TEST(TextIn, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
+TEST(TextField, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
   struct Case {
     int adapter;
     int underlineStart, underlineEnd, blockStart, blockEnd;
@@ -182,38 +187,38 @@ TEST(TextIn, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
   }
 }
 
-TEST(TextIn, TextLongerThanTheFieldReturnsAtOnceUnchanged) {
+TEST(TextField, TextLongerThanTheFieldReturnsAtOnceUnchanged) {
   FieldRun f;
   const TextScreen before = f.screen;
   f.Run("VERYLONGNAME.TXT", {"X"});
-  EXPECT_EQ(f.exitCode, kFieldAccepted);
+  EXPECT_EQ(f.exitCode, FieldExit::Accepted);
   EXPECT_EQ(f.text, "VERYLONGNAME.TXT");
   EXPECT_EQ(f.screen.cells, before.cells);
   EXPECT_EQ(f.host.PendingKeys(), 1u);
 }
 
-TEST(TextIn, FieldThatDoesNotFitItsRowIsNotShown) {
+TEST(TextField, FieldThatDoesNotFitItsRowIsNotShown) {
   for (auto [maxLen, column] : {std::pair{12, 69}, std::pair{0, 43}, std::pair{-4, 43}}) {
     FieldRun f;
     const TextScreen before = f.screen;
     f.Run("ABC", {"X"}, maxLen, false, false, column);
-    EXPECT_EQ(f.exitCode, kFieldCancelled) << column;
+    EXPECT_EQ(f.exitCode, FieldExit::Cancelled) << column;
     EXPECT_EQ(f.text, "ABC");
     EXPECT_EQ(f.screen.cells, before.cells);
   }
   FieldRun fits;  // start column + maxLen = 80 leaves the spare column
   fits.Run("ABC", {keys::Enter}, 12, false, false, 68);
-  EXPECT_EQ(fits.exitCode, kFieldAccepted);
+  EXPECT_EQ(fits.exitCode, FieldExit::Accepted);
 }
 
-TEST(TextIn, StopRequestWhileWaitingCancels) {
+TEST(TextField, StopRequestWhileWaitingCancels) {
   FieldRun f;
   f.Run("ABC", {"X"});  // the idle limit of the host asks the program to stop
-  EXPECT_EQ(f.exitCode, kFieldCancelled);
+  EXPECT_EQ(f.exitCode, FieldExit::Cancelled);
   EXPECT_EQ(f.text, Padded("XBC"));
 }
 
-TEST(TextIn, CapsLockShowsWithinOnePoll) {
+TEST(TextField, CapsLockShowsWithinOnePoll) {
   FieldRun f;
   int polls = 0;
   std::vector<std::string> seen;
@@ -227,7 +232,7 @@ TEST(TextIn, CapsLockShowsWithinOnePoll) {
   });
   f.Run("ABC", {});
   EXPECT_EQ(seen, (std::vector<std::string>{".....", " CAP ", "     "}));
-  EXPECT_EQ(f.exitCode, kFieldCancelled);
+  EXPECT_EQ(f.exitCode, FieldExit::Cancelled);
 }
 
 }  // namespace

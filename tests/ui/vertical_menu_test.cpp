@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,13 @@
 #include "model/keys.h"
 #include "model/screen_text.h"
 #include "support/scripted_host.h"
+#include "ui/main_menu.h"
 
 namespace catalox {
 namespace {
 
 const ColourScheme kColours{9, 15, 79};
 constexpr int kReverse = 16;  // frame colour 9 with foreground and background exchanged
-
-std::vector<std::string> MainMenuItems() {
-  return {"New File List",   "-", "Uploads by Date", "Uploads by Name", "-", "Single Subject", "-",
-          "Subjects List",   "-", "Select New List", "-", "Quit to DOS"};
-}
 
 std::vector<std::string> FortyItems() {
   std::vector<std::string> items;
@@ -45,43 +42,60 @@ std::string Cells(const TextScreen& screen, int row, int from, int to) {
   return Cp437ToUtf8(text);
 }
 
-// One menu on a scripted host, driven call by call.
+// One menu on a scripted host, driven call by call. choice mirrors the menu's: set it before
+// a press to move the choice as a caller would.
 struct MenuRun {
   ScriptedHost host;
   TextScreen screen;
-  VertMenuState state;
   std::vector<std::string> items;
-  int choice = 0;
   int width = 15;
-  int maxRow = 22;
-  std::string key;
-  int action = kMenuDraw;
+  int lowestRow = 22;
+  std::optional<VerticalMenu> menu;
+  int choice = 0;
+  MenuState state = MenuState::Open;
 
   explicit MenuRun(std::vector<std::string> list, int w = 15) : items(std::move(list)), width(w) {
     host.AttachScreen(screen);
     ClearScreen(screen);
   }
-  void Call() { VERTMENU(state, screen, host, items, choice, width, maxRow, key, action, kColours); }
+  VerticalMenu& Menu() {
+    if (!menu) menu.emplace(screen, host, items, width, kColours, lowestRow);
+    return *menu;
+  }
+  // Draws the box at the cursor, then polls once, as a caller's first pass does.
+  void Draw() {
+    Menu().Draw(choice);
+    Poll();
+  }
   void DrawAt(int row, int column) {
     MoveCursor(screen, row, column);
-    action = kMenuDraw;
-    Call();
+    Draw();
+  }
+  void Poll() {
+    Menu().SetChoice(choice);
+    state = Menu().Poll();
+    choice = Menu().Choice();
   }
   void Press(const std::string& k) {
     host.QueueKey(k);
-    Call();
+    Poll();
   }
-  int BarAttr(int row) const { return screen.At(row, state.left + 1).attr; }
+  std::optional<int> Pick() {
+    const std::optional<int> picked = Menu().Pick(choice);
+    choice = Menu().Choice();
+    return picked;
+  }
+  bool Shown() { return Menu().Shown(); }
+  int BarAttr(int row) { return screen.At(row, Menu().Box().left + 1).attr; }
 };
 
 std::string MainRow(const std::string& inner) { return std::string(30, ' ') + "║ " + inner + "║"; }
 
-TEST(VertMenu, MainMenuDrawsFrameItemsSeparatorsBarAndShadow) {
+TEST(VerticalMenu, MainMenuDrawsFrameItemsSeparatorsBarAndShadow) {
   MenuRun m(MainMenuItems());
   m.DrawAt(8, 31);
-  EXPECT_EQ(m.action, kMenuPoll);
+  EXPECT_EQ(m.state, MenuState::Open);
   EXPECT_EQ(m.choice, 1);
-  EXPECT_EQ(m.maxRow, 22);
   const std::string sep = Repeat("─", 15) + " ";
   const std::vector<std::string> rows = {
       std::string(30, ' ') + "╔" + Repeat("═", 17) + "╗",
@@ -92,7 +106,7 @@ TEST(VertMenu, MainMenuDrawsFrameItemsSeparatorsBarAndShadow) {
   for (int i = 0; i < static_cast<int>(rows.size()); ++i)
     EXPECT_EQ(RenderRowText(m.screen, 8 + i), rows[static_cast<std::size_t>(i)]) << "row " << 8 + i;
   EXPECT_EQ(RenderRowText(m.screen, 22), "");
-  EXPECT_EQ(m.items[1], std::string(15, '\xC4'));  // the separator is replaced in the array
+  EXPECT_EQ(m.items, MainMenuItems());  // the separators are drawn, the caller's items kept
 
   EXPECT_EQ(m.screen.At(8, 31).attr, 9);
   EXPECT_EQ(m.screen.At(12, 49).attr, 9);
@@ -112,7 +126,7 @@ TEST(VertMenu, MainMenuDrawsFrameItemsSeparatorsBarAndShadow) {
   EXPECT_EQ(CursorColumn(m.screen), 33);
 }
 
-TEST(VertMenu, MainMenuArrowsSkipSeparatorsAndWrapAround) {
+TEST(VerticalMenu, MainMenuArrowsSkipSeparatorsAndWrapAround) {
   MenuRun m(MainMenuItems());
   m.DrawAt(8, 31);
   m.Press(keys::Down);
@@ -132,10 +146,10 @@ TEST(VertMenu, MainMenuArrowsSkipSeparatorsAndWrapAround) {
   EXPECT_EQ(m.choice, 1);
   EXPECT_EQ(m.BarAttr(9), 79);
   EXPECT_EQ(m.BarAttr(20), 15);
-  EXPECT_EQ(m.action, kMenuPoll);
+  EXPECT_EQ(m.state, MenuState::Open);
 }
 
-TEST(VertMenu, FirstLetterCyclesThroughMatchingItemsInEitherCase) {
+TEST(VerticalMenu, FirstLetterCyclesThroughMatchingItemsInEitherCase) {
   MenuRun m(MainMenuItems());
   m.DrawAt(8, 31);
   const std::vector<std::pair<std::string, int>> presses = {{"S", 6}, {"s", 8}, {"S", 10}, {"s", 6},
@@ -151,7 +165,7 @@ std::string ListRow(const std::string& text, const std::string& edge) {
   return std::string(19, ' ') + "║ " + text + " " + edge;
 }
 
-TEST(VertMenu, FortyItemsScrollWithArrowsAndMarker) {
+TEST(VerticalMenu, FortyItemsScrollWithArrowsAndMarker) {
   MenuRun m(FortyItems(), 10);
   m.DrawAt(5, 20);
   EXPECT_EQ(RenderRowText(m.screen, 5), std::string(19, ' ') + "╔" + Repeat("═", 12) + "╗");
@@ -201,7 +215,7 @@ TEST(VertMenu, FortyItemsScrollWithArrowsAndMarker) {
   EXPECT_EQ(Cells(m.screen, 7, 33, 33), "◘");
 }
 
-TEST(VertMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
+TEST(VerticalMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
   struct Step {
     std::string key;
     int choice;
@@ -220,7 +234,7 @@ TEST(VertMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
   }
 }
 
-TEST(VertMenu, FirstLetterScrollsToAnItemOutsideTheWindow) {
+TEST(VerticalMenu, FirstLetterScrollsToAnItemOutsideTheWindow) {
   std::vector<std::string> items = FortyItems();
   items[29] = "Zebra";
   MenuRun m(items, 10);
@@ -236,7 +250,7 @@ TEST(VertMenu, FirstLetterScrollsToAnItemOutsideTheWindow) {
   EXPECT_EQ(m.choice, 30);
 }
 
-TEST(VertMenu, EmptyTrailingItemsAreNotShown) {
+TEST(VerticalMenu, EmptyTrailingItemsAreNotShown) {
   MenuRun plain(MainMenuItems());
   plain.DrawAt(8, 31);
   std::vector<std::string> padded = MainMenuItems();
@@ -248,7 +262,7 @@ TEST(VertMenu, EmptyTrailingItemsAreNotShown) {
   EXPECT_EQ(trailing.choice, 12);
 }
 
-TEST(VertMenu, OverlongItemShowsOneExtraCharacterOnlyWhenFirstDrawn) {
+TEST(VerticalMenu, OverlongItemShowsOneExtraCharacterOnlyWhenFirstDrawn) {
   std::vector<std::string> items = FortyItems();
   items[2] = "ABCDEFGHIJKL";
   items[29] = "ZYXWVUTSRQPO";
@@ -259,193 +273,182 @@ TEST(VertMenu, OverlongItemShowsOneExtraCharacterOnlyWhenFirstDrawn) {
   EXPECT_EQ(Cells(m.screen, 11, 22, 32), "ZYXWVUTSRQ ");
 }
 
-TEST(VertMenu, ModalPickRestoresTheScreenExactly) {
+TEST(VerticalMenu, ModalPickRestoresTheScreenExactly) {
   for (const std::string& last : {keys::Enter, keys::Esc}) {
     MenuRun m(MainMenuItems());
     FillBackground(m.screen);
     MoveCursor(m.screen, 8, 31);
     const TextScreen before = m.screen;
     m.host.QueueKeys({keys::Down, "x", keys::Down, last});
-    m.action = kMenuModal;
     m.screen.cursor.visible = false;
-    m.Call();
+    const std::optional<int> picked = m.Pick();
     EXPECT_EQ(m.choice, 4);
-    EXPECT_EQ(m.key, last);
-    EXPECT_EQ(m.action, kMenuModal);
+    EXPECT_EQ(picked, last == keys::Enter ? std::optional<int>(4) : std::nullopt);
     EXPECT_EQ(m.screen.cells, before.cells);
     EXPECT_TRUE(m.screen.cursor.visible);
-    EXPECT_FALSE(m.state.boxShown);
+    EXPECT_FALSE(m.Shown());
   }
 }
 
-TEST(VertMenu, ModalLoopEndsAsOnEscWhenTheHostStops) {
+TEST(VerticalMenu, ModalLoopEndsAsOnEscWhenTheHostStops) {
   MenuRun m(MainMenuItems());
   FillBackground(m.screen);
   MoveCursor(m.screen, 8, 31);
   const TextScreen before = m.screen;
   m.host.SetIdleLimit(5);
-  m.action = kMenuModal;
-  m.Call();
-  EXPECT_EQ(m.key, keys::Esc);
+  EXPECT_EQ(m.Pick(), std::nullopt);
   EXPECT_EQ(m.choice, 1);
   EXPECT_EQ(m.screen.cells, before.cells);
 }
 
-TEST(VertMenu, PollingProtocolDrawsPollsChoosesAndRemoves) {
+TEST(VerticalMenu, PollingProtocolDrawsPollsChoosesAndRemoves) {
   MenuRun m(MainMenuItems());
   FillBackground(m.screen);
   MoveCursor(m.screen, 8, 31);
   const TextScreen before = m.screen;
-  m.action = kMenuDraw;
-  m.Call();  // no key waiting: returns at once with the box shown
-  EXPECT_EQ(m.action, kMenuPoll);
-  EXPECT_EQ(m.key, "");
+  ASSERT_TRUE(m.Menu().Draw(m.choice));
+  m.Poll();  // no key waiting: returns at once with the box shown
+  EXPECT_EQ(m.state, MenuState::Open);
   const std::string drawn = RenderScreenText(m.screen);
 
   m.host.QueueKeys({keys::Down, keys::Down});
-  m.Call();  // one key per call
+  m.Poll();  // one key per call
   EXPECT_EQ(m.choice, 3);
-  EXPECT_EQ(m.key, keys::Down);
   EXPECT_EQ(m.host.PendingKeys(), 1u);
-  m.Call();
+  m.Poll();
   EXPECT_EQ(m.choice, 4);
-  EXPECT_EQ(m.action, kMenuPoll);
+  EXPECT_EQ(m.state, MenuState::Open);
 
   m.Press(keys::Enter);
-  EXPECT_EQ(m.action, kMenuChosen);
-  EXPECT_EQ(m.key, keys::Enter);
+  EXPECT_EQ(m.state, MenuState::Chosen);
   EXPECT_EQ(m.choice, 4);
   EXPECT_EQ(RenderScreenText(m.screen), drawn);  // the box stays up
 
-  m.action = kMenuRemove;
-  m.maxRow = 20;
-  m.Call();
-  EXPECT_EQ(m.action, kMenuRemove);
+  m.Menu().Remove();
+  EXPECT_FALSE(m.Shown());
   EXPECT_EQ(m.screen.cells, before.cells);
 
-  // 4 passed back in draws the box anew, on the item last chosen.
+  // Drawn again, the box comes back on the item last chosen.
   MoveCursor(m.screen, 8, 31);
-  m.maxRow = 22;
-  m.action = kMenuChosen;
-  m.Call();
-  EXPECT_EQ(m.action, kMenuPoll);
+  m.Draw();
+  EXPECT_EQ(m.state, MenuState::Open);
   EXPECT_EQ(m.BarAttr(12), 79);
-  m.action = kMenuRemove;
-  m.Call();
+  m.Menu().Remove();
   EXPECT_EQ(m.screen.cells, before.cells);
 }
 
-TEST(VertMenu, RedrawActionRepaintsItemsAndBar) {
+TEST(VerticalMenu, RedrawRepaintsItemsAndBar) {
   MenuRun m(MainMenuItems());
   m.DrawAt(8, 31);
   m.Press(keys::Down);
   const std::string drawn = RenderScreenText(m.screen);
   ClearRegion(m.screen, {9, 32, 20, 48}, 7, activePage);
-  m.action = kMenuRedraw;
-  m.Call();
+  m.Menu().Redraw();
   EXPECT_EQ(RenderScreenText(m.screen), drawn);
   EXPECT_EQ(m.BarAttr(11), 79);
-  EXPECT_EQ(m.action, kMenuPoll);
 }
 
-TEST(VertMenu, PollingStopsAsEscSoTheCallerUnwinds) {
+TEST(VerticalMenu, PollingStopsAsEscSoTheCallerUnwinds) {
   MenuRun m(MainMenuItems());
   m.DrawAt(8, 31);
   m.host.RequestStop();
-  m.Call();
-  EXPECT_EQ(m.action, kMenuChosen);
-  EXPECT_EQ(m.key, keys::Esc);
+  m.Poll();
+  EXPECT_EQ(m.state, MenuState::Escaped);
 }
 
-TEST(VertMenu, MaxRowZeroOrTooLowMeansTheRowAboveTheStatusRow) {
-  for (int given : {0, 30}) {
+TEST(VerticalMenu, TheLowestRowIsAtMostTheRowAboveTheStatusRow) {
+  for (int given : {kLowestMenuRow, 30}) {
     MenuRun m(FortyItems(), 10);
-    m.maxRow = given;
+    m.lowestRow = given;
     m.DrawAt(5, 20);
-    EXPECT_EQ(m.maxRow, 24) << given;
     EXPECT_EQ(RenderRowText(m.screen, 24), std::string(19, ' ') + "╚" + Repeat("═", 12) + "╝");
     EXPECT_EQ(Cells(m.screen, 23, 33, 33), "↓");
   }
 }
 
-TEST(VertMenu, ShadowAtTheRightEdgeIsCutNotWrapped) {
+TEST(VerticalMenu, ShadowAtTheRightEdgeIsCutNotWrapped) {
   MenuRun m(MainMenuItems());
   FillBackground(m.screen);
   MoveCursor(m.screen, 8, 62);  // right frame on column 80
   const TextScreen before = m.screen;
   m.host.QueueKey(keys::Esc);
-  m.action = kMenuModal;
-  m.Call();
+  m.Pick();
   EXPECT_EQ(m.screen.cells, before.cells);
 
-  MoveCursor(m.screen, 8, 62);
-  m.action = kMenuDraw;
-  m.Call();
+  m.DrawAt(8, 62);
   EXPECT_EQ(Cells(m.screen, 9, 80, 80), "║");
   for (int r = 9; r <= 22; ++r)
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(m.screen.At(r, c), before.At(r, c)) << r << "," << c;
 }
 
-TEST(VertMenu, CallerErrorsChangeNothing) {
+// The calls a test makes of a menu.
+enum class Call { Pick, Poll, Redraw, Remove };
+
+void Make(MenuRun& m, Call call) {
+  switch (call) {
+    case Call::Pick: m.Pick(); break;
+    case Call::Poll: m.Poll(); break;
+    case Call::Redraw: m.Menu().Redraw(); break;
+    case Call::Remove: m.Menu().Remove(); break;
+  }
+}
+
+TEST(VerticalMenu, CallerErrorsChangeNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> items;
-    int action;
+    Call call;
     int row;
     int column;
     int width;
-    int maxRow;
+    int lowestRow;
   };
   const std::vector<Case> cases = {
-      {"poll before drawing", MainMenuItems(), kMenuPoll, 8, 31, 15, 22},
-      {"redraw before drawing", MainMenuItems(), kMenuRedraw, 8, 31, 15, 22},
-      {"remove before drawing", MainMenuItems(), kMenuRemove, 8, 31, 15, 22},
-      {"unknown action", MainMenuItems(), 9, 8, 31, 15, 22},
-      {"no items", {}, kMenuModal, 8, 31, 15, 22},
-      {"only empty items", {"", ""}, kMenuModal, 8, 31, 15, 22},
-      {"only separators", {"-", "-", "-"}, kMenuModal, 8, 31, 15, 22},
-      {"separator first", {"-", "A", "B"}, kMenuModal, 8, 31, 15, 22},
-      {"separator last", {"A", "B", "-"}, kMenuModal, 8, 31, 15, 22},
-      {"no item row above maxRow", MainMenuItems(), kMenuModal, 21, 31, 15, 22},
-      {"negative maxRow", MainMenuItems(), kMenuModal, 8, 31, 15, -3},
-      {"frame past column 80", MainMenuItems(), kMenuModal, 8, 63, 15, 22},
-      {"zero width", MainMenuItems(), kMenuModal, 8, 31, 0, 22},
-      {"huge width", MainMenuItems(), kMenuModal, 8, 1, 1 << 30, 22},
+      {"poll before drawing", MainMenuItems(), Call::Poll, 8, 31, 15, 22},
+      {"redraw before drawing", MainMenuItems(), Call::Redraw, 8, 31, 15, 22},
+      {"remove before drawing", MainMenuItems(), Call::Remove, 8, 31, 15, 22},
+      {"no items", {}, Call::Pick, 8, 31, 15, 22},
+      {"only empty items", {"", ""}, Call::Pick, 8, 31, 15, 22},
+      {"only separators", {"-", "-", "-"}, Call::Pick, 8, 31, 15, 22},
+      {"separator first", {"-", "A", "B"}, Call::Pick, 8, 31, 15, 22},
+      {"separator last", {"A", "B", "-"}, Call::Pick, 8, 31, 15, 22},
+      {"no item row above the lowest row", MainMenuItems(), Call::Pick, 21, 31, 15, 22},
+      {"negative lowest row", MainMenuItems(), Call::Pick, 8, 31, 15, -3},
+      {"frame past column 80", MainMenuItems(), Call::Pick, 8, 63, 15, 22},
+      {"zero width", MainMenuItems(), Call::Pick, 8, 31, 0, 22},
+      {"huge width", MainMenuItems(), Call::Pick, 8, 1, 1 << 30, 22},
   };
   for (const Case& c : cases) {
     MenuRun m(c.items, c.width);
     FillBackground(m.screen);
     MoveCursor(m.screen, c.row, c.column);
     const TextScreen before = m.screen;
-    m.maxRow = c.maxRow;
-    m.action = c.action;
+    m.lowestRow = c.lowestRow;
     m.host.QueueKeys({keys::Down, keys::Enter});
-    m.Call();
+    Make(m, c.call);
     EXPECT_EQ(m.screen.cells, before.cells) << c.what;
     EXPECT_EQ(m.host.PendingKeys(), 2u) << c.what;
-    EXPECT_FALSE(m.state.boxShown) << c.what;
+    EXPECT_FALSE(m.Shown()) << c.what;
   }
 }
 
-TEST(VertMenu, CallsAfterTheBoxWasRemovedChangeNothing) {
+TEST(VerticalMenu, CallsAfterTheBoxWasRemovedChangeNothing) {
   MenuRun m(MainMenuItems());
   FillBackground(m.screen);
   MoveCursor(m.screen, 8, 31);
   m.host.QueueKey(keys::Enter);
-  m.action = kMenuModal;
-  m.Call();
+  m.Pick();
   const TextScreen after = m.screen;
-  for (int action : {kMenuPoll, kMenuRedraw, kMenuRemove}) {
-    m.action = action;
+  for (Call call : {Call::Poll, Call::Redraw, Call::Remove}) {
     m.host.QueueKey(keys::Down);
-    m.Call();
-    EXPECT_EQ(m.screen.cells, after.cells) << action;
-    EXPECT_EQ(m.host.PendingKeys(), 1u) << action;
+    Make(m, call);
+    EXPECT_EQ(m.screen.cells, after.cells) << static_cast<int>(call);
+    EXPECT_EQ(m.host.PendingKeys(), 1u) << static_cast<int>(call);
     m.host.ReadKey();
   }
 }
 
-TEST(VertMenu, ChoiceChangedByTheCallerStaysInTheBox) {
+TEST(VerticalMenu, ChoiceChangedByTheCallerStaysInTheBox) {
   MenuRun m(FortyItems(), 10);
   m.DrawAt(5, 20);
   m.choice = 35;  // outside the window

@@ -1,6 +1,6 @@
 // The file selection on its own: the pick-list entries, the starting texts, long texts, and
 // the names that Linux allows and the 12-column field does not hold.
-#include "listing/file_selection.h"
+#include "core/file_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +51,12 @@ class FileSelectionTest : public ::testing::Test {
   // Runs one selection through the pauses; the screens at them.
   void Select(std::vector<Pause> pauses) {
     PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SelectionContext context{
-        rig.screen, rig.host,    rig.windows,      menu,      locks,     rig.settings,
-        colours,    commandLine, rig.listFileName, listState, pickIndex, afterUnusableList};
-    SelectInputFile(context, currentListName, startStatus);
+    SelectionContext context{rig.screen,   rig.host, rig.windows, locks,
+                             rig.settings, colours,  commandLine, pickIndex};
+    chosen = SelectListFile(context, {listInUse, afterUnusableList});
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(rig.windows.level, 0) << "every window closed again";
+    EXPECT_EQ(rig.windows.Level(), 0) << "every window closed again";
   }
 
   static std::string Field(const TextScreen& screen) {
@@ -67,13 +66,11 @@ class FileSelectionTest : public ::testing::Test {
   }
 
   ReaderRig rig;  // the temporary directory as the working directory, screen, host, windows
-  VertMenuState menu;
-  CapNumState locks;
+  LockIndicators locks;
   ColourScheme colours{9, 15, 79};
   std::string commandLine;
-  std::string currentListName;
-  int listState = NoListYet;
-  int startStatus = 0;
+  std::optional<std::string> listInUse;  // none: the first selection
+  std::optional<std::string> chosen;
   int pickIndex = 0;
   bool afterUnusableList = false;
   std::vector<TextScreen> screens;
@@ -81,30 +78,28 @@ class FileSelectionTest : public ::testing::Test {
 
 TEST_F(FileSelectionTest, TheFieldStartsWithTheTailTheListOrThePattern) {
   struct Case {
-    int listState;
+    std::optional<std::string> listInUse;
     std::string tail;
-    std::string listFileName;
     std::string field;
   };
-  for (const Case& c :
-       {Case{NoListYet, "LIST.TXT", "", "LIST.TXT"}, Case{NoListYet, "LIST", "", "*.LST"},
-        Case{NoListYet, "LIST", "OLD.LST", "OLD.LST"},
-        Case{NewListChosen, "LIST.TXT", "OLD.LST", "*.LST"},
-        Case{SelectionCancelled, "", "OLD.LST", "*.LST"}}) {
-    SCOPED_TRACE(c.tail + " " + c.listFileName);
-    listState = c.listState;
+  for (const Case& c : {Case{std::nullopt, "LIST.TXT", "LIST.TXT"}, Case{std::nullopt, "LIST", "*.LST"},
+                        Case{"OLD.LST", "LIST.TXT", "*.LST"}, Case{"OLD.LST", "", "*.LST"}}) {
+    SCOPED_TRACE(c.tail + " " + c.listInUse.value_or("none"));
+    listInUse = c.listInUse;
     commandLine = c.tail;
-    rig.listFileName = c.listFileName;
-    currentListName = c.listState == NoListYet ? "" : "OLD.LST";
-    startStatus = 0;
     Select({{{keys::Esc}}});
     EXPECT_EQ(Field(screens.at(0)), c.field);
-    // Esc: the list in use stays (at the first selection, KRB11.CNF's), and the first
-    // selection ends the run.
-    EXPECT_EQ(listState, SelectionCancelled);
-    EXPECT_EQ(rig.listFileName, c.listState == NoListYet ? "MASTER.LST" : "OLD.LST");
-    EXPECT_EQ(startStatus, c.listState == NoListYet ? 2 : 0);
+    EXPECT_EQ(chosen, std::nullopt) << "Esc chooses nothing";
   }
+}
+
+TEST_F(FileSelectionTest, ARefusedNameIsOfferedAgainAtTheFirstSelection) {
+  commandLine = "LIST";
+  Select({{{keys::AltC, "o", "l", "d", ".", "l", "s", "t", keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}});
+  ASSERT_EQ(screens.size(), 3U);
+  EXPECT_NE(RenderRowText(screens[1], 14).find("File not found"), std::string::npos);
+  EXPECT_EQ(Field(screens[2]), "OLD.LST");
+  EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
@@ -117,7 +112,6 @@ TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
 
   // After a chosen list could not be read, not even the first time.
   afterUnusableList = true;
-  listState = NoListYet;
   Select({{{keys::Esc}}});
   EXPECT_EQ(Field(screens.at(0)), "");
 
@@ -125,10 +119,8 @@ TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
   rig.dir.Write("LONGLISTNAME.LST", "x\r\n");
   commandLine = "LONGLISTNAME.LST";
   afterUnusableList = false;
-  listState = NoListYet;
   Select({});
-  EXPECT_EQ(listState, NewListChosen);
-  EXPECT_EQ(rig.listFileName, "LONGLISTNAME.LST");
+  EXPECT_EQ(chosen, "LONGLISTNAME.LST");
 }
 
 TEST_F(FileSelectionTest, PickingANameTheFieldCannotHoldOpensTheRealFile) {
@@ -139,9 +131,7 @@ TEST_F(FileSelectionTest, PickingANameTheFieldCannotHoldOpensTheRealFile) {
   const TextScreen& pick = screens.at(1);
   EXPECT_NE(RenderRowText(pick, 10).find("README."), std::string::npos);
   EXPECT_NE(RenderRowText(pick, 11).find("a-very-long~"), std::string::npos);
-  EXPECT_EQ(listState, NewListChosen);
-  EXPECT_EQ(rig.listFileName, "a-very-long-list-name.lst");
-  EXPECT_EQ(currentListName, "a-very-long-list-name.lst");
+  EXPECT_EQ(chosen, "a-very-long-list-name.lst");
   EXPECT_NE(RenderRowText(rig.screen, 2).find(" Input File:  a-very-long-list-name.lst "),
             std::string::npos);
 }
@@ -152,7 +142,7 @@ TEST_F(FileSelectionTest, EscInThePickListGivesTheFieldBack) {
   ASSERT_EQ(screens.size(), 3U);
   EXPECT_NE(RenderRowText(screens[1], 10).find("MASTER.LST"), std::string::npos);
   EXPECT_EQ(Field(screens[2]), "*.LST");
-  EXPECT_EQ(listState, SelectionCancelled);
+  EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(FileSelectionTest, OnlyRegularFilesMatchAndAPatternWithoutOneIsRefused) {
