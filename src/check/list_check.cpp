@@ -57,7 +57,10 @@ CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   FindingLog log;
   ListChecker checker(todayDay, log);
   HeadlessHost host;
-  switch (RunReaderPass(reader, tables, kNoUploads, host, checker)) {
+  Settings settings;
+  settings.todayDay = todayDay;
+  settings.cutoffDay = kNoUploads;
+  switch (RunReaderPass(reader, tables, settings, host, checker)) {
     case PassEnd::Finished: break;
     case PassEnd::ReadFailed: return Unreadable(shownName, DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())));
     case PassEnd::Stopped: return Unreadable(shownName, "stopped");

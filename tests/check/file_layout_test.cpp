@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kNotCounted + "\"OFFLINE\" stands in columns 13-19 (the reader needs it in columns 15-21)"},
         LayoutCase{"SizeZero", FileLine("QM4.ZIP", "0", "03/14/93", "Nothing in it"), FindingKind::SizeZero,
                    kNotCounted + "size \"0\" is 0 (the reader needs a size above 0, or \"OFFLINE\" in columns 15-21)"},
-        LayoutCase{"SizeInTheNameColumns", "QM5.ZIP 1234" + std::string(11, ' ') + " 03/14/93 Size moved left",
+        LayoutCase{"SizeInTheNameColumns", "QM5.ZIP 1234" + std::string(10, ' ') + " 03/14/93 Size moved left",
                    FindingKind::SizeMisplaced,
                    kNotCounted + "size \"1234\" stands in columns 9-12 (the reader needs it in columns 13-21)"},
         // Lines that do not look like file lines give nothing.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"PastColumn21", "TELIX351.ZIP   3872141 03/14/93 One column too far", FindingKind::SizeCut,
                    "size \"3872141\" runs past column 21: the reader reads columns 13-21 and counts 387,214 bytes"},
         LayoutCase{"Plain", FileLine("TELIX.ZIP", "387214", "03/14/93", "Telix"), std::nullopt, ""},
-        LayoutCase{"LeftAligned", "TELIX.ZIP   387214    03/14/93 Telix", std::nullopt, ""},
+        LayoutCase{"LeftAligned", "TELIX.ZIP   387214     03/14/93 Telix", std::nullopt, ""},
         LayoutCase{"AfterATab", FileLine("TELIX.ZIP", "\t7", "03/14/93", "Telix"), std::nullopt, ""}));
 
 class UploadDate : public ::testing::TestWithParam<LayoutCase> {};
