@@ -44,7 +44,7 @@ std::string SummaryLine(std::string_view shownName, std::int64_t lines, const Li
 }  // namespace
 
 CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
-  const std::string shownName = VisibleText(name, kNameLimit);
+  const std::string shownName = VisibleText(name, kNameLimit, HighBytes::AsTheyAre);
   if (name.find_first_of("*?") != std::string_view::npos) return Unreadable(shownName, DosErrorText(kBadFilename));
   // As the batch run does: a name that matches no file is "File not found".
   DosError error;
