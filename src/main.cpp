@@ -17,6 +17,7 @@
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/headless_host.h"
+#include "model/dates.h"
 #include "model/screen_text.h"
 #include "platform/stop_signals.h"
 #include "platform/system_clock.h"
@@ -87,7 +88,8 @@ int RunOnTerminal(std::unique_ptr<catalox::TerminalHost> host, const std::string
 // catalox --check LIST: the report on standard output, a list that cannot be read on
 // standard error. Needs neither a terminal nor KRB11.CNF; today is the system's date.
 int RunCheck(const char* name) {
-  const catalox::CheckResult result = catalox::CheckList(name, catalox::DayNumberOf(catalox::LocalNow()));
+  const catalox::DateTime now = catalox::LocalNow();
+  const catalox::CheckResult result = catalox::CheckList(name, catalox::DayNumberOf(now.year, now.month, now.day));
   std::fwrite(result.report.data(), 1, result.report.size(), stdout);
   std::fflush(stdout);
   std::fputs(result.error.c_str(), stderr);

@@ -1,6 +1,5 @@
 #include "check/list_check.h"
 
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "check/report_text.h"
 #include "listing/line_reader.h"
 #include "listing/reader_pass.h"
-#include "model/dates.h"
 #include "platform/files.h"
 #include "platform/headless_host.h"
 
@@ -72,12 +70,6 @@ CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   result.report += SummaryLine(shownName, checker.Lines(), tables.totals, findings);
   result.status = findings > 0 ? 1 : 0;
   return result;
-}
-
-std::int32_t DayNumberOf(const DateTime& date) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
-  return DateToDayNumber(text);
 }
 
 }  // namespace catalox

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/host.h"
 
 namespace catalox {
 
@@ -20,8 +19,5 @@ struct CheckResult {
 // Checks the list named as given (found without regard to case, as the reader finds it).
 // todayDay: today's day number, for the dates later than tomorrow.
 CheckResult CheckList(std::string_view name, std::int32_t todayDay);
-
-// The day number of a date (DateToDayNumber of it as MM/DD/YYYY).
-std::int32_t DayNumberOf(const DateTime& date);
 
 }  // namespace catalox

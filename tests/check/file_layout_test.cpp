@@ -8,6 +8,7 @@
 #include "check/list_check.h"
 #include "listing/line_class.h"
 #include "listing/list_lines.h"
+#include "model/dates.h"
 
 namespace catalox {
 namespace {
@@ -120,7 +121,7 @@ class UploadDate : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(UploadDate, SaysWhyAFileIsNoRecentUpload) {
   const LayoutCase& c = GetParam();
   ASSERT_EQ(ClassifyLine(c.line), LineClass::OnlineFile);
-  ExpectFinding(UploadDateFault(c.line, DayNumberOf(DateTime{2026, 12, 22})), c);
+  ExpectFinding(UploadDateFault(c.line, DayNumberOf(2026, 12, 22)), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

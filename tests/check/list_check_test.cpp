@@ -9,6 +9,7 @@
 
 #include "check/finding_log.h"
 #include "listing/list_lines.h"
+#include "model/dates.h"
 #include "support/temp_dir.h"
 
 namespace catalox {
@@ -19,7 +20,7 @@ using testing::FileLine;
 using testing::TempDir;
 using Lines = std::vector<std::string>;
 
-const std::int32_t kToday = DayNumberOf(DateTime{2026, 12, 22});
+const std::int32_t kToday = DayNumberOf(2026, 12, 22);
 const std::string kTotals = "    12 Files, 1000 Bytes In Database";
 
 // A file line read as it looks.
