@@ -1,4 +1,5 @@
-// Program entry: the Linux conventions (--help, --version), the choice of host, and the run.
+// Program entry: the Linux conventions (--help, --version, --check), the choice of host, and
+// the run.
 //
 // A command tail with a "/" is batch mode: on a terminal its rows are drawn live and stay on
 // the screen; without one (cron, a pipe) nothing is shown while it runs and the screen is
@@ -11,12 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "check/list_check.h"
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/headless_host.h"
+#include "model/dates.h"
 #include "model/screen_text.h"
 #include "platform/stop_signals.h"
+#include "platform/system_clock.h"
 #include "platform/terminal_host.h"
 
 namespace {
@@ -24,6 +28,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: catalox [LIST]              interactive: choose a master list, write listings\n"
     "       catalox LIST /L/D/N/S       batch: read LIST, write the listings named\n"
+    "       catalox --check LIST        report the lines of LIST that are not read the way\n"
+    "                                   they look (status 0: none, 1: some, 2: unreadable)\n"
     "\n"
     "Batch letters, in any order, each after a slash:\n"
     "  /L  the new master list (NAME.$$$)\n"
@@ -79,6 +85,17 @@ int RunOnTerminal(std::unique_ptr<catalox::TerminalHost> host, const std::string
   return ExitStatus(status);
 }
 
+// catalox --check LIST: the report on standard output, a list that cannot be read on
+// standard error. Needs neither a terminal nor KRB11.CNF; today is the system's date.
+int RunCheck(const char* name) {
+  const catalox::DateTime now = catalox::LocalNow();
+  const catalox::CheckResult result = catalox::CheckList(name, catalox::DayNumberOf(now.year, now.month, now.day));
+  std::fwrite(result.report.data(), 1, result.report.size(), stdout);
+  std::fflush(stdout);
+  std::fputs(result.error.c_str(), stderr);
+  return result.status;
+}
+
 int Run(const std::string& tail) {
   const bool batch = tail.find('/') != std::string::npos;
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
@@ -102,6 +119,11 @@ int Run(const std::string& tail) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--check") {
+    if (argc == 3) return RunCheck(argv[2]);
+    std::fputs("catalox: --check takes one list: catalox --check LIST\n", stderr);
+    return 2;
+  }
   if (argc == 2) {
     const std::string_view option = argv[1];
     if (option == "--help" || option == "-h") {

@@ -92,15 +92,6 @@ void ShowConfigurationError(TextScreen& screen, Host& host, WindowStack& windows
   windows.Close(screen, kErrorWindow);
 }
 
-// Today as MM-DD-YYYY, the form the day-number routine takes for the system date.
-std::string DateText(const DateTime& when) {
-  auto twoDigits = [](int n) {
-    std::string text = std::to_string(n % 100);
-    return text.size() < 2 ? "0" + text : text;
-  };
-  return twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
-}
-
 }  // namespace
 
 std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted) {
@@ -128,7 +119,7 @@ std::int32_t SettingNumber(std::string_view text) {
 void DeriveSettingNumbers(Settings& settings, const DateTime& today) {
   settings.uploadDays = SettingNumber(settings.uploadDaysText);
   settings.readDelayTicks = SettingNumber(settings.readDelayText);
-  settings.todayDay = DateToDayNumber(DateText(today));
+  settings.todayDay = DayNumberOf(today.year, today.month, today.day);
   settings.cutoffDay = settings.todayDay - settings.uploadDays;
 }
 

@@ -79,7 +79,7 @@ constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
 
 // The day number of a date whose parts have been read; kInvalidDay when the month or the
 // day is out of its limits.
-std::int32_t DayNumberOf(int month, int day, int year) {
+std::int32_t PartsDayNumber(int month, int day, int year) {
   if (month < 1 || month > 12 || day > 31) return kInvalidDay;
   const int y = year - 1900;
   std::int32_t number = DaysBeforeYear(y) + kDaysBeforeMonth[month - 1] + day;
@@ -105,7 +105,7 @@ bool Slashed(std::string_view text) {
 
 // A slashed date, read without the digit reader.
 std::int32_t SlashedDayNumber(std::string_view text) {
-  return DayNumberOf(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
+  return PartsDayNumber(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
 }
 
 }  // namespace
@@ -119,7 +119,12 @@ std::int32_t DateToDayNumber(std::string_view text) {
   if (!day || reader.AtEnd() || *day > 31) return kInvalidDay;
   std::optional<int> year = ReadYear(reader);
   if (!year) return kInvalidDay;
-  return DayNumberOf(*month, *day, *year);
+  return PartsDayNumber(*month, *day, *year);
+}
+
+std::int32_t DayNumberOf(int year, int month, int day) {
+  if (year < 1900 || year > 9999) return kInvalidDay;
+  return PartsDayNumber(month, day, year);
 }
 
 }  // namespace catalox

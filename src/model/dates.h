@@ -14,4 +14,8 @@ inline constexpr std::int32_t kInvalidDay = -32768;
 // the first place of the month or the day reads as 0 (" 5/10/85" is 05/10/85).
 std::int32_t DateToDayNumber(std::string_view text);
 
+// The day number of a calendar date with a four-digit year, the same as DateToDayNumber of
+// it written MM-DD-YYYY: the system's date as a day number.
+std::int32_t DayNumberOf(int year, int month, int day);
+
 }  // namespace catalox

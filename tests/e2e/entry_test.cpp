@@ -26,6 +26,7 @@ TEST(Entry, HelpAndVersionPrintToStandardOutputAndSucceed) {
     EXPECT_EQ(r.status, 0) << option;
     EXPECT_EQ(r.out.rfind("Usage: catalox", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("/L/D/N/S"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("catalox --check LIST"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "") << option;
   }
   const ProcessResult r = RunProcess({CATALOX_BINARY, "--version"}, dir.Root());

@@ -94,5 +94,14 @@ TEST(DateToDayNumber, SlashedDatesAgreeWithTheGeneralReading) {
   EXPECT_EQ(DateToDayNumber("03/01/8 "), kInvalidDay);
 }
 
+TEST(DayNumberOf, ACalendarDateGivesTheDayNumberOfItsText) {
+  EXPECT_EQ(DayNumberOf(1980, 1, 1), 1);
+  EXPECT_EQ(DayNumberOf(1984, 3, 1), DateToDayNumber("03/01/84"));
+  EXPECT_EQ(DayNumberOf(2026, 12, 22), DateToDayNumber("12/22/2026"));
+  EXPECT_EQ(DayNumberOf(2026, 12, 23), DayNumberOf(2026, 12, 22) + 1);
+  EXPECT_EQ(DayNumberOf(1899, 12, 31), DateToDayNumber("12-31-1899"));
+  EXPECT_EQ(DayNumberOf(1899, 12, 31), kInvalidDay);
+}
+
 }  // namespace
 }  // namespace catalox
