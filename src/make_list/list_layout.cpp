@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "listing/line_class.h"
+#include "model/number_format.h"
 #include "model/text_layout.h"
 
 namespace catalox {
@@ -130,7 +131,10 @@ LaidOutFile LayOutFile(const AreaFile& file) {
 }
 
 ListLine TotalsLine(std::int64_t files, std::int64_t bytes) {
-  return {std::to_string(files) + " Files, " + std::to_string(bytes) + " Bytes In Database", ListLineKind::Totals};
+  // The count right aligned in seven columns keeps "Files," within columns 1-14 and the line
+  // 34 characters or longer, so that a small board's totals never read as a subject header.
+  return {FormatInteger(files, "#######") + " Files, " + std::to_string(bytes) + " Bytes In Database",
+          ListLineKind::Totals};
 }
 
 std::vector<std::string> WrapText(std::string_view text, std::size_t width) {

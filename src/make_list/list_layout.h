@@ -69,7 +69,7 @@ struct LaidOutFile {
 // blanks.
 LaidOutFile LayOutFile(const AreaFile& file);
 
-// "N Files, B Bytes In Database".
+// "N Files, B Bytes In Database", the count right aligned in columns 1-7.
 ListLine TotalsLine(std::int64_t files, std::int64_t bytes);
 
 // A text cut into rows of at most `width` characters at blanks (a word longer than a row is
