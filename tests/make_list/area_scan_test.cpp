@@ -1,17 +1,13 @@
 #include "make_list/area_scan.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/archive_fixture.h"
+#include "support/file_times.h"
 #include "support/temp_dir.h"
 
 namespace catalox::testing {
@@ -87,46 +83,15 @@ TEST(AreaScanTest, DescriptIonWhenThereIsNoFilesBbsAndANamedFileElsewhere) {
   ExpectFiles(Read(dir, "empty"), {});
 }
 
-// The time zone of the test, ten hours east of UTC, so that a date in UTC would show.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* was = std::getenv("TZ")) previous_ = was;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    if (previous_)
-      setenv("TZ", previous_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  TimeZone(const TimeZone&) = delete;
-  TimeZone& operator=(const TimeZone&) = delete;
-
- private:
-  std::optional<std::string> previous_;
-};
-
 TEST(AreaScanTest, TheDiskDatesAreLocalTimeAndAMissingFileTakesTheDescriptionFilesDate) {
   const TimeZone zone("UTC-10");
   TempDir dir;
   std::filesystem::create_directories(dir.Path("a"));
   dir.Write("a/FILES.BBS", "HERE.TXT here\r\nGONE.TXT gone\r\n");
   dir.Write("a/HERE.TXT", "x");
-  const auto setLocal = [&](const std::string& name, int year, int month, int day, int hour) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_isdst = -1;
-    const timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(name).c_str(), times, 0), 0);
-  };
-  setLocal("a/HERE.TXT", 1994, 3, 7, 0);  // midnight: in UTC still March 6
-  setLocal("a/FILES.BBS", 1995, 12, 31, 23);
+  // Midnight, ten hours east of UTC: in UTC still March 6.
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("a/HERE.TXT"), 1994, 3, 7, 0));
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("a/FILES.BBS"), 1995, 12, 31, 23));
   const AreaRead read = Read(dir, "a");
   ASSERT_EQ(read.files.size(), 2U);
   EXPECT_EQ(read.files[0].changed.year, 1994);
