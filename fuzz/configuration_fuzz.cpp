@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "fuzz_support.h"
 #include "model/keys.h"
+#include "model/text_lines.h"
 #include "support/scripted_host.h"
 
 namespace catalox::fuzz {
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto mode = (flags & 1) ? ConfigurationMode::Batch : ConfigurationMode::Interactive;
   const bool keyboard = (flags & 2) != 0;
 
-  const std::vector<std::string> lines = ConfigurationLines(file, kConfigurationLines);
+  const std::vector<std::string> lines = TextLines(file, kConfigurationLines);
   CheckLines(file, lines);
 
   EnterWorkDirectory();

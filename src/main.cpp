@@ -1,5 +1,5 @@
-// Program entry: the Linux conventions (--help, --version, --check), the choice of host, and
-// the run.
+// Program entry: the Linux conventions (--help, --version, --check), the master list made
+// from the board's file areas (--make-list), the choice of host, and the run.
 //
 // A command tail with a "/" is batch mode: on a terminal its rows are drawn live and stay on
 // the screen; without one (cron, a pipe) nothing is shown while it runs and the screen is
@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "make_list/make_list_run.h"
 #include "platform/headless_host.h"
 #include "model/dates.h"
 #include "model/screen_text.h"
@@ -30,6 +32,9 @@ constexpr const char* kUsage =
     "       catalox LIST /L/D/N/S       batch: read LIST, write the listings named\n"
     "       catalox --check LIST        report the lines of LIST that are not read the way\n"
     "                                   they look (status 0: none, 1: some, 2: unreadable)\n"
+    "       catalox --make-list AREAS LIST\n"
+    "                                   make the master list LIST from the file areas\n"
+    "                                   that the areas file AREAS names\n"
     "\n"
     "Batch letters, in any order, each after a slash:\n"
     "  /L  the new master list (NAME.$$$)\n"
@@ -39,6 +44,10 @@ constexpr const char* kUsage =
     "\n"
     "LIST and the configuration file KRB11.CNF are read from the working directory;\n"
     "a name with \"/\" in it is read as batch letters. Names are found in any case.\n"
+    "\n"
+    "AREAS has one line per file area, in board order:\n"
+    "  Subject name|directory[|description file]\n"
+    "a directory relative to AREAS; the description file FILES.BBS, else DESCRIPT.ION.\n"
     "\n"
     "  -h, --help     show this text\n"
     "      --version  show the version\n";
@@ -116,6 +125,18 @@ int Run(const std::string& tail) {
   return 2;
 }
 
+constexpr const char* kMakeListUsage = "catalox: --make-list needs two names: catalox --make-list AREAS LIST\n";
+
+// The master list made from the areas file; no terminal is needed or driven.
+int MakeList(const char* areasFile, const char* listFile) {
+  catalox::signals::InstallStopHandlers();
+  catalox::MakeListRequest request{areasFile, listFile, isatty(STDOUT_FILENO) != 0,
+                                   [] { return catalox::signals::StopSignal() != 0; }};
+  const int status = catalox::RunMakeList(request, std::cout, std::cerr);
+  std::cout.flush();
+  return ExitStatus(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +144,13 @@ int main(int argc, char** argv) {
     if (argc == 3) return RunCheck(argv[2]);
     std::fputs("catalox: --check takes one list: catalox --check LIST\n", stderr);
     return 2;
+  }
+  if (argc >= 2 && std::string_view(argv[1]) == "--make-list") {
+    if (argc != 4) {
+      std::fputs(kMakeListUsage, stderr);
+      return 2;
+    }
+    return MakeList(argv[2], argv[3]);
   }
   if (argc == 2) {
     const std::string_view option = argv[1];

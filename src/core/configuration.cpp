@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "model/keys.h"
 #include "model/number_format.h"
+#include "model/text_lines.h"
 #include "ui/prompts.h"
 
 namespace catalox {
@@ -68,7 +69,7 @@ ConfigurationRead ReadFirstLines(const std::string& path) {
     counter.Add(std::string_view(chunk, static_cast<std::size_t>(n)));
   }
   ::close(fd);
-  result.lines = ConfigurationLines(bytes, kConfigurationLines);
+  result.lines = TextLines(bytes, kConfigurationLines);
   if (result.lines.size() < kConfigurationLines) result.errorText = kShortFileText;
   return result;
 }
@@ -93,23 +94,6 @@ void ShowConfigurationError(TextScreen& screen, Host& host, WindowStack& windows
 }
 
 }  // namespace
-
-std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted) {
-  std::vector<std::string> lines;
-  std::string current;
-  for (std::size_t i = 0; i < bytes.size() && lines.size() < wanted; ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') {
-      current += c;
-      continue;
-    }
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    lines.push_back(std::move(current));
-    current.clear();
-  }
-  if (lines.size() < wanted && !current.empty()) lines.push_back(std::move(current));
-  return lines;
-}
 
 std::int32_t SettingNumber(std::string_view text) {
   const std::int64_t rounded = RoundHalfEven(NumberReadFrom(text));

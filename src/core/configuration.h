@@ -18,10 +18,6 @@ inline constexpr int kConfigurationLines = 6;
 
 enum class ConfigurationMode : int { Interactive = 0, Batch = 1 };
 
-// The first `wanted` lines of a file's bytes; a line ends at CR LF, LF or CR and the line
-// end is never part of it. Fewer when the bytes hold fewer lines.
-std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted);
-
 // The numeric value of a setting: the number read from the text, rounded half to even and
 // held within -32768..32767.
 std::int32_t SettingNumber(std::string_view text);

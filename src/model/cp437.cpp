@@ -29,6 +29,75 @@ constexpr std::array<char32_t, 128> kHighGlyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0'};
 
+struct PlainForm {
+  char32_t ch;
+  std::string_view text;
+};
+
+// Characters of modern text that CP437 lacks but that have a plain form.
+constexpr std::array<PlainForm, 12> kPlainForms = {{{U'\u00A0', " "},
+                                                    {U'\u2013', "-"},
+                                                    {U'\u2014', "-"},
+                                                    {U'\u2018', "'"},
+                                                    {U'\u2019', "'"},
+                                                    {U'\u201A', "'"},
+                                                    {U'\u201C', "\""},
+                                                    {U'\u201D', "\""},
+                                                    {U'\u201E', "\""},
+                                                    {U'\u2022', "*"},
+                                                    {U'\u2026', "..."},
+                                                    {U'\u2212', "-"}}};
+
+constexpr char32_t kByteOrderMark = U'\uFEFF';
+
+// One character decoded from the front of a UTF-8 text, and the bytes it took; a byte that
+// does not start a well-formed sequence takes one byte and gives nothing.
+struct Decoded {
+  std::optional<char32_t> ch;
+  std::size_t length = 1;
+};
+
+// The length of the sequence that a lead byte starts, the bits it carries, and the lowest
+// character that may take that length (a longer form of a smaller one is not well-formed).
+struct LeadByte {
+  std::size_t length = 0;
+  char32_t bits = 0;
+  char32_t lowest = 0;
+};
+
+LeadByte ReadLead(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, lead & 0x1Fu, 0x80};
+  if (lead >= 0xE0 && lead <= 0xEF) return {3, lead & 0x0Fu, 0x800};
+  if (lead >= 0xF0 && lead <= 0xF4) return {4, lead & 0x07u, 0x10000};
+  return {};
+}
+
+Decoded DecodeUtf8(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < 0x80) return {byte(0), 1};
+  const LeadByte lead = ReadLead(byte(0));
+  if (lead.length == 0 || text.size() < lead.length) return {};
+  char32_t ch = lead.bits;
+  for (std::size_t i = 1; i < lead.length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {};
+    ch = (ch << 6) | (byte(i) & 0x3Fu);
+  }
+  if (ch < lead.lowest || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {};
+  return {ch, lead.length};
+}
+
+void AppendCp437(std::string& out, char32_t ch) {
+  if (ch == kByteOrderMark) return;
+  for (const PlainForm& form : kPlainForms) {
+    if (form.ch == ch) {
+      out += form.text;
+      return;
+    }
+  }
+  const std::optional<std::uint8_t> code = UnicodeToCp437(ch);
+  out += code && *code >= 32 && *code != 127 ? static_cast<char>(*code) : kCp437StandIn;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) {
@@ -68,6 +137,35 @@ std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return true;
+  bool beyondAscii = false;
+  while (!bytes.empty()) {
+    const Decoded decoded = DecodeUtf8(bytes);
+    if (!decoded.ch) return false;
+    beyondAscii |= *decoded.ch >= 0x80;
+    bytes.remove_prefix(decoded.length);
+  }
+  return beyondAscii;
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Decoded decoded = DecodeUtf8(text);
+    if (decoded.ch && *decoded.ch < 0x80) {
+      out += static_cast<char>(*decoded.ch);
+    } else if (decoded.ch) {
+      AppendCp437(out, *decoded.ch);
+    } else {
+      out += kCp437StandIn;
+    }
+    text.remove_prefix(decoded.length);
+  }
   return out;
 }
 

@@ -15,6 +15,7 @@ namespace catalox {
 namespace {
 
 constexpr int kBadFilename = 64;
+constexpr int kFileNotFound = 53;
 constexpr int kPathNotFound = 76;
 constexpr std::size_t kMaxNameLength = 64;
 
@@ -330,6 +331,34 @@ std::optional<std::string> ResolveFileName(std::string_view name, DosError& erro
       best = &match;
   }
   return search.prefix + best->name;
+}
+
+std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& error) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  if (path.empty() || path.find('\0') != std::string_view::npos) {
+    error.number = kBadFilename;
+    return std::nullopt;
+  }
+  if (path == "/") return std::string(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string prefix;
+  if (slash != std::string_view::npos) {
+    error.number = ResolveDirectory(path.substr(0, slash + 1), prefix);
+    if (error.Flag()) return std::nullopt;
+  }
+  error.number = 0;
+  struct stat st {};
+  if (stat((prefix + std::string(last)).c_str(), &st) == 0) return prefix + std::string(last);
+  std::vector<std::string> names;
+  if (!ListNames(prefix, names)) {
+    error.number = ErrorNumberFromErrno(errno);
+    return std::nullopt;
+  }
+  for (const std::string& name : names)
+    if (EqualFold(name, last)) return prefix + name;
+  error.number = kFileNotFound;
+  return std::nullopt;
 }
 
 }  // namespace catalox

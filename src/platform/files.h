@@ -50,4 +50,10 @@ void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<Di
 // case-insensitive match in name order. Empty when nothing matches.
 std::optional<std::string> ResolveFileName(std::string_view name, DosError& error);
 
+// The same for a path of any length whose last part may be a file or a directory: each part
+// that does not exist as written is looked for without regard to case (an exact match wins,
+// then the first in name order). Empty with 76 "Path not found" when a directory on the way
+// is missing, 53 "File not found" when the last part is.
+std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& error);
+
 }  // namespace catalox

@@ -16,26 +16,6 @@ std::int32_t DaysSince1979(int year, unsigned month, unsigned day) {
   return (sys_days{std::chrono::year{year} / month / day} - sys_days{1979y / December / 31}).count();
 }
 
-TEST(ConfigurationLinesTest, LineEndsAreNeverPartOfAValue) {
-  struct Case {
-    std::string bytes;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases = {
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\r\n\nb\rc", {"a", "", "b", "c"}},
-      {"  both ends  \r\n", {"  both ends  "}},
-      {"\r\n\r\n", {"", ""}},
-      {"last without end", {"last without end"}},
-      {"", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ConfigurationLines(c.bytes, 6), c.lines) << c.bytes;
-  EXPECT_EQ(ConfigurationLines("1\n2\n3\n4\n5\n6\n7\n8\n", 6),
-            (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-}
-
 TEST(SettingNumberTest, NumberReadFromTheTextRoundedHalfToEvenAndHeldIn16Bits) {
   const std::vector<std::pair<std::string, std::int32_t>> cases = {
       {" 30", 30},   {" 14 days", 14}, {"7.5", 8},        {"6.5", 6},       {"-2.5", -2},

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/file_times.h"
 #include "support/temp_directory.h"
 
 namespace catalox {
@@ -24,20 +23,6 @@ std::vector<std::string> RealNames(std::string_view pattern, DosError& error) {
   std::vector<std::string> names;
   for (const DirEntry& entry : entries) names.push_back(entry.realName);
   return names;
-}
-
-// Sets a file's modification time to a local date and time.
-void SetLocalMtime(const std::string& name, int year, int month, int day, int hour, int minute) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_isdst = -1;
-  const std::time_t when = std::mktime(&local);
-  const timeval times[2] = {{when, 0}, {when, 0}};
-  ASSERT_EQ(utimes(name.c_str(), times), 0);
 }
 
 class FilesTest : public testing::TempDirectoryTest {};
@@ -176,9 +161,9 @@ TEST_F(FilesTest, DirectoryEntriesCarryNameSizeDateAndTime) {
   MakeFile("MASTER.LST", std::string(1234, 'x'));
   MakeFile("Long-Name.text", "abc");
   MakeFile("README", "");
-  SetLocalMtime("MASTER.LST", 2026, 3, 5, 9, 7);
-  SetLocalMtime("Long-Name.text", 2025, 12, 31, 0, 30);
-  SetLocalMtime("README", 1999, 10, 1, 13, 45);
+  ASSERT_TRUE(testing::SetLocalChangeTime("MASTER.LST", 2026, 3, 5, 9, 7));
+  ASSERT_TRUE(testing::SetLocalChangeTime("Long-Name.text", 2025, 12, 31, 0, 30));
+  ASSERT_TRUE(testing::SetLocalChangeTime("README", 1999, 10, 1, 13, 45));
   chmod("README", 0444);
 
   std::vector<DirEntry> entries;

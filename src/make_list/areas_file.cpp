@@ -1,0 +1,67 @@
+#include "make_list/areas_file.h"
+
+#include "model/cp437.h"
+#include "model/text_lines.h"
+
+namespace catalox {
+namespace {
+
+constexpr std::string_view kFieldBlanks = " \t";
+constexpr std::string_view kFormText = "is not \"Subject name|directory[|description file]\"";
+
+std::string_view TrimField(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kFieldBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kFieldBlanks) - first + 1);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = line.find('|', start);
+    fields.push_back(TrimField(line.substr(start, bar == std::string_view::npos ? bar : bar - start)));
+    if (bar == std::string_view::npos) return fields;
+    start = bar + 1;
+  }
+}
+
+bool Skipped(std::string_view line) {
+  const std::string_view text = TrimField(line);
+  return text.empty() || text.starts_with(';') || text.starts_with('#');
+}
+
+// The area of one line, or the reason it is none.
+std::string ReadArea(std::string_view line, bool utf8, AreaSpec& area) {
+  const std::vector<std::string_view> fields = Fields(line);
+  if (fields.size() < 2) return "the line has no \"|\": it " + std::string(kFormText);
+  if (fields.size() > 3) return "the line has more than three fields: it " + std::string(kFormText);
+  if (fields[0].empty()) return "the subject name is empty";
+  if (fields[1].empty()) return "the directory is empty";
+  if (fields.size() == 3 && fields[2].empty()) return "the description file's name is empty";
+  area.subject = utf8 ? Utf8ToCp437(fields[0]) : std::string(fields[0]);
+  area.directory = fields[1];
+  if (fields.size() == 3) area.descriptionFile = fields[2];
+  return {};
+}
+
+}  // namespace
+
+AreasFile ParseAreasFile(std::string_view bytes) {
+  AreasFile result;
+  const bool utf8 = IsUtf8Text(bytes);
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  int lineNumber = 0;
+  for (const std::string& line : TextLines(bytes)) {
+    ++lineNumber;
+    if (Skipped(line)) continue;
+    AreaSpec area;
+    area.lineNumber = lineNumber;
+    if (std::string error = ReadArea(line, utf8, area); !error.empty())
+      result.errors.push_back({lineNumber, std::move(error)});
+    else
+      result.areas.push_back(std::move(area));
+  }
+  return result;
+}
+
+}  // namespace catalox

@@ -1,0 +1,156 @@
+#include "make_list/list_layout.h"
+
+#include <algorithm>
+
+#include "listing/line_class.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
+
+namespace catalox {
+namespace {
+
+constexpr std::size_t kNameWidth = 12;
+constexpr std::size_t kSizeWidth = 9;
+constexpr std::size_t kShortestFileLine = 35;
+constexpr std::size_t kShortestContinuation = 34;
+constexpr std::size_t kHeadShift = 12;
+constexpr int kFirstYear = 1980;
+constexpr int kLastYear = 2079;
+
+// Control codes (a Ctrl-Z would end the list for its reader) as blanks.
+std::string PlainText(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return plain;
+}
+
+std::string PaddedTo(std::string text, std::size_t length) {
+  if (text.size() < length) text.append(length - text.size(), ' ');
+  return text;
+}
+
+ListLine HeadText(std::string_view text) {
+  const std::string plain = PlainText(text);
+  if (TrimBlanks(plain).empty()) return {"", ListLineKind::Head};
+  ListLine line{Centred(plain), ListLineKind::Head};
+  if (!ReadsBackAs(line.text, ListLineKind::Head))
+    line.text = PaddedTo(Blanks(kHeadShift) + std::string(TrimBlanks(plain)), kShortestContinuation);
+  return line;
+}
+
+std::string TwoDigits(int value) {
+  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+// MM/DD/YY of a date, held to 1980-2079; false when it had to be moved there.
+bool ListDate(const DateTime& when, std::string& text) {
+  DateTime date = when;
+  if (date.year < kFirstYear) date = {kFirstYear, 1, 1};
+  if (date.year > kLastYear) date = {kLastYear, 12, 31};
+  text = TwoDigits(date.month) + "/" + TwoDigits(date.day) + "/" + TwoDigits(date.year % 100);
+  return date.year == when.year;
+}
+
+std::string SizeColumns(const AreaFile& file, LaidOutFile& laidOut) {
+  if (file.onDisk && file.size == 0) laidOut.problems.push_back(HoldProblem::EmptyFile);
+  if (file.onDisk && file.size > kLargestListedSize) laidOut.problems.push_back(HoldProblem::TooLarge);
+  laidOut.online = file.onDisk && file.size > 0 && file.size <= kLargestListedSize;
+  if (!laidOut.online) return "  OFFLINE";
+  const std::string digits = std::to_string(file.size);
+  return Blanks(kSizeWidth - digits.size()) + digits;
+}
+
+// The description's rows: each of its lines wrapped.
+std::vector<std::string> DescriptionRows(const std::vector<std::string>& description) {
+  std::vector<std::string> rows;
+  for (const std::string& line : description)
+    for (std::string& row : WrapText(PlainText(line), kDescriptionWidth)) rows.push_back(std::move(row));
+  if (rows.empty()) rows.emplace_back(kNoDescription);
+  return rows;
+}
+
+}  // namespace
+
+bool ReadsBackAs(std::string_view line, ListLineKind kind) {
+  const LineClass c = ClassifyLine(line);
+  switch (kind) {
+    case ListLineKind::Head:
+      return c == LineClass::BlankLine || c == LineClass::ContinuationLine || c == LineClass::OtherLine;
+    case ListLineKind::SubjectHeader: return c == LineClass::SubjectHeader;
+    case ListLineKind::OnlineFile: return c == LineClass::OnlineFile;
+    case ListLineKind::OfflineFile: return c == LineClass::OfflineFile;
+    case ListLineKind::Continuation: return c == LineClass::ContinuationLine;
+    case ListLineKind::Blank: return c == LineClass::BlankLine;
+    case ListLineKind::Totals: return c == LineClass::TotalsLine;
+  }
+  return false;
+}
+
+std::vector<ListLine> HeadLines(std::string_view heading1, std::string_view heading2) {
+  const ListLine empty{"", ListLineKind::Head};
+  const ListLine rule{" " + DoubleRule(78), ListLineKind::Head};
+  return {HeadText(heading1), HeadText(heading2), empty, rule, empty, HeadText(kListTitle), rule, empty};
+}
+
+bool IsEightThreeName(std::string_view name) {
+  const auto plain = [](std::string_view part, std::size_t longest) {
+    return !part.empty() && part.size() <= longest && std::all_of(part.begin(), part.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u > ' ' && u < 127 && c != '.';
+    });
+  };
+  const std::size_t dot = name.find('.');
+  return dot != std::string_view::npos && plain(name.substr(0, dot), 8) && plain(name.substr(dot + 1), 3);
+}
+
+ListLine SubjectHeaderLine(std::string_view subject, bool& cut) {
+  std::string name = PlainText(subject);
+  cut = name.size() > kSubjectNameLimit;
+  if (cut) name.resize(kSubjectNameLimit);
+  return {PaddedTo(std::move(name), 2), ListLineKind::SubjectHeader};
+}
+
+LaidOutFile LayOutFile(const AreaFile& file) {
+  LaidOutFile laidOut;
+  if (!IsEightThreeName(file.name)) {
+    laidOut.problems.push_back(HoldProblem::NameNotEightThree);
+    return laidOut;
+  }
+  const std::string size = SizeColumns(file, laidOut);
+  std::string date;
+  if (!ListDate(file.changed, date)) laidOut.problems.push_back(HoldProblem::DateOutOfRange);
+  const std::vector<std::string> rows = DescriptionRows(file.description);
+  laidOut.lines.push_back({PaddedTo(FixedWidth(file.name, kNameWidth) + size + "  " + date + " " + rows.front(),
+                                    kShortestFileLine),
+                           laidOut.online ? ListLineKind::OnlineFile : ListLineKind::OfflineFile});
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    laidOut.lines.push_back(
+        {PaddedTo(Blanks(kDescriptionColumn - 1) + rows[i], kShortestContinuation), ListLineKind::Continuation});
+  return laidOut;
+}
+
+ListLine TotalsLine(std::int64_t files, std::int64_t bytes) {
+  // The count right aligned in seven columns keeps "Files," within columns 1-14 and the line
+  // 34 characters or longer, so that a small board's totals never read as a subject header.
+  return {FormatInteger(files, "#######") + " Files, " + std::to_string(bytes) + " Bytes In Database",
+          ListLineKind::Totals};
+}
+
+std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
+  std::vector<std::string> rows;
+  text = TrimBlanks(text);
+  while (!text.empty()) {
+    if (text.size() <= width) {
+      rows.emplace_back(text);
+      break;
+    }
+    const std::size_t blank = text.rfind(' ', width);
+    const std::size_t cut = blank == std::string_view::npos || blank == 0 ? width : blank;
+    rows.emplace_back(TrimRightBlanks(text.substr(0, cut)));
+    text = TrimLeftBlanks(text.substr(cut));
+  }
+  return rows;
+}
+
+}  // namespace catalox

@@ -1,0 +1,344 @@
+#include "make_list/make_list_run.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "make_list/area_scan.h"
+#include "make_list/areas_file.h"
+#include "make_list/list_layout.h"
+#include "model/cp437.h"
+#include "model/number_format.h"
+#include "model/text_layout.h"
+#include "model/text_lines.h"
+#include "platform/disk_files.h"
+#include "platform/files.h"
+#include "platform/output_file.h"
+
+namespace catalox {
+namespace {
+
+constexpr std::string_view kProgram = "catalox: ";
+constexpr std::string_view kConfigurationName = "KRB11.CNF";
+constexpr std::size_t kProgressEvery = 1000;  // files between two progress lines
+
+// Text for a terminal: control bytes as "?".
+std::string Printable(std::string_view text) {
+  std::string printable(text);
+  for (char& c : printable)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return printable;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
+
+// A code page 437 text for the terminal, quoted.
+std::string QuotedCp437(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
+
+std::string Count(std::int64_t n) { return std::string(TrimBlanks(FormatInteger(n, "###############,"))); }
+
+std::string Counted(std::int64_t n, std::string_view one, std::string_view many) {
+  return Count(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string DirectoryOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string_view KindName(ListLineKind kind) {
+  switch (kind) {
+    case ListLineKind::Head: return "head line";
+    case ListLineKind::SubjectHeader: return "subject header";
+    case ListLineKind::OnlineFile: return "file line";
+    case ListLineKind::OfflineFile: return "OFFLINE file line";
+    case ListLineKind::Continuation: return "continuation line";
+    case ListLineKind::Blank: return "empty line";
+    case ListLineKind::Totals: return "totals line";
+  }
+  return "line";
+}
+
+std::string DateText(const DateTime& when) {
+  const auto two = [](int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; };
+  return std::to_string(when.year) + "-" + two(when.month) + "-" + two(when.day);
+}
+
+// What the warning says a file became.
+std::string ProblemText(HoldProblem problem, const AreaFile& file) {
+  switch (problem) {
+    case HoldProblem::NameNotEightThree: return "is not an 8.3 name: left out of the list";
+    case HoldProblem::EmptyFile: return "has 0 bytes: listed as OFFLINE";
+    case HoldProblem::TooLarge:
+      return "has " + Count(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
+             Count(kLargestListedSize) + "): listed as OFFLINE";
+    case HoldProblem::DateOutOfRange:
+      return "is dated " + DateText(file.changed) + ", outside 1980-2079: listed as " +
+             (file.changed.year < 1980 ? "01/01/80" : "12/31/79");
+  }
+  return {};
+}
+
+// The warnings of a run by what they are about: the file problems, then area names cut.
+constexpr std::size_t kNameCutWarnings = 4;
+using WarningCounts = std::array<std::int64_t, kNameCutWarnings + 1>;
+
+struct Totals {
+  std::int64_t files = 0;
+  std::int64_t offline = 0;
+  std::int64_t bytes = 0;
+};
+
+class MakeListRun {
+ public:
+  MakeListRun(const MakeListRequest& request, std::ostream& out, std::ostream& err)
+      : request_(request), out_(out), err_(err) {}
+
+  bool Run();
+
+ private:
+  bool LoadAreas(AreasFile& areas);
+  bool FindAreas(const AreasFile& areas, std::vector<AreaPlace>& places);
+  bool ReadHeadings(std::string& heading1, std::string& heading2);
+  bool WriteArea(const AreaSpec& spec, const AreaPlace& place, std::size_t number, std::size_t count);
+  bool WriteFile(const AreaSpec& spec, const AreaFile& file, Totals& totals);
+  bool Write(const ListLine& line);
+  bool RefusedTarget(const std::string& path, std::string_view what);
+  bool Stopped();
+  void Error(std::string_view text);
+  void Warning(const AreaSpec& spec, std::string_view text);
+  void Progress(const std::string& text);
+  void ClearProgress();
+  void PrintSummary();
+
+  const MakeListRequest& request_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string areasPath_;  // as found on disk
+  OutputFile file_;
+  std::int64_t lineNumber_ = 0;
+  Totals totals_;
+  std::size_t areaCount_ = 0;
+  WarningCounts warnings_{};
+  std::size_t progressLength_ = 0;
+};
+
+void MakeListRun::Error(std::string_view text) {
+  ClearProgress();
+  err_ << kProgram << text << '\n';
+}
+
+void MakeListRun::Warning(const AreaSpec& spec, std::string_view text) {
+  ClearProgress();
+  err_ << kProgram << Printable(request_.areasFile) << ':' << spec.lineNumber << ": warning: area "
+       << QuotedCp437(spec.subject) << ": " << text << '\n';
+}
+
+void MakeListRun::Progress(const std::string& text) {
+  if (!request_.showProgress) return;
+  out_ << '\r' << text;
+  if (progressLength_ > text.size()) out_ << Blanks(progressLength_ - text.size()) << '\r' << text;
+  out_.flush();
+  progressLength_ = text.size();
+}
+
+void MakeListRun::ClearProgress() {
+  if (progressLength_ == 0) return;
+  out_ << '\r' << Blanks(progressLength_) << '\r';
+  progressLength_ = 0;
+}
+
+bool MakeListRun::Stopped() {
+  if (!request_.stopRequested || !request_.stopRequested()) return false;
+  Error("stopped: " + Printable(request_.listFile) + " was not written");
+  return true;
+}
+
+bool MakeListRun::LoadAreas(AreasFile& areas) {
+  const std::string name = Printable(request_.areasFile);
+  DosError error;
+  const std::optional<std::string> path = ResolvePathAnyCase(request_.areasFile, error);
+  std::string bytes;
+  int errnoValue = 0;
+  if (!path) {
+    Error(name + ": " + DosErrorText(error.Flag() ? error.Code() : 53));
+    return false;
+  }
+  if (!ReadWholeFile(*path, bytes, errnoValue)) {
+    Error(name + ": " + DosErrorText(ErrorNumberFromErrno(errnoValue)));
+    return false;
+  }
+  areasPath_ = *path;
+  areas = ParseAreasFile(bytes);
+  for (const AreaLineError& lineError : areas.errors)
+    Error(name + ":" + std::to_string(lineError.lineNumber) + ": " + Printable(lineError.message));
+  if (areas.errors.empty() && areas.areas.empty()) Error(name + ": no file areas in it");
+  return areas.errors.empty() && !areas.areas.empty();
+}
+
+bool MakeListRun::FindAreas(const AreasFile& areas, std::vector<AreaPlace>& places) {
+  const std::string base = DirectoryOf(areasPath_);
+  bool ok = true;
+  for (const AreaSpec& spec : areas.areas) {
+    AreaPlaceResult found = FindArea(spec, base);
+    if (!found.error.empty()) {
+      Error(Printable(request_.areasFile) + ":" + std::to_string(spec.lineNumber) + ": " + Printable(found.error));
+      ok = false;
+    }
+    places.push_back(std::move(found.place));
+  }
+  return ok;
+}
+
+bool MakeListRun::RefusedTarget(const std::string& path, std::string_view what) {
+  if (path.empty() || !SameFile(request_.listFile, path)) return false;
+  Error(Printable(request_.listFile) + ": not written: that is " + std::string(what));
+  return true;
+}
+
+bool MakeListRun::ReadHeadings(std::string& heading1, std::string& heading2) {
+  heading1 = kNeutralHeading;
+  heading2.clear();
+  DosError error;
+  const std::optional<std::string> path = ResolveFileName(kConfigurationName, error);
+  if (!path) return true;
+  std::string bytes;
+  int errnoValue = 0;
+  if (!ReadWholeFile(*path, bytes, errnoValue)) {
+    Error(std::string(kConfigurationName) + ": " + DosErrorText(ErrorNumberFromErrno(errnoValue)));
+    return false;
+  }
+  std::vector<std::string> lines = TextLines(bytes, 2);
+  lines.resize(2);
+  heading1 = std::move(lines[0]);
+  heading2 = std::move(lines[1]);
+  return true;
+}
+
+bool MakeListRun::Write(const ListLine& line) {
+  ++lineNumber_;
+  if (!ReadsBackAs(line.text, line.kind)) {
+    Error("internal error: line " + Count(lineNumber_) + " of the list would not read back as a " +
+          std::string(KindName(line.kind)) + ": " + QuotedCp437(line.text) + "; " +
+          Printable(request_.listFile) + " was not written");
+    return false;
+  }
+  file_.WriteLine(line.text);
+  return true;
+}
+
+bool MakeListRun::WriteFile(const AreaSpec& spec, const AreaFile& file, Totals& totals) {
+  const LaidOutFile laidOut = LayOutFile(file);
+  for (const HoldProblem problem : laidOut.problems) {
+    Warning(spec, Quoted(file.name) + " " + ProblemText(problem, file));
+    ++warnings_[static_cast<std::size_t>(problem)];
+  }
+  for (const ListLine& line : laidOut.lines)
+    if (!Write(line)) return false;
+  if (laidOut.lines.empty()) return true;
+  ++totals.files;
+  if (laidOut.online)
+    totals.bytes += static_cast<std::int64_t>(file.size);
+  else
+    ++totals.offline;
+  return true;
+}
+
+bool MakeListRun::WriteArea(const AreaSpec& spec, const AreaPlace& place, std::size_t number, std::size_t count) {
+  const std::string name = Cp437ToUtf8(spec.subject);
+  Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
+           Count(static_cast<std::int64_t>(count)) + ": " + name);
+  const AreaRead read = ReadArea(place);
+  const std::string where = Printable(request_.areasFile) + ":" + std::to_string(spec.lineNumber);
+  if (!read.error.empty()) {
+    Error(where + ": " + Printable(read.error));
+    return false;
+  }
+  if (RefusedTarget(read.descriptionPath, "the description file of the area at " + where)) return false;
+  bool cut = false;
+  const ListLine header = SubjectHeaderLine(spec.subject, cut);
+  if (cut) {
+    Warning(spec, "the name is longer than " + std::to_string(kSubjectNameLimit) + " characters: cut to " +
+                      QuotedCp437(header.text));
+    ++warnings_[kNameCutWarnings];
+  }
+  if (!Write(header)) return false;
+  Totals area;
+  for (std::size_t i = 0; i < read.files.size(); ++i) {
+    if (Stopped() || !WriteFile(spec, read.files[i], area)) return false;
+    if ((i + 1) % kProgressEvery == 0)
+      Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
+               Count(static_cast<std::int64_t>(count)) + ": " + name + ": " + Count(static_cast<std::int64_t>(i + 1)) +
+               " files");
+  }
+  if (!Write({"", ListLineKind::Blank})) return false;
+  ClearProgress();
+  out_ << Cp437ToUtf8(FixedWidth(header.text, kSubjectNameLimit)) << FormatInteger(area.files, "######,")
+       << (area.files == 1 ? " file " : " files") << FormatInteger(area.offline, "#####,") << " offline"
+       << FormatInteger(area.bytes, "#############,") << (area.bytes == 1 ? " byte" : " bytes") << '\n';
+  totals_.files += area.files;
+  totals_.offline += area.offline;
+  totals_.bytes += area.bytes;
+  return true;
+}
+
+void MakeListRun::PrintSummary() {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, kNameCutWarnings + 1> kWarningNames = {{
+      {"name not 8.3", "names not 8.3"},
+      {"empty file", "empty files"},
+      {"file too large", "files too large"},
+      {"date out of range", "dates out of range"},
+      {"area name cut", "area names cut"},
+  }};
+  std::int64_t all = 0;
+  std::string kinds;
+  for (std::size_t i = 0; i < warnings_.size(); ++i) {
+    if (warnings_[i] == 0) continue;
+    all += warnings_[i];
+    kinds += (kinds.empty() ? ": " : ", ") + Counted(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
+  }
+  out_ << Printable(request_.listFile) << ": " << Counted(static_cast<std::int64_t>(areaCount_), "area", "areas")
+       << ", " << Counted(totals_.files, "file", "files") << " (" << Count(totals_.offline) << " offline), "
+       << Counted(totals_.bytes, "byte", "bytes") << ", " << Counted(all, "warning", "warnings") << kinds << '\n';
+}
+
+bool MakeListRun::Run() {
+  AreasFile areas;
+  std::vector<AreaPlace> places;
+  if (!LoadAreas(areas) || !FindAreas(areas, places)) return false;
+  if (RefusedTarget(areasPath_, "the areas file")) return false;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (RefusedTarget(places[i].descriptionPath, "the description file of the area at " +
+                                                     Printable(request_.areasFile) + ":" +
+                                                     std::to_string(areas.areas[i].lineNumber)))
+      return false;
+  std::string heading1, heading2;
+  if (!ReadHeadings(heading1, heading2)) return false;
+  RemoveStaleTemporariesBeside(request_.listFile);
+  DosError error;
+  if (!file_.Open(request_.listFile, error)) {
+    Error(Printable(request_.listFile) + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+    return false;
+  }
+  for (const ListLine& line : HeadLines(heading1, heading2))
+    if (!Write(line)) return false;
+  areaCount_ = areas.areas.size();
+  for (std::size_t i = 0; i < areas.areas.size(); ++i)
+    if (!WriteArea(areas.areas[i], places[i], i + 1, areas.areas.size())) return false;
+  if (!Write(TotalsLine(totals_.files, totals_.bytes))) return false;
+  if (!file_.Commit(error)) {
+    Error(Printable(request_.listFile) + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+    return false;
+  }
+  PrintSummary();
+  return true;
+}
+
+}  // namespace
+
+int RunMakeList(const MakeListRequest& request, std::ostream& out, std::ostream& err) {
+  MakeListRun run(request, out, err);
+  return run.Run() ? 0 : 1;
+}
+
+}  // namespace catalox

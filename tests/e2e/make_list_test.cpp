@@ -1,0 +1,201 @@
+// catalox --make-list on a small board made in a temporary directory, as a sysop would set it
+// up: the list made byte for byte, read back by a batch run, and the errors that leave the
+// previous list as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/e2e_support.h"
+#include "support/archive_fixture.h"
+#include "support/file_times.h"
+
+namespace catalox::e2e {
+namespace {
+
+using testing::ArchiveMembers;
+using testing::SetLocalChangeTime;
+using testing::WriteArchive;
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// A file of the board with its size and its local date of last change.
+void MakeBoardFile(const TempDir& dir, const std::string& name, std::size_t size, int year, int month, int day) {
+  dir.Write(name, std::string(size, 'x'));
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path(name), year, month, day));
+}
+
+// Three areas and an empty one: FILES.BBS in code page 437 with a comment, continuation lines
+// and a long description; a missing file; an unnamed ZIP that describes itself; an unnamed
+// file without a description; a FILES.BBS in UTF-8; a DESCRIPT.ION with quoted names, one
+// of them no 8.3 name, and an area name too long for a header.
+void MakeBoard(const TempDir& dir) {
+  WriteConfiguration(dir);
+  for (const char* area : {"files/comm", "files/games", "files/util", "files/empty"})
+    std::filesystem::create_directories(dir.Path(area));
+  dir.Write("AREAS.CNF",
+            "; The areas of the board, in board order\r\n"
+            "Communications|files/comm\r\n"
+            "\r\n"
+            "# the games have their own list\r\n"
+            "Games|files/games\r\n"
+            "Utilities for the Sysop and the Callers|files/util\r\n"
+            "Empty Area|files/empty\r\n");
+
+  dir.Write("files/comm/FILES.BBS",
+            CrLf({"------------ Communications ------------",
+                  "TELIX351.ZIP  [03] Telix 3.51 terminal program with ZMODEM, SALT scripts and a "
+                  "dialling directory of 200 entries",
+                  "              | Needs 640K",
+                  "  and a 16550 UART",
+                  "GONE.ZIP      Taken off line: on CD-ROM 3"}));
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("files/comm/FILES.BBS"), 1995, 10, 11));
+  MakeBoardFile(dir, "files/comm/TELIX351.ZIP", 387214, 1993, 3, 14);
+  ASSERT_TRUE(WriteArchive(dir.Path("files/comm/NEWCOMM.ZIP"),
+                           {{"NEWCOMM.EXE", "MZ"}, {"FILE_ID.DIZ", "NewComm 1.0 \xB3 a comm program\r\n  for DOS\r\n"}}));
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("files/comm/NEWCOMM.ZIP"), 1996, 1, 2));
+  MakeBoardFile(dir, "files/comm/readme.txt", 512, 1994, 7, 2);
+
+  dir.Write("files/games/FILES.BBS",
+            "DOOM.ZIP  Doom \xE2\x80\x94 the \xE2\x80\x9C" "first\xE2\x80\x9D episode, \xC3\xA7" "a va\r\n"
+            "CHESS.ZIP  Chess \xE2\x98\x83 for two\r\n");
+  MakeBoardFile(dir, "files/games/DOOM.ZIP", 2394117, 1993, 12, 10);
+  MakeBoardFile(dir, "files/games/chess.zip", 44000, 1992, 5, 6);
+
+  dir.Write("files/util/DESCRIPT.ION", "\"TOOL.EXE\" A sysop's tool\r\n\"MY NOTES.TXT\" Notes with a blank\r\n");
+  MakeBoardFile(dir, "files/util/TOOL.EXE", 9, 2001, 2, 3);
+  MakeBoardFile(dir, "files/util/MY NOTES.TXT", 10, 2001, 2, 3);
+}
+
+TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
+  TempDir dir;
+  MakeBoard(dir);
+  const auto zipSize = std::to_string(std::filesystem::file_size(dir.Path("files/comm/NEWCOMM.ZIP")));
+  const std::string rule = " " + std::string(78, '\xCD');
+
+  const ProcessResult made = RunProcess({CATALOX_BINARY, "--make-list", "AREAS.CNF", "MASTER.LST"}, dir.Root());
+  ASSERT_TRUE(made.exited);
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(dir.Read("MASTER.LST"),
+            CrLf({std::string(35, ' ') + "Test Board",
+                  std::string(34, ' ') + "File Listing",
+                  "",
+                  rule,
+                  "",
+                  std::string(22, ' ') + "Complete List of Downloadable Files",
+                  rule,
+                  "",
+                  "Communications",
+                  "TELIX351.ZIP   387214  03/14/93 [03] Telix 3.51 terminal program with ZMODEM,",
+                  "                                SALT scripts and a dialling directory of 200",
+                  "                                entries",
+                  "                                Needs 640K",
+                  "                                and a 16550 UART",
+                  "GONE.ZIP      OFFLINE  10/11/95 Taken off line: on CD-ROM 3",
+                  "NEWCOMM.ZIP " + std::string(9 - zipSize.size(), ' ') + zipSize +
+                      "  01/02/96 NewComm 1.0 \xB3 a comm program",
+                  "                                for DOS",
+                  "readme.txt        512  07/02/94 (no description)",
+                  "",
+                  "Games",
+                  "DOOM.ZIP      2394117  12/10/93 Doom - the \"first\" episode, \x87" "a va",
+                  "CHESS.ZIP       44000  05/06/92 Chess ? for two",
+                  "",
+                  "Utilities for the Sysop and the C",
+                  "TOOL.EXE            9  02/03/01 A sysop's tool",
+                  "",
+                  "Empty Area",
+                  "",
+                  "      7 Files, " + std::to_string(387214 + std::stoul(zipSize) + 512 + 2394117 + 44000 + 9) +
+                      " Bytes In Database"}));
+  EXPECT_EQ(made.err,
+            "catalox: AREAS.CNF:6: warning: area \"Utilities for the Sysop and the Callers\": the name is longer "
+            "than 33 characters: cut to \"Utilities for the Sysop and the C\"\n"
+            "catalox: AREAS.CNF:6: warning: area \"Utilities for the Sysop and the Callers\": \"MY NOTES.TXT\" is "
+            "not an 8.3 name: left out of the list\n");
+  for (const char* line : {"Games                                  2 files     0 offline     2,438,117 bytes\n",
+                           "Utilities for the Sysop and the C      1 file      0 offline             9 bytes\n",
+                           "Empty Area                             0 files     0 offline             0 bytes\n"})
+    EXPECT_NE(made.out.find(line), std::string::npos) << line << made.out;
+  EXPECT_NE(made.out.find("MASTER.LST: 4 areas, 7 files (1 offline)"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("2 warnings: 1 name not 8.3, 1 area name cut\n"), std::string::npos) << made.out;
+
+  const ProcessResult batch = RunProcess({CATALOX_BINARY, "MASTER.LST", "/S"}, dir.Root());
+  ASSERT_TRUE(batch.exited);
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  // The subject totals of the made list: every area a subject, the missing file off line.
+  const std::string bulletin = dir.Read("MASTBLT.SBJ");
+  for (const std::string& line : {
+           std::string("    1 - Communications                        3 Files, Using "),
+           std::string("\r\n                                              1 File,  OFF-LINE, Using 0 Bytes\r\n"),
+           std::string("\r\n    2 - Games                                 2 Files, Using   2,438,117 Bytes\r\n"),
+           std::string("\r\n    3 - Utilities for the Sysop and the C     1 File,  Using           9 Bytes\r\n"),
+           std::string("\r\n    4 - Empty Area                        \r\n"),
+           std::string("\r\n    4 - Total Subjects                        6 Files, Using "),
+       })
+    EXPECT_NE(bulletin.find(line), std::string::npos) << line << "\n" << bulletin;
+}
+
+TEST(MakeList, AnErrorNamesTheAreasFileAndLineAndLeavesThePreviousListAsItWas) {
+  const struct {
+    const char* label;
+    std::string areas;  // the areas file's text; empty: the board's own
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {"no areas file", "", {"NOPE.CNF", "MASTER.LST"}, "catalox: NOPE.CNF: File not found\n"},
+      {"a line of no form", "Games|files/games\r\nJust a name\r\n\r\n|files/util\r\n", {"AREAS.CNF", "MASTER.LST"},
+       "catalox: AREAS.CNF:2: the line has no \"|\": it is not \"Subject name|directory[|description file]\"\n"
+       "catalox: AREAS.CNF:4: the subject name is empty\n"},
+      {"a missing directory", "Games|files/games\r\nOld|files/old\r\n", {"AREAS.CNF", "MASTER.LST"},
+       "catalox: AREAS.CNF:2: the directory \"files/old\" does not exist\n"},
+      {"a description file that is a directory", "Games|files|games\r\n", {"AREAS.CNF", "MASTER.LST"},
+       "catalox: AREAS.CNF:1: the description file \"games\" is a directory\n"},
+      {"no area", "; nothing yet\r\n", {"AREAS.CNF", "MASTER.LST"}, "catalox: AREAS.CNF: no file areas in it\n"},
+      {"the list over the areas file", "", {"AREAS.CNF", "./AREAS.CNF"},
+       "catalox: ./AREAS.CNF: not written: that is the areas file\n"},
+      {"the list over a description file", "", {"AREAS.CNF", "files/comm/FILES.BBS"},
+       "catalox: files/comm/FILES.BBS: not written: that is the description file of the area at AREAS.CNF:2\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    MakeBoard(dir);
+    if (!c.areas.empty()) dir.Write("AREAS.CNF", c.areas);
+    dir.Write("MASTER.LST", "the previous list\r\n");
+    const std::string areasBefore = dir.Read("AREAS.CNF");
+    const std::string descriptionBefore = dir.Read("files/comm/FILES.BBS");
+    std::vector<std::string> argv = {CATALOX_BINARY, "--make-list"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult r = RunProcess(argv, dir.Root());
+    ASSERT_TRUE(r.exited) << c.label;
+    EXPECT_EQ(r.status, 1) << c.label;
+    EXPECT_EQ(r.err, c.err) << c.label;
+    EXPECT_EQ(r.out, "") << c.label;
+    EXPECT_EQ(dir.Read("MASTER.LST"), "the previous list\r\n") << c.label;
+    EXPECT_EQ(dir.Read("AREAS.CNF"), areasBefore) << c.label;
+    EXPECT_EQ(dir.Read("files/comm/FILES.BBS"), descriptionBefore) << c.label;
+    EXPECT_FALSE(HasListingTemporary(NamesIn(dir.Root()))) << c.label;
+  }
+}
+
+TEST(MakeList, WithoutTwoNamesItShowsHowToCallIt) {
+  TempDir dir;
+  for (const std::vector<std::string>& argv :
+       {std::vector<std::string>{CATALOX_BINARY, "--make-list"},
+        std::vector<std::string>{CATALOX_BINARY, "--make-list", "AREAS.CNF"},
+        std::vector<std::string>{CATALOX_BINARY, "--make-list", "A", "B", "C"}}) {
+    const ProcessResult r = RunProcess(argv, dir.Root());
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "catalox: --make-list needs two names: catalox --make-list AREAS LIST\n");
+  }
+}
+
+}  // namespace
+}  // namespace catalox::e2e
