@@ -90,15 +90,6 @@ void ShowConfigurationError(ProgramState& state, std::string_view text) {
   CloseWindow(state.windows, state.screen, 2);
 }
 
-// Today as MM-DD-YYYY, the form the day-number routine takes for the system date.
-std::string DateText(const DateTime& when) {
-  auto twoDigits = [](int n) {
-    std::string text = std::to_string(n % 100);
-    return text.size() < 2 ? "0" + text : text;
-  };
-  return twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
-}
-
 }  // namespace
 
 std::vector<std::string> ConfigurationLines(std::string_view bytes, std::size_t wanted) {
@@ -126,7 +117,7 @@ std::int32_t SettingNumber(std::string_view text) {
 void DeriveSettingNumbers(Settings& settings, const DateTime& today) {
   settings.uploadDays = SettingNumber(settings.uploadDaysText);
   settings.readDelayTicks = SettingNumber(settings.readDelayText);
-  settings.todayDay = DateToDayNumber(DateText(today));
+  settings.todayDay = DayNumberOf(today);
   settings.cutoffDay = settings.todayDay - settings.uploadDays;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace catalox {
@@ -51,11 +52,11 @@ std::optional<int> ReadPair(DigitReader& reader, Blank leading = Blank::NotADigi
   return *high * 10 + *low;
 }
 
-// The year as a four-digit number: two digits alone are 1980-1999 (80-99) or 2000-2079
-// (00-79); four digits are taken as they stand and must not be below 1900.
 // A two-digit year as a four-digit one: 80-99 are 1980-1999, 00-79 are 2000-2079.
 int FullYear(int twoDigits) { return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits; }
 
+// The year as a four-digit number: two digits alone go through FullYear; four digits are
+// taken as they stand and must not be below 1900.
 std::optional<int> ReadYear(DigitReader& reader) {
   std::optional<int> first = ReadPair(reader);
   if (!first) return std::nullopt;
@@ -108,6 +109,15 @@ std::int32_t SlashedDayNumber(std::string_view text) {
   return DayNumberOf(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
 }
 
+// The clock's date as MM-DD-YYYY.
+std::string DashedText(const DateTime& when) {
+  auto twoDigits = [](int n) {
+    std::string text = std::to_string(n % 100);
+    return text.size() < 2 ? "0" + text : text;
+  };
+  return twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
+}
+
 }  // namespace
 
 std::int32_t DateToDayNumber(std::string_view text) {
@@ -120,6 +130,22 @@ std::int32_t DateToDayNumber(std::string_view text) {
   std::optional<int> year = ReadYear(reader);
   if (!year) return kInvalidDay;
   return DayNumberOf(*month, *day, *year);
+}
+
+std::int32_t DayNumberOf(const DateTime& when) { return DateToDayNumber(DashedText(when)); }
+
+std::string ShortDate(const DateTime& when) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", when.month % 100, when.day % 100,
+                ((when.year % 100) + 100) % 100);
+  return buffer;
+}
+
+std::string TimeOfDay(const DateTime& when) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
+                when.second % 100);
+  return buffer;
 }
 
 }  // namespace catalox

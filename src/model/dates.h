@@ -1,10 +1,23 @@
-// Dates as day numbers: days counted from 31 December 1979 (1 January 1980 is day 1).
+// Dates: the clock's calendar date and time of day, their short texts, and day numbers,
+// days counted from 31 December 1979 (1 January 1980 is day 1).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace catalox {
+
+// A local date and time of day as the clock gives them.
+struct DateTime {
+  int year = 1980;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  bool operator==(const DateTime&) const = default;
+};
 
 inline constexpr std::int32_t kInvalidDay = -32768;
 
@@ -13,5 +26,13 @@ inline constexpr std::int32_t kInvalidDay = -32768;
 // are 2000-2079; four-digit years below 1900 are invalid. Month 00 is invalid. A blank in
 // the first place of the month or the day reads as 0 (" 5/10/85" is 05/10/85).
 std::int32_t DateToDayNumber(std::string_view text);
+
+// The day number of the clock's date, read as the text MM-DD-YYYY would be.
+std::int32_t DayNumberOf(const DateTime& when);
+
+// The date as MM/DD/YY.
+std::string ShortDate(const DateTime& when);
+// The time of day as HH:MM:SS.
+std::string TimeOfDay(const DateTime& when);
 
 }  // namespace catalox

@@ -10,6 +10,7 @@
 #include "output/subject_bulletins.h"
 #include "output/subject_totals.h"
 #include "output/writer_presentation.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 

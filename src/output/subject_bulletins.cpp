@@ -7,6 +7,7 @@
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
 #include "output/writer_presentation.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 

@@ -1,9 +1,9 @@
 #include "ui/vertical_menu.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/keys.h"
-#include "model/record_sort.h"
 #include "model/text_layout.h"
 
 namespace catalox {
@@ -24,6 +24,14 @@ const std::string& ItemAt(const std::vector<std::string>& items, int i) {
   return items[static_cast<std::size_t>(i - 1)];
 }
 
+// The number (1-based) of the last item with text; 0 when every item is empty.
+int LastNonEmpty(const std::vector<std::string>& items) {
+  for (std::size_t k = items.size(); k >= 1; --k) {
+    if (!items[k - 1].empty()) return static_cast<int>(k);
+  }
+  return 0;
+}
+
 bool IsSeparator(const std::string& item) {
   return item == "-" || (!item.empty() && item[0] == kSeparatorLine);
 }
@@ -39,7 +47,7 @@ int ReverseColour(int frameColour) {
 // frame off the screen, or no item row above maxRow.
 bool LayOut(VertMenuState& s, const TextScreen& screen, const std::vector<std::string>& items,
             int width, int maxRow) {
-  const int n = LastNonEmpty(items, static_cast<int>(items.size()));
+  const int n = LastNonEmpty(items);
   if (n < 1 || IsSeparator(ItemAt(items, 1)) || IsSeparator(ItemAt(items, n))) return false;
   const int left = CursorColumn(screen);
   const int top = CursorRow(screen) + 1;
@@ -286,7 +294,7 @@ void VERTMENU(VertMenuState& state, TextScreen& screen, Host& host, std::vector<
   if (action < kMenuModal || action > kMenuRemove) return;
   if (action == kMenuChosen) action = kMenuDraw;
   if (action == kMenuModal || action == kMenuDraw) {
-    const int lowest = MinOf(maxRow == 0 ? kLastMenuRow : maxRow, kLastMenuRow);
+    const int lowest = std::min(maxRow == 0 ? kLastMenuRow : maxRow, kLastMenuRow);
     if (!LayOut(state, screen, items, width, lowest)) return;
     // A box still on the screen from an earlier call is forgotten, not removed.
     maxRow = lowest;
