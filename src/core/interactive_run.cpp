@@ -60,10 +60,12 @@ std::string Unusable(ReadOutcome outcome, const DosError& error, const ProgramSt
 // read and can be used; otherwise an error window says why and waits for Enter.
 ReadResult ReadChosenList(ProgramState& s) {
   RemoveStaleTemporariesBeside(s.listFileName);
-  ListTables fresh;
-  ReadContext reading{s.screen, s.host, s.windows, fresh, s.settings, s.listFileName};
-  DosError error;
-  const ReadOutcome outcome = ReadMasterListInteractive(reading, error);
+  MasterListRead read = ReadMasterListInteractive(s.screen, s.host, s.windows,
+                                                  ListSource{s.listFileName, {}},
+                                                  ReadSettingsOf(s.settings));
+  ListTables& fresh = read.tables;
+  const DosError error = read.error;
+  const ReadOutcome outcome = read.outcome;
   if (outcome == ReadOutcome::Stopped || s.host.StopRequested()) return ReadResult::Stopped;
   const std::string failure = Unusable(outcome, error, s, fresh);
   if (failure.empty()) {
@@ -100,13 +102,15 @@ bool ChooseAndRead(ProgramState& s) {
 }
 
 void RunAction(ProgramState& s, int item) {
-  WriterContext writers{s.screen, s.host,         s.windows,    s.settings,
-                        s.tables, s.listFileName, s.spinnerTick};
+  WriterView view{s.screen, s.host, s.windows, s.spinnerTick};
+  const ListSource list{s.listFileName, {}};
+  DiskStore store;
+  const ListingInput input{list, s.settings, s.tables, store};
   switch (item) {
-    case NewFileList: WriteNewListInteractive(writers); break;
-    case UploadsByDate: WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate); break;
-    case UploadsByName: WriteUploadBulletinsInteractive(writers, UploadOrder::ByName); break;
-    case SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
+    case NewFileList: WriteNewListInteractive(view, input); break;
+    case UploadsByDate: WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate); break;
+    case UploadsByName: WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName); break;
+    case SubjectsList: WriteSubjectBulletinsInteractive(view, input); break;
     case SingleSubject: {
       SingleSubjectContext single{s.screen,     s.host,   s.windows,      s.menu,
                                   s.settings,   s.tables, s.listFileName, s.subjectMenuColours,
