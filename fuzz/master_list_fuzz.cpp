@@ -1,31 +1,30 @@
-// The master list: arbitrary bytes as MASTER.LST, read and written by a whole batch run
-// (/L/D/N/S), then read and written again through the interactive presentations.
+// The master list: arbitrary bytes as MASTER.LST, read and written in memory by the batch
+// presentations of the reader and of every writer (/L/D/N/S), then read and written again
+// through the interactive presentations.
 //
-// Checked on every input: the run ends with status 0 exactly when the list has subjects or
-// files; the master list is never changed; no temporary file is left; every listing is made
-// of CR LF lines and holds no code-0 byte; the totals agree with the lines as the line
-// reader and ClassifyLine see them; both presentations write the same files.
+// Checked on every input: the totals agree with the lines as the line reader and
+// ClassifyLine see them; every listing is made of CR LF lines and holds no code-0 byte;
+// both presentations write the same listings. What only the disk shows (the temporary names,
+// the renames, the list left as it was) is tested by the writers' disk tests.
 #include <array>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "core/configuration.h"
-#include "core/program_state.h"
-#include "core/startup.h"
 #include "fuzz_support.h"
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
+#include "platform/listing_store.h"
 #include "support/scripted_host.h"
+#include "ui/window_stack.h"
 
 namespace catalox::fuzz {
 namespace {
 
 constexpr const char* kListName = "MASTER.LST";
-// A wide upload window, so that most dates a fuzzer makes land in the uploads tables.
-constexpr const char* kConfiguration =
-    "Fuzz Board\r\nFuzzing since 2026\r\n*.LST\r\nMASTER.LST\r\n9999\r\n0\r\n";
 constexpr std::array<const char*, 7> kListings = {"MASTER.$$$",  "MASTBLT.SBJ", "MASTBLTG.SBJ",
                                                   "MASTBLT.ULD", "MASTBLTG.ULD", "MASTBLT.ULN",
                                                   "MASTBLTG.ULN"};
@@ -48,11 +47,11 @@ std::int64_t AddSizeHeld(std::int64_t total, std::int64_t size) {
 }
 
 // Recent uploads are the on-line files dated from the cutoff to tomorrow.
-Counted CountLines(const Settings& settings) {
+Counted CountLines(const ListSource& list, const Settings& settings) {
   Counted counted;
   LineReader reader;
   DosError error;
-  Check(reader.Open(kListName, error), "the list opens for counting");
+  Check(reader.Open(list, error), "the list opens for counting");
   std::uint64_t consumed = 0;
   std::string line;
   while (reader.ReadLine(line)) {
@@ -97,43 +96,74 @@ void CheckListing(const std::string& bytes) {
   }
 }
 
-void CheckNoTemporaries() {
-  for (const std::string& name : WorkingDirectoryNames())
-    Check(name.find(".catalox-") == std::string::npos, "no temporary file is left behind");
+// The settings of a board with a wide upload window, so that most dates a fuzzer makes land
+// in the uploads tables.
+Settings FuzzSettings(const DateTime& today) {
+  Settings settings;
+  settings.headerLine1 = "Fuzz Board";
+  settings.headerLine2 = "Fuzzing since 2026";
+  settings.fileSpecDefault = "*.LST";
+  settings.listNameDefault = kListName;
+  settings.uploadDaysText = "9999";
+  settings.readDelayText = "0";
+  DeriveSettingNumbers(settings, today);
+  return settings;
 }
 
-std::array<std::string, kListings.size()> ReadListings() {
-  std::array<std::string, kListings.size()> contents;
-  for (std::size_t i = 0; i < kListings.size(); ++i) {
-    Check(FileExists(kListings[i]), "every listing is written");
-    contents[i] = ReadWholeFile(kListings[i]);
-    CheckListing(contents[i]);
+using Listings = std::map<std::string, std::string, std::less<>>;
+
+// Every listing is written and well formed.
+void CheckListings(const Listings& files) {
+  for (const char* name : kListings) {
+    const auto found = files.find(name);
+    Check(found != files.end(), "every listing is written");
+    CheckListing(found->second);
   }
-  return contents;
+  Check(files.size() == kListings.size(), "nothing else is written");
 }
 
-// The interactive reading and writers on a fresh state; no keyboard, so nothing waits.
-void RunInteractive(const Settings& settings, const ListTotals& batchTotals) {
+// One presentation: the reading, then the writers in the batch letters' order; no keyboard,
+// so nothing waits.
+struct Presentation {
   ScriptedHost host;
-  host.SetHasKeyboard(false);
-  ProgramState state(host);
-  state.settings = settings;
-  state.listFileName = kListName;
-  ReadContext reading{state.screen, state.host, state.windows, state.tables, state.settings,
-                      state.listFileName};
-  DosError error;
-  Check(ReadMasterListInteractive(reading, error) == ReadOutcome::Read, "the interactive reading ends");
-  Check(state.tables.totals.fileCount == batchTotals.fileCount &&
-            state.tables.totals.subjectCount == batchTotals.subjectCount &&
-            state.tables.totals.totalBytes == batchTotals.totalBytes,
-        "both readings give the same totals");
-  WriterContext writers{state.screen, state.host, state.windows, state.settings,
-                        state.tables, state.listFileName, state.spinnerTick};
-  Check(WriteNewListInteractive(writers).written, "the new list is written interactively");
-  Check(WriteSubjectBulletinsInteractive(writers).written, "the subject lists are written interactively");
-  Check(WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate).written,
+  TextScreen screen;
+  WindowStack windows;
+  int spinnerTick = 0;
+  MemoryStore store;
+  MasterListRead read;
+
+  Presentation() {
+    host.SetHasKeyboard(false);
+    host.AttachScreen(screen);
+  }
+  WriterView View() { return {screen, host, windows, spinnerTick}; }
+};
+
+void RunBatch(Presentation& p, const ListSource& list, const Settings& settings) {
+  p.read = ReadMasterListBatch(p.screen, p.host, list, ReadSettingsOf(settings));
+  Check(p.read.outcome == ReadOutcome::Read, "the batch reading ends");
+  if (p.read.tables.totals.subjectCount == 0 && p.read.tables.totals.fileCount == 0) return;
+  WriterView view = p.View();
+  const ListingInput input{list, settings, p.read.tables, p.store};
+  int row = 10;
+  Check(WriteNewListBatch(view, input, row).written, "the new list is written");
+  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, row).written,
+        "the uploads by date are written");
+  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, row).written,
+        "the uploads by name are written");
+  Check(WriteSubjectBulletinsBatch(view, input, row).written, "the subject lists are written");
+}
+
+void RunInteractive(Presentation& p, const ListSource& list, const Settings& settings) {
+  p.read = ReadMasterListInteractive(p.screen, p.host, p.windows, list, ReadSettingsOf(settings));
+  Check(p.read.outcome == ReadOutcome::Read, "the interactive reading ends");
+  WriterView view = p.View();
+  const ListingInput input{list, settings, p.read.tables, p.store};
+  Check(WriteNewListInteractive(view, input).written, "the new list is written interactively");
+  Check(WriteSubjectBulletinsInteractive(view, input).written, "the subject lists are written interactively");
+  Check(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate).written,
         "the uploads by date are written interactively");
-  Check(WriteUploadBulletinsInteractive(writers, UploadOrder::ByName).written,
+  Check(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName).written,
         "the uploads by name are written interactively");
 }
 
@@ -143,32 +173,23 @@ void RunInteractive(const Settings& settings, const ListTotals& batchTotals) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace catalox;
   using namespace catalox::fuzz;
-  EnterWorkDirectory();
-  EmptyWorkingDirectory();
-  const std::string list(reinterpret_cast<const char*>(data), size);
-  Check(WriteWholeFile(kConfigurationName, kConfiguration) && WriteWholeFile(kListName, list),
-        "the input files are written");
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const ListSource list{kListName, std::string_view(bytes)};
 
-  ScriptedHost host;
-  host.SetHasKeyboard(false);
-  ProgramState state(host);
-  const int status = RunProgram(state, std::string(kListName) + " /L/D/N/S");
-  Check(ReadWholeFile(kListName) == list, "the master list is never changed");
-  CheckNoTemporaries();
+  Presentation batch;
+  const Settings settings = FuzzSettings(batch.host.Now());
+  RunBatch(batch, list, settings);
+  const ListTotals& totals = batch.read.tables.totals;
+  CheckTotals(totals, CountLines(list, settings));
+  if (totals.subjectCount == 0 && totals.fileCount == 0) return 0;
+  CheckListings(batch.store.files);
 
-  const ListTotals& totals = state.tables.totals;
-  CheckTotals(totals, CountLines(state.settings));
-  const bool usable = totals.subjectCount > 0 || totals.fileCount > 0;
-  Check(status == (usable ? 0 : 1), "the run succeeds exactly when the list has subjects or files");
-  if (!usable) {
-    for (const char* name : kListings) Check(!FileExists(name), "an unusable list writes no listing");
-    return 0;
-  }
-  const auto batchListings = ReadListings();
-
-  RunInteractive(state.settings, totals);
-  Check(ReadWholeFile(kListName) == list, "the master list is never changed");
-  CheckNoTemporaries();
-  Check(ReadListings() == batchListings, "both presentations write the same listings");
+  Presentation interactive;
+  RunInteractive(interactive, list, settings);
+  const ListTotals& again = interactive.read.tables.totals;
+  Check(again.fileCount == totals.fileCount && again.subjectCount == totals.subjectCount &&
+            again.totalBytes == totals.totalBytes,
+        "both readings give the same totals");
+  Check(interactive.store.files == batch.store.files, "both presentations write the same listings");
   return 0;
 }

@@ -55,7 +55,7 @@ CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   FindingLog log;
   ListChecker checker(todayDay, log);
   HeadlessHost host;
-  Settings settings;
+  ReadSettings settings;
   settings.todayDay = todayDay;
   settings.cutoffDay = kNoUploads;
   switch (RunReaderPass(reader, tables, settings, host, checker)) {

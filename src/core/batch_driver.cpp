@@ -45,9 +45,12 @@ bool ReadListForBatch(ProgramState& state) {
     return false;
   }
   RemoveStaleTemporariesBeside(state.listFileName);
-  ReadContext reading{state.screen, state.host,     state.windows,
-                      state.tables, state.settings, state.listFileName};
-  switch (ReadMasterListBatch(reading, error)) {
+  MasterListRead read = ReadMasterListBatch(state.screen, state.host,
+                                            ListSource{state.listFileName, {}},
+                                            ReadSettingsOf(state.settings));
+  state.tables = std::move(read.tables);
+  error = read.error;
+  switch (read.outcome) {
     case ReadOutcome::Read: break;
     case ReadOutcome::Stopped: return false;
     case ReadOutcome::OpenFailed:
@@ -68,24 +71,26 @@ struct ActionResult {
   const char* message;
 };
 
-ActionResult RunAction(WriterContext& writers, char letter, int& batchRow) {
+ActionResult RunAction(WriterView& view, const ListingInput& input, char letter, int& batchRow) {
   switch (letter) {
-    case 'L': return {WriteNewListBatch(writers, batchRow), "New File List Written to Disk!"};
+    case 'L': return {WriteNewListBatch(view, input, batchRow), "New File List Written to Disk!"};
     case 'D':
-      return {WriteUploadBulletinsBatch(writers, UploadOrder::ByDate, batchRow),
+      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, batchRow),
               "Uploads Lists Written!"};
     case 'N':
-      return {WriteUploadBulletinsBatch(writers, UploadOrder::ByName, batchRow),
+      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, batchRow),
               "Uploads (Name) List Written!"};
-    default: return {WriteSubjectBulletinsBatch(writers, batchRow), "Subject Lists Written!"};
+    default: return {WriteSubjectBulletinsBatch(view, input, batchRow), "Subject Lists Written!"};
   }
 }
 
 // Runs the action of every known letter in tail order, each reported on its row; the
 // closing message follows unless the run was stopped. False when a listing was not written.
 bool RunBatchActions(ProgramState& state) {
-  WriterContext writers{state.screen,   state.host,         state.windows,    state.settings,
-                        state.tables,   state.listFileName, state.spinnerTick};
+  WriterView view{state.screen, state.host, state.windows, state.spinnerTick};
+  const ListSource list{state.listFileName, {}};
+  DiskStore store;
+  const ListingInput input{list, state.settings, state.tables, store};
   bool allWritten = true;
   int batchRow = kFirstBatchRow;
   ShowCursor(state.screen, false);
@@ -93,7 +98,7 @@ bool RunBatchActions(ProgramState& state) {
     const char letter = BatchLetter(state.params[i]);
     if (letter == 0) continue;
     MakeRoom(state.screen, batchRow, 2);
-    const ActionResult result = RunAction(writers, letter, batchRow);
+    const ActionResult result = RunAction(view, input, letter, batchRow);
     if (state.host.StopRequested()) return false;
     allWritten = allWritten && result.outcome.written;
     ShowBatchLine(state.screen, result.outcome.written ? result.message : result.outcome.errorText,

@@ -103,7 +103,7 @@ std::int32_t SettingNumber(std::string_view text) {
 void DeriveSettingNumbers(Settings& settings, const DateTime& today) {
   settings.uploadDays = SettingNumber(settings.uploadDaysText);
   settings.readDelayTicks = SettingNumber(settings.readDelayText);
-  settings.todayDay = DayNumberOf(today.year, today.month, today.day);
+  settings.todayDay = DayNumberOf(today);
   settings.cutoffDay = settings.todayDay - settings.uploadDays;
 }
 

@@ -37,10 +37,12 @@ std::string Unusable(ReadOutcome outcome, const DosError& error, const ProgramSt
 // read and can be used; otherwise an error window says why and waits for Enter.
 ReadResult ReadChosenList(ProgramState& s) {
   RemoveStaleTemporariesBeside(s.listFileName);
-  ListTables fresh;
-  ReadContext reading{s.screen, s.host, s.windows, fresh, s.settings, s.listFileName};
-  DosError error;
-  const ReadOutcome outcome = ReadMasterListInteractive(reading, error);
+  MasterListRead read = ReadMasterListInteractive(s.screen, s.host, s.windows,
+                                                  ListSource{s.listFileName, {}},
+                                                  ReadSettingsOf(s.settings));
+  ListTables& fresh = read.tables;
+  const DosError error = read.error;
+  const ReadOutcome outcome = read.outcome;
   if (outcome == ReadOutcome::Stopped || s.host.StopRequested()) return ReadResult::Stopped;
   const std::string failure = Unusable(outcome, error, s, fresh);
   if (failure.empty()) {
@@ -78,17 +80,19 @@ bool ChooseAndRead(ProgramState& s) {
 }
 
 void RunAction(ProgramState& s, MainAction action) {
-  WriterContext writers{s.screen, s.host,         s.windows,    s.settings,
-                        s.tables, s.listFileName, s.spinnerTick};
+  WriterView view{s.screen, s.host, s.windows, s.spinnerTick};
+  const ListSource list{s.listFileName, {}};
+  DiskStore store;
+  const ListingInput input{list, s.settings, s.tables, store};
   switch (action) {
-    case MainAction::NewFileList: WriteNewListInteractive(writers); break;
+    case MainAction::NewFileList: WriteNewListInteractive(view, input); break;
     case MainAction::UploadsByDate:
-      WriteUploadBulletinsInteractive(writers, UploadOrder::ByDate);
+      WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate);
       break;
     case MainAction::UploadsByName:
-      WriteUploadBulletinsInteractive(writers, UploadOrder::ByName);
+      WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName);
       break;
-    case MainAction::SubjectsList: WriteSubjectBulletinsInteractive(writers); break;
+    case MainAction::SubjectsList: WriteSubjectBulletinsInteractive(view, input); break;
     case MainAction::SingleSubject: {
       SingleSubjectContext single{s.screen,   s.host,         s.windows,
                                   s.settings, s.tables,       s.listFileName,

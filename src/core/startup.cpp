@@ -3,6 +3,7 @@
 #include "core/batch_driver.h"
 #include "core/command_tail.h"
 #include "core/interactive_run.h"
+#include "model/dates.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"
 

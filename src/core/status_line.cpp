@@ -1,5 +1,6 @@
 #include "core/status_line.h"
 
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"

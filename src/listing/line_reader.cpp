@@ -68,6 +68,8 @@ LineReader::~LineReader() { Close(); }
 void LineReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  open_ = false;
+  memory_.reset();
 }
 
 void LineReader::Reset() {
@@ -112,19 +114,37 @@ bool LineReader::Open(std::string_view name, DosError& error) {
     return false;
   }
   fd_ = fd;
+  open_ = true;
   length_ = static_cast<std::uint64_t>(info.st_size);
   Fill();
   return true;
 }
 
+bool LineReader::Open(const ListSource& source, DosError& error) {
+  if (!source.bytes) return Open(source.name, error);
+  Reset();
+  error.number = 0;
+  memory_ = source.bytes;
+  open_ = true;
+  length_ = source.bytes->size();
+  Fill();
+  return true;
+}
+
 bool LineReader::Fill() {
-  if (eof_ || readErrno_ != 0 || fd_ < 0) return false;
+  if (eof_ || readErrno_ != 0 || !open_) return false;
   buffer_.resize(kReadBufferSize);
   pos_ = 0;
   ssize_t got = 0;
-  do {
-    got = ::read(fd_, buffer_.data(), kReadBufferSize);
-  } while (got < 0 && errno == EINTR);
+  if (memory_) {
+    got = static_cast<ssize_t>(std::min(kReadBufferSize, memory_->size()));
+    if (got > 0) std::memcpy(buffer_.data(), memory_->data(), static_cast<std::size_t>(got));
+    memory_->remove_prefix(static_cast<std::size_t>(got));
+  } else {
+    do {
+      got = ::read(fd_, buffer_.data(), kReadBufferSize);
+    } while (got < 0 && errno == EINTR);
+  }
   if (got < 0) {
     readErrno_ = errno;
     buffer_.clear();
@@ -141,7 +161,7 @@ bool LineReader::Fill() {
 }
 
 bool LineReader::AtEnd() const {
-  if (ctrlZ_ || readErrno_ != 0 || fd_ < 0) return true;
+  if (ctrlZ_ || readErrno_ != 0 || !open_) return true;
   if (pos_ < buffer_.size()) return buffer_[pos_] == kCtrlZ;
   return eof_;
 }

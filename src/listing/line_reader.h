@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "platform/files.h"
 
 namespace catalox {
+
+// The master list to read: the file of that name on disk, or bytes in memory that stand for
+// it (tests and fuzzing). The caller keeps the bytes alive while they are read.
+struct ListSource {
+  std::string name;
+  std::optional<std::string_view> bytes;
+};
 
 class LineReader {
  public:
@@ -25,6 +33,8 @@ class LineReader {
   // Opens the file (its real name on disk, found case-insensitively). False with the error
   // recorded when it cannot be opened.
   bool Open(std::string_view name, DosError& error);
+  // Opens the source: its file, or its bytes (which always open).
+  bool Open(const ListSource& source, DosError& error);
   // Reads the next line; false when the file has no more lines (or a read failed, see
   // ReadFailed). The view stays valid until the next read or Open.
   bool NextLine(std::string_view& line);
@@ -57,6 +67,8 @@ class LineReader {
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
   int fd_ = -1;
+  bool open_ = false;
+  std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
   std::string buffer_;
   std::size_t pos_ = 0;
   // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none),

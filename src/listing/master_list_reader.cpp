@@ -141,7 +141,8 @@ class FileFigures {
 
 class InteractiveView : public PassObserver {
  public:
-  explicit InteractiveView(ReadContext& context) : c_(context), s_(context.screen) {}
+  InteractiveView(TextScreen& screen, Host& host, const ListSource& list, const ReadSettings& settings)
+      : s_(screen), host_(host), list_(list), settings_(settings) {}
 
   std::int64_t LineCount() const { return lineCount_; }
 
@@ -156,9 +157,9 @@ class InteractiveView : public PassObserver {
                    const ListTables& tables) override {
     ShowClassValues(line, lineClass, progress, tables.totals);
     UpdateFileView(line, progress.totalsSeen ? LineClass::TotalsLine : lineClass, progress.SubjectFiles());
-    if (c_.settings.readDelayTicks > 0) {
+    if (settings_.readDelayTicks > 0) {
       Flush();  // every line is shown during its pause
-      c_.host.WaitTicks(c_.settings.readDelayTicks);
+      host_.WaitTicks(settings_.readDelayTicks);
     }
   }
 
@@ -191,7 +192,7 @@ class InteractiveView : public PassObserver {
     fileView_.Flush();  // the totals line is drawn over the view
     PrintAt(s_, "<<" + std::string(34, ' ') + ">>", 10, 3, 12);
     // The name is cut where it would reach the ">>" of the frame.
-    const std::string source = "Totals line from " + c_.listFileName;
+    const std::string source = "Totals line from " + list_.name;
     PrintAt(s_, std::string_view(source).substr(0, 32), 10, 7, 11);
     PrintOnRow(s_, line, 13, CentreColumn(line) + 1, 10);
   }
@@ -206,8 +207,10 @@ class InteractiveView : public PassObserver {
       fileView_.Add(line, subjectFiles);
   }
 
-  ReadContext& c_;
   TextScreen& s_;
+  Host& host_;
+  const ListSource& list_;
+  const ReadSettings& settings_;
   LineCounterFigure counter_{"#####,", 25, 15, 116};
   FileFigures figures_{s_};
   FileView fileView_{s_};
@@ -232,39 +235,50 @@ void ShowClosingReport(TextScreen& screen, std::int64_t lineCount, float elapsed
 
 }  // namespace
 
-ReadOutcome ReadMasterListBatch(ReadContext& context, DosError& error) {
+MasterListRead ReadMasterListBatch(TextScreen& screen, Host& host, const ListSource& list,
+                               const ReadSettings& settings) {
+  MasterListRead result;
   LineReader reader;
-  if (!reader.Open(context.listFileName, error)) return ReadOutcome::OpenFailed;
-  PrintAt(context.screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
-  BatchView view(context.screen);
-  context.host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, context.tables, context.settings, context.host, view);
+  if (!reader.Open(list, result.error)) {
+    result.outcome = ReadOutcome::OpenFailed;
+    return result;
+  }
+  PrintAt(screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
+  BatchView view(screen);
+  host.SetFrameHook([&view] { view.Flush(); });
+  const PassEnd end = RunReaderPass(reader, result.tables, settings, host, view);
   view.Flush();
-  context.host.SetFrameHook({});
-  return OutcomeOf(end, reader, error);
+  host.SetFrameHook({});
+  result.outcome = OutcomeOf(end, reader, result.error);
+  return result;
 }
 
-ReadOutcome ReadMasterListInteractive(ReadContext& context, DosError& error) {
+MasterListRead ReadMasterListInteractive(TextScreen& screen, Host& host, WindowStack& windows,
+                                     const ListSource& list, const ReadSettings& settings) {
+  MasterListRead result;
   LineReader reader;
-  if (!reader.Open(context.listFileName, error)) return ReadOutcome::OpenFailed;
-  TextScreen& screen = context.screen;
-  ShowCursor(screen, false);
-  DrawDashboard(screen, context.windows);
-  const auto start = static_cast<float>(context.host.SecondsSinceMidnight());
-  DrawPercentGauge(screen, kGaugeColumn);
-  InteractiveView view(context);
-  context.host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, context.tables, context.settings, context.host, view);
-  view.Flush();
-  context.host.SetFrameHook({});
-  if (end == PassEnd::Finished) {
-    const float elapsed = ElapsedSeconds(start, static_cast<float>(context.host.SecondsSinceMidnight()));
-    ShowClosingReport(screen, view.LineCount(), elapsed);
-    WaitForEnter(context.host);
+  if (!reader.Open(list, result.error)) {
+    result.outcome = ReadOutcome::OpenFailed;
+    return result;
   }
-  context.windows.Close(screen, 2);
-  context.windows.Close(screen, 1);
-  return OutcomeOf(end, reader, error);
+  ShowCursor(screen, false);
+  DrawDashboard(screen, windows);
+  const auto start = static_cast<float>(host.SecondsSinceMidnight());
+  DrawPercentGauge(screen, kGaugeColumn);
+  InteractiveView view(screen, host, list, settings);
+  host.SetFrameHook([&view] { view.Flush(); });
+  const PassEnd end = RunReaderPass(reader, result.tables, settings, host, view);
+  view.Flush();
+  host.SetFrameHook({});
+  if (end == PassEnd::Finished) {
+    const float elapsed = ElapsedSeconds(start, static_cast<float>(host.SecondsSinceMidnight()));
+    ShowClosingReport(screen, view.LineCount(), elapsed);
+    WaitForEnter(host);
+  }
+  windows.Close(screen, 2);
+  windows.Close(screen, 1);
+  result.outcome = OutcomeOf(end, reader, result.error);
+  return result;
 }
 
 }  // namespace catalox

@@ -2,25 +2,15 @@
 // a batch and an interactive presentation around the same pass.
 #pragma once
 
-#include <string>
-
+#include "listing/line_reader.h"
 #include "listing/list_model.h"
+#include "listing/reader_pass.h"
 #include "platform/files.h"
 #include "model/host.h"
 #include "model/text_screen.h"
 #include "ui/window_stack.h"
 
 namespace catalox {
-
-// Everything a reading needs; the core owns it all.
-struct ReadContext {
-  TextScreen& screen;
-  Host& host;
-  WindowStack& windows;
-  ListTables& tables;
-  const Settings& settings;     // cutoffDay, todayDay and readDelayTicks
-  const std::string& listFileName;
-};
 
 enum class ReadOutcome {
   Read,        // the whole file was read
@@ -29,9 +19,19 @@ enum class ReadOutcome {
   Stopped,     // the program was asked to end during the pass
 };
 
+// What a reading makes: how it ended, the error number of a failure, and the tables and
+// totals filled (after a failed read, with what was read).
+struct MasterListRead {
+  ReadOutcome outcome = ReadOutcome::Read;
+  DosError error;
+  ListTables tables;
+};
+
 // The batch presentation: line counter on row 7, the totals line on row 8.
-ReadOutcome ReadMasterListBatch(ReadContext& context, DosError& error);
+MasterListRead ReadMasterListBatch(TextScreen& screen, Host& host, const ListSource& list,
+                               const ReadSettings& settings);
 // The interactive presentation: dashboard, file view, gauge, closing report, wait for Enter.
-ReadOutcome ReadMasterListInteractive(ReadContext& context, DosError& error);
+MasterListRead ReadMasterListInteractive(TextScreen& screen, Host& host, WindowStack& windows,
+                                     const ListSource& list, const ReadSettings& settings);
 
 }  // namespace catalox

@@ -90,8 +90,12 @@ void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSiz
 
 }  // namespace
 
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const Settings& settings, Host& host,
-                      PassObserver& observer) {
+ReadSettings ReadSettingsOf(const Settings& settings) {
+  return {settings.cutoffDay, settings.todayDay, settings.readDelayTicks};
+}
+
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+                      Host& host, PassObserver& observer) {
   const RecentDays recent{settings.cutoffDay, settings.todayDay + 1};
   tables.totals = ListTotals{};
   PassProgress progress;

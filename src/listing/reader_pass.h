@@ -12,6 +12,16 @@
 
 namespace catalox {
 
+// What a reading takes from the settings.
+struct ReadSettings {
+  // Recent uploads are the on-line files dated from cutoffDay to the day after todayDay.
+  std::int32_t cutoffDay = 0;
+  std::int32_t todayDay = 0;
+  std::int32_t readDelayTicks = 0;  // the interactive reading's pause after each line
+};
+
+ReadSettings ReadSettingsOf(const Settings& settings);
+
 // The working values of a pass besides the tables and totals.
 struct PassProgress {
   std::int64_t lineCount = 0;
@@ -44,8 +54,8 @@ enum class PassEnd {
 
 // Resets the totals and reads the open file to its end. Records are written into the tables
 // as they stand; a table grows by one entry at a time past its size. An on-line file is a
-// recent upload when it is dated from the settings' cutoffDay to the day after todayDay.
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const Settings& settings, Host& host,
-                      PassObserver& observer);
+// recent upload when it is dated from cutoffDay to the day after todayDay.
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+                      Host& host, PassObserver& observer);
 
 }  // namespace catalox

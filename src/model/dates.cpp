@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace catalox {
@@ -51,11 +52,11 @@ std::optional<int> ReadPair(DigitReader& reader, Blank leading = Blank::NotADigi
   return *high * 10 + *low;
 }
 
-// The year as a four-digit number: two digits alone are 1980-1999 (80-99) or 2000-2079
-// (00-79); four digits are taken as they stand and must not be below 1900.
 // A two-digit year as a four-digit one: 80-99 are 1980-1999, 00-79 are 2000-2079.
 int FullYear(int twoDigits) { return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits; }
 
+// The year as a four-digit number: two digits alone go through FullYear; four digits are
+// taken as they stand and must not be below 1900.
 std::optional<int> ReadYear(DigitReader& reader) {
   std::optional<int> first = ReadPair(reader);
   if (!first) return std::nullopt;
@@ -125,6 +126,22 @@ std::int32_t DateToDayNumber(std::string_view text) {
 std::int32_t DayNumberOf(int year, int month, int day) {
   if (year < 1900 || year > 9999) return kInvalidDay;
   return PartsDayNumber(month, day, year);
+}
+
+std::int32_t DayNumberOf(const DateTime& when) { return DayNumberOf(when.year, when.month, when.day); }
+
+std::string ShortDate(const DateTime& when) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", when.month % 100, when.day % 100,
+                ((when.year % 100) + 100) % 100);
+  return buffer;
+}
+
+std::string TimeOfDay(const DateTime& when) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
+                when.second % 100);
+  return buffer;
 }
 
 }  // namespace catalox

@@ -1,10 +1,23 @@
-// Dates as day numbers: days counted from 31 December 1979 (1 January 1980 is day 1).
+// Dates: the clock's calendar date and time of day, their short texts, and day numbers,
+// days counted from 31 December 1979 (1 January 1980 is day 1).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace catalox {
+
+// A local date and time of day as the clock gives them.
+struct DateTime {
+  int year = 1980;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  bool operator==(const DateTime&) const = default;
+};
 
 inline constexpr std::int32_t kInvalidDay = -32768;
 
@@ -17,5 +30,12 @@ std::int32_t DateToDayNumber(std::string_view text);
 // The day number of a calendar date with a four-digit year, the same as DateToDayNumber of
 // it written MM-DD-YYYY: the system's date as a day number.
 std::int32_t DayNumberOf(int year, int month, int day);
+// The day number of the clock's date.
+std::int32_t DayNumberOf(const DateTime& when);
+
+// The date as MM/DD/YY.
+std::string ShortDate(const DateTime& when);
+// The time of day as HH:MM:SS.
+std::string TimeOfDay(const DateTime& when);
 
 }  // namespace catalox

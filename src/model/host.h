@@ -10,19 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/dates.h"
 #include "model/text_screen.h"
 
 namespace catalox {
-
-struct DateTime {
-  int year = 1980;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  bool operator==(const DateTime&) const = default;
-};
 
 struct LockState {
   bool capsLock = false;

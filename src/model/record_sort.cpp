@@ -11,11 +11,4 @@ int CompareBytes(const std::string& a, const std::string& b, std::size_t length)
   return 0;
 }
 
-int LastNonEmpty(const std::vector<std::string>& items, int n) {
-  for (int k = MinOf(n, static_cast<int>(items.size())); k >= 1; --k) {
-    if (!items[static_cast<std::size_t>(k) - 1].empty()) return k;
-  }
-  return 0;
-}
-
 }  // namespace catalox

@@ -1,6 +1,6 @@
-// In-place quicksort of record arrays on one key or on a table of keys, with the exact
-// pivots and swaps of the board tools this program replaces, so that records with equal
-// keys come out in the same order. Also two small list helpers of the pick-list menu.
+// In-place quicksort of record arrays on one key or on a table of keys, with fixed pivots
+// and swaps, so that records with equal keys always come out in the same order (the
+// listings depend on it).
 #pragma once
 
 #include <cstdint>
@@ -46,11 +46,6 @@ void SortRecordsByKeys(std::span<Record> records, const std::vector<SortKey<Reco
 
 // Compares the first `length` bytes of two texts as unsigned bytes (missing bytes as 0).
 int CompareBytes(const std::string& a, const std::string& b, std::size_t length);
-
-// Index (1-based) of the last non-empty element among the first n, 0 when all are empty.
-int LastNonEmpty(const std::vector<std::string>& items, int n);
-
-inline int MinOf(int a, int b) { return a < b ? a : b; }
 
 }  // namespace catalox
 

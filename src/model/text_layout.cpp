@@ -1,7 +1,6 @@
 #include "model/text_layout.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace catalox {
 
@@ -25,20 +24,6 @@ int CentreColumn(std::string_view text) {
 std::string CentreBlanks(std::string_view text) {
   const int blanks = CentreColumn(text);
   return std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
-}
-
-std::string ShortDate(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", when.month % 100, when.day % 100,
-                ((when.year % 100) + 100) % 100);
-  return buffer;
-}
-
-std::string TimeOfDay(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
-                when.second % 100);
-  return buffer;
 }
 
 std::string FixedWidth(std::string_view text, std::size_t width) {

@@ -1,12 +1,9 @@
-// Small text routines that every screen and listing uses: centring, trimming, rules, the
-// short date.
+// Small text routines that every screen and listing uses: centring, trimming, rules.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "model/host.h"
 
 namespace catalox {
 
@@ -33,11 +30,6 @@ inline constexpr char kDoubleLine = '\xCD';  // "═" in code page 437
 std::string ThinRule(std::size_t count);
 std::string DoubleRule(std::size_t count);
 std::string Blanks(std::size_t count);
-
-// The date as MM/DD/YY.
-std::string ShortDate(const DateTime& when);
-// The time of day as HH:MM:SS.
-std::string TimeOfDay(const DateTime& when);
 
 // Fixed-width field: the text padded with blanks on the right or cut at width.
 std::string FixedWidth(std::string_view text, std::size_t width);

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "output/writers.h"
 #include "model/host.h"
-#include "platform/output_file.h"
+#include "platform/listing_store.h"
 
 namespace catalox {
 
@@ -22,17 +23,18 @@ bool KeepGoing(Host& host);
 
 class ListingFile {
  public:
-  // Refuses a target that is the master list, then creates the temporary file. False with
+  // Refuses a target that is the master list, then asks the store for its sink. False with
   // the message in errorText.
-  bool Open(const std::string& target, const std::string& listFileName, std::string& errorText);
+  bool Open(ListingStore& store, const std::string& target, const std::string& listFileName,
+            std::string& errorText);
   // The text and CR LF; a code-0 byte, CR or LF inside it is written as a blank.
-  void Line(std::string_view text) { file_.WriteLine(text); }
+  void Line(std::string_view text) { sink_->WriteLine(text); }
   // Puts the finished file in place. False with the error text of the failure in errorText;
   // the target is then as it was.
   bool Commit(std::string& errorText);
 
  private:
-  OutputFile file_;
+  std::unique_ptr<ByteSink> sink_;
 };
 
 // The plain and the colour file of a bulletin.
@@ -47,7 +49,8 @@ using BulletinBody = std::function<bool(ListingFile&)>;
 // Writes a bulletin pair: both names are checked first, then the plain file is written and
 // put in place, `plainWritten` runs, and the colour file follows. A failure leaves the file
 // under way (and any not yet written) as it was.
-WriteOutcome WriteBulletinPair(const BulletinNames& names, const std::string& listFileName,
+WriteOutcome WriteBulletinPair(ListingStore& store, const BulletinNames& names,
+                               const std::string& listFileName,
                                const BulletinBody& plain, const BulletinBody& colour,
                                const std::function<void()>& plainWritten);
 

@@ -10,6 +10,7 @@
 #include "output/subject_bulletins.h"
 #include "output/subject_totals.h"
 #include "output/writer_presentation.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 
@@ -106,21 +107,21 @@ void PutListingHead(ListingFile& file, const Settings& settings, const std::stri
 
 }  // namespace
 
-WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps) {
+WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const NewListSteps& steps) {
   WriteOutcome outcome;
   ListingFile file;
-  if (!file.Open(NewListName(context.listFileName), context.listFileName, outcome.errorText))
+  if (!file.Open(input.store, NewListName(input.list.name), input.list.name, outcome.errorText))
     return outcome;
   LineReader reader;
   DosError error;
-  if (!reader.Open(context.listFileName, error)) {
+  if (!reader.Open(input.list, error)) {
     outcome.errorText = DosErrorText(error.Code());
     return outcome;
   }
   steps.filesOpened();
 
-  const std::string date = ShortDate(context.host.Now());
-  if (!WriteSubjectTable(file, LineForm::Plain, context, date)) {
+  const std::string date = ShortDate(view.host.Now());
+  if (!WriteSubjectTable(file, LineForm::Plain, view, input, date)) {
     outcome.errorText = kStoppedText;
     return outcome;
   }
@@ -128,18 +129,18 @@ WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps)
   file.Line("");
   CopyState state;
   const std::string title = ReadHeadLines(reader, state);
-  PutListingHead(file, context.settings, date, title);
+  PutListingHead(file, input.settings, date, title);
   steps.headsWritten();
 
   std::string_view line;
   while (!state.done && !reader.ReadFailed() && reader.NextLine(line)) {
     const LineClass lineClass = ClassifyLine(line);
     steps.lineRead(reader);
-    if (!KeepGoing(context.host)) {
+    if (!KeepGoing(view.host)) {
       outcome.errorText = kStoppedText;
       return outcome;
     }
-    CopyLine(file, context.tables, line, lineClass, state);
+    CopyLine(file, input.tables, line, lineClass, state);
     state.previous = PreviousClassAfter(state.previous, lineClass);
   }
   if (reader.ReadFailed()) {
@@ -150,53 +151,53 @@ WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps)
   return outcome;
 }
 
-WriteOutcome WriteNewListBatch(WriterContext& context, int& batchRow) {
-  TextScreen& screen = context.screen;
+WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, int& batchRow) {
+  TextScreen& screen = view.screen;
   bool announced = false;
   auto announce = [&] {
-    ShowBatchLine(screen, "Writing New List to: " + NewListName(context.listFileName), batchRow);
+    ShowBatchLine(screen, "Writing New List to: " + NewListName(input.list.name), batchRow);
     ++batchRow;
     announced = true;
   };
   NewListSteps steps;
   steps.filesOpened = announce;
   steps.headsWritten = [&] {
-    context.spinnerTick = 0;
+    view.spinnerTick = 0;
     ShowBatchText(screen, "Writing...", batchRow, 34);
   };
   steps.lineRead = [&](const LineReader&) {
-    AdvanceSpinnerTick(context.spinnerTick);
-    ShowSpinner(screen, batchRow, 45, 7, context.spinnerTick);
+    AdvanceSpinnerTick(view.spinnerTick);
+    ShowSpinner(screen, batchRow, 45, 7, view.spinnerTick);
   };
-  const WriteOutcome outcome = WriteNewListFile(context, steps);
+  const WriteOutcome outcome = WriteNewListFile(view, input, steps);
   if (!announced) announce();
   ClearBatchLine(screen, batchRow);
   return outcome;
 }
 
-WriteOutcome WriteNewListInteractive(WriterContext& context) {
-  TextScreen& screen = context.screen;
+WriteOutcome WriteNewListInteractive(WriterView& view, const ListingInput& input) {
+  TextScreen& screen = view.screen;
   ActionWindows windows;
   ShowStatusText(screen, "Writing...");
-  const std::string creating = "Creating Output File " + NewListName(context.listFileName);
-  ShowMessage(context, windows, 2, MessageBox(8, creating), 14, creating, 12);
+  const std::string creating = "Creating Output File " + NewListName(input.list.name);
+  ShowMessage(view, windows, 2, MessageBox(8, creating), 14, creating, 12);
   PercentGauge gauge(33);
   NewListSteps steps;
   steps.filesOpened = [&] {
-    ShowMessage(context, windows, 3, {13, 28, 15, 55}, 11, "Writing New List to File", 13);
+    ShowMessage(view, windows, 3, {13, 28, 15, 55}, 11, "Writing New List to File", 13);
   };
   steps.headsWritten = [&] {
-    context.spinnerTick = 0;
+    view.spinnerTick = 0;
     DrawPercentGauge(screen, 33);
   };
   steps.lineRead = [&](const LineReader& reader) {
-    AdvanceSpinnerTick(context.spinnerTick);
-    ShowSpinner(screen, 25, 12, 116, context.spinnerTick);
+    AdvanceSpinnerTick(view.spinnerTick);
+    ShowSpinner(screen, 25, 12, 116, view.spinnerTick);
     gauge.Show(screen, reader.Consumed(), reader.Length());
   };
-  const WriteOutcome outcome = WriteNewListFile(context, steps);
-  FinishInteractive(context, windows, outcome, [&] {
-    ShowMessage(context, windows, 4, {18, 25, 20, 58}, 10, "New File List Written to Disk!", 15);
+  const WriteOutcome outcome = WriteNewListFile(view, input, steps);
+  FinishInteractive(view, windows, outcome, [&] {
+    ShowMessage(view, windows, 4, {18, 25, 20, 58}, 10, "New File List Written to Disk!", 15);
     ShowEnterPrompt(screen, 30);
   });
   return outcome;

@@ -20,6 +20,6 @@ struct NewListSteps {
 // The file-writing path of both presentations. The master list is read again from its
 // first line; when it has changed or ends early since the reading, the new list is written
 // from what there is.
-WriteOutcome WriteNewListFile(WriterContext& context, const NewListSteps& steps);
+WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const NewListSteps& steps);
 
 }  // namespace catalox

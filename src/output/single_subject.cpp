@@ -6,6 +6,7 @@
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/progress.h"
+#include "model/dates.h"
 #include "model/text_layout.h"
 #include "output/subject_totals.h"
 #include "platform/output_file.h"

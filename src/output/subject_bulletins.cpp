@@ -7,6 +7,7 @@
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
 #include "output/writer_presentation.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 
@@ -84,12 +85,12 @@ void PutTotals(ListingFile& file, LineForm form, const ListTotals& totals) {
           .Add(C::Cyan, " Bytes"));
 }
 
-bool PutSubjects(ListingFile& file, LineForm form, WriterContext& context) {
-  const auto& subjects = context.tables.subjects;
+bool PutSubjects(ListingFile& file, LineForm form, WriterView& view, const ListingInput& input) {
+  const auto& subjects = input.tables.subjects;
   const std::size_t count = std::min(
-      static_cast<std::size_t>(std::max(context.tables.totals.subjectCount, 0)), subjects.size());
+      static_cast<std::size_t>(std::max(input.tables.totals.subjectCount, 0)), subjects.size());
   for (std::size_t n = 0; n < count; ++n) {
-    if (!KeepGoing(context.host)) return false;
+    if (!KeepGoing(view.host)) return false;
     PutSubject(file, form, subjects[n]);
   }
   return true;
@@ -97,9 +98,9 @@ bool PutSubjects(ListingFile& file, LineForm form, WriterContext& context) {
 
 }  // namespace
 
-bool WriteSubjectTable(ListingFile& file, LineForm form, WriterContext& context,
+bool WriteSubjectTable(ListingFile& file, LineForm form, WriterView& view, const ListingInput& input,
                        std::string_view date) {
-  const Settings& settings = context.settings;
+  const Settings& settings = input.settings;
   const std::string listingTitle =
       form == LineForm::Plain ? "Master Subject Listing" : "Master Subjects Listing";
   const std::string compiled = "Compiled  " + std::string(date);
@@ -121,8 +122,8 @@ bool WriteSubjectTable(ListingFile& file, LineForm form, WriterContext& context,
           .Add(C::Green, " and ")
           .Add(C::Yellow, "Subject Sizes"));
   Put(file, form, ColourLine().Add(C::Blue, ColumnRule()));
-  if (!PutSubjects(file, form, context)) return false;
-  PutTotals(file, form, context.tables.totals);
+  if (!PutSubjects(file, form, view, input)) return false;
+  PutTotals(file, form, input.tables.totals);
   return true;
 }
 
@@ -131,40 +132,40 @@ BulletinNames SubjectBulletinNames(std::string_view listFileName) {
   return {prefix + "BLT.SBJ", prefix + "BLTG.SBJ"};
 }
 
-WriteOutcome WriteSubjectBulletinFiles(WriterContext& context,
+WriteOutcome WriteSubjectBulletinFiles(WriterView& view, const ListingInput& input,
                                        const std::function<void()>& plainWritten) {
-  const std::string date = ShortDate(context.host.Now());
+  const std::string date = ShortDate(view.host.Now());
   auto plain = [&](ListingFile& file) {
-    if (!WriteSubjectTable(file, LineForm::Plain, context, date)) return false;
+    if (!WriteSubjectTable(file, LineForm::Plain, view, input, date)) return false;
     file.Line("");
     return true;
   };
   auto colour = [&](ListingFile& file) {
-    if (!WriteSubjectTable(file, LineForm::Ansi, context, date)) return false;
+    if (!WriteSubjectTable(file, LineForm::Ansi, view, input, date)) return false;
     file.Line(AnsiSequence(AnsiColour::Reset));
     return true;
   };
-  return WriteBulletinPair(SubjectBulletinNames(context.listFileName), context.listFileName, plain,
+  return WriteBulletinPair(input.store, SubjectBulletinNames(input.list.name), input.list.name, plain,
                            colour, plainWritten);
 }
 
-WriteOutcome WriteSubjectBulletinsBatch(WriterContext& context, int& batchRow) {
-  const BulletinNames names = SubjectBulletinNames(context.listFileName);
-  ShowBatchLine(context.screen, "Writing Subject Lists: " + names.plain + " & " + names.colour,
+WriteOutcome WriteSubjectBulletinsBatch(WriterView& view, const ListingInput& input, int& batchRow) {
+  const BulletinNames names = SubjectBulletinNames(input.list.name);
+  ShowBatchLine(view.screen, "Writing Subject Lists: " + names.plain + " & " + names.colour,
                 batchRow);
   ++batchRow;
-  return WriteSubjectBulletinFiles(context, [] {});
+  return WriteSubjectBulletinFiles(view, input, [] {});
 }
 
-WriteOutcome WriteSubjectBulletinsInteractive(WriterContext& context) {
+WriteOutcome WriteSubjectBulletinsInteractive(WriterView& view, const ListingInput& input) {
   ActionWindows windows;
-  ShowStatusText(context.screen, "Writing...");
-  ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Subject Lists to File", 12);
+  ShowStatusText(view.screen, "Writing...");
+  ShowMessage(view, windows, 2, {8, 25, 10, 57}, 14, "Writing Subject Lists to File", 12);
   WriteOutcome outcome =
-      WriteSubjectBulletinFiles(context, [&] { ShowAsciiWritten(context, windows); });
-  FinishInteractive(context, windows, outcome, [&] {
-    ShowAnsiWritten(context, windows);
-    ShowEnterPrompt(context.screen, kScreenColumns);
+      WriteSubjectBulletinFiles(view, input, [&] { ShowAsciiWritten(view, windows); });
+  FinishInteractive(view, windows, outcome, [&] {
+    ShowAnsiWritten(view, windows);
+    ShowEnterPrompt(view.screen, kScreenColumns);
   });
   return outcome;
 }

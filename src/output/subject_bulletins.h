@@ -15,7 +15,7 @@ enum class LineForm { Plain, Ansi };
 
 // The subject-totals table from its first empty line to the grand total (lines 1 to 17 of
 // a subject bulletin). False when the program was asked to stop part way.
-bool WriteSubjectTable(ListingFile& file, LineForm form, WriterContext& context,
+bool WriteSubjectTable(ListingFile& file, LineForm form, WriterView& view, const ListingInput& input,
                        std::string_view date);
 
 // prefix + "BLT.SBJ" and prefix + "BLTG.SBJ".
@@ -23,7 +23,7 @@ BulletinNames SubjectBulletinNames(std::string_view listFileName);
 
 // The file-writing path of both presentations: the plain bulletin, `plainWritten`, then the
 // colour bulletin.
-WriteOutcome WriteSubjectBulletinFiles(WriterContext& context,
+WriteOutcome WriteSubjectBulletinFiles(WriterView& view, const ListingInput& input,
                                        const std::function<void()>& plainWritten);
 
 }  // namespace catalox

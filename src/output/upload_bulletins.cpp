@@ -8,6 +8,7 @@
 #include "output/ansi_colours.h"
 #include "output/listing_names.h"
 #include "output/writer_presentation.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/record_sort.h"
 #include "model/text_layout.h"
@@ -65,9 +66,9 @@ std::string DaysLine(const Settings& settings) {
   return "Recent Uploads (Last " + settings.uploadDaysText + " Days)";
 }
 
-bool WritePlain(ListingFile& file, WriterContext& context, const UploadList& list,
+bool WritePlain(ListingFile& file, WriterView& view, const ListingInput& input, const UploadList& list,
                 const std::string& heading, const std::string& date) {
-  const Settings& settings = context.settings;
+  const Settings& settings = input.settings;
   file.Line("");
   file.Line(Centred(settings.headerLine1));
   file.Line(Centred(settings.headerLine2));
@@ -80,7 +81,7 @@ bool WritePlain(ListingFile& file, WriterContext& context, const UploadList& lis
   file.Line(DaysLine(settings));
   file.Line("");
   for (const UploadEntry& entry : list.entries) {
-    if (!KeepGoing(context.host)) return false;
+    if (!KeepGoing(view.host)) return false;
     if (!EmptyUpload(entry)) file.Line(TrimRightBlanks(entry.line));
   }
   file.Line(ThinRule(78));
@@ -102,9 +103,9 @@ ColourLine ColourEntry(const UploadEntry& entry) {
   return out;
 }
 
-bool WriteColour(ListingFile& file, WriterContext& context, const UploadList& list,
+bool WriteColour(ListingFile& file, WriterView& view, const ListingInput& input, const UploadList& list,
                  const std::string& heading, const std::string& date) {
-  const Settings& settings = context.settings;
+  const Settings& settings = input.settings;
   file.Line("");
   file.Line(ColourLine().Add(C::White, Centred(settings.headerLine1)).Ansi());
   file.Line(ColourLine().Add(C::Red, Centred(settings.headerLine2)).Ansi());
@@ -116,7 +117,7 @@ bool WriteColour(ListingFile& file, WriterContext& context, const UploadList& li
   file.Line(ColourLine().Add(C::White, DaysLine(settings)).Ansi());
   file.Line("");
   for (const UploadEntry& entry : list.entries) {
-    if (!KeepGoing(context.host)) return false;
+    if (!KeepGoing(view.host)) return false;
     if (!EmptyUpload(entry)) file.Line(ColourEntry(entry).Ansi());
   }
   file.Line(ColourLine().Add(C::Red, ThinRule(78)).Ansi());
@@ -154,45 +155,45 @@ void SortUploads(ListTables& tables, UploadOrder order) {
                         [](const UploadEntry& entry) { return !EmptyUpload(entry); });
 }
 
-WriteOutcome WriteUploadBulletinFiles(WriterContext& context, UploadOrder order,
+WriteOutcome WriteUploadBulletinFiles(WriterView& view, const ListingInput& input, UploadOrder order,
                                       const std::function<void()>& sorted,
                                       const std::function<void()>& plainWritten) {
-  const UploadOrderTexts texts = UploadTexts(context.listFileName, order);
-  SortUploads(context.tables, order);
+  const UploadOrderTexts texts = UploadTexts(input.list.name, order);
+  SortUploads(input.tables, order);
   sorted();
-  const UploadList list = ListedUploads(context.tables);
-  const std::string date = ShortDate(context.host.Now());
-  return WriteBulletinPair(
-      texts.names, context.listFileName,
-      [&](ListingFile& file) { return WritePlain(file, context, list, texts.heading, date); },
-      [&](ListingFile& file) { return WriteColour(file, context, list, texts.heading, date); },
+  const UploadList list = ListedUploads(input.tables);
+  const std::string date = ShortDate(view.host.Now());
+  return WriteBulletinPair(input.store, 
+      texts.names, input.list.name,
+      [&](ListingFile& file) { return WritePlain(file, view, input, list, texts.heading, date); },
+      [&](ListingFile& file) { return WriteColour(file, view, input, list, texts.heading, date); },
       plainWritten);
 }
 
-WriteOutcome WriteUploadBulletinsBatch(WriterContext& context, UploadOrder order, int& batchRow) {
-  const UploadOrderTexts texts = UploadTexts(context.listFileName, order);
-  ShowBatchLine(context.screen, "Sorting...", batchRow);
+WriteOutcome WriteUploadBulletinsBatch(WriterView& view, const ListingInput& input, UploadOrder order, int& batchRow) {
+  const UploadOrderTexts texts = UploadTexts(input.list.name, order);
+  ShowBatchLine(view.screen, "Sorting...", batchRow);
   auto sorted = [&] {
-    ClearBatchLine(context.screen, batchRow);
-    ShowBatchLine(context.screen,
+    ClearBatchLine(view.screen, batchRow);
+    ShowBatchLine(view.screen,
                   "Writing Uploads " + texts.heading + " Lists: " + texts.names.plain + " & " +
                       texts.names.colour,
                   batchRow);
     ++batchRow;
   };
-  return WriteUploadBulletinFiles(context, order, sorted, [] {});
+  return WriteUploadBulletinFiles(view, input, order, sorted, [] {});
 }
 
-WriteOutcome WriteUploadBulletinsInteractive(WriterContext& context, UploadOrder order) {
+WriteOutcome WriteUploadBulletinsInteractive(WriterView& view, const ListingInput& input, UploadOrder order) {
   ActionWindows windows;
-  ShowStatusText(context.screen, "Sorting Files...");
-  ShowMessage(context, windows, 2, {8, 25, 10, 57}, 14, "Writing Uploads Lists to File", 12);
+  ShowStatusText(view.screen, "Sorting Files...");
+  ShowMessage(view, windows, 2, {8, 25, 10, 57}, 14, "Writing Uploads Lists to File", 12);
   WriteOutcome outcome = WriteUploadBulletinFiles(
-      context, order, [&] { ShowStatusText(context.screen, "Writing..."); },
-      [&] { ShowAsciiWritten(context, windows); });
-  FinishInteractive(context, windows, outcome, [&] {
-    ShowAnsiWritten(context, windows);
-    ShowEnterPrompt(context.screen, kScreenColumns);
+      view, input, order, [&] { ShowStatusText(view.screen, "Writing..."); },
+      [&] { ShowAsciiWritten(view, windows); });
+  FinishInteractive(view, windows, outcome, [&] {
+    ShowAnsiWritten(view, windows);
+    ShowEnterPrompt(view.screen, kScreenColumns);
   });
   return outcome;
 }

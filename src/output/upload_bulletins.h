@@ -26,7 +26,7 @@ void SortUploads(ListTables& tables, UploadOrder order);
 
 // The file-writing path of both presentations: sort, `sorted`, the plain bulletin,
 // `plainWritten`, the colour bulletin.
-WriteOutcome WriteUploadBulletinFiles(WriterContext& context, UploadOrder order,
+WriteOutcome WriteUploadBulletinFiles(WriterView& view, const ListingInput& input, UploadOrder order,
                                       const std::function<void()>& sorted,
                                       const std::function<void()>& plainWritten);
 

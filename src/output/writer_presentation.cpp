@@ -6,40 +6,40 @@
 namespace catalox {
 namespace {
 
-void ShowWriteError(WriterContext& context, ActionWindows& windows, std::string_view text) {
+void ShowWriteError(WriterView& view, ActionWindows& windows, std::string_view text) {
   const int window = windows.open.empty() ? 2 : windows.open.back() + 1;
-  ShowMessage(context, windows, window, MessageBox(11, text), kErrorFrameColour, text,
+  ShowMessage(view, windows, window, MessageBox(11, text), kErrorFrameColour, text,
               kErrorTextColour);
-  ShowStatusText(context.screen, "Listing not written!   Press <Enter> to continue...");
+  ShowStatusText(view.screen, "Listing not written!   Press <Enter> to continue...");
 }
 
 }  // namespace
 
-void ShowMessage(WriterContext& context, ActionWindows& windows, int window, Rect rect,
+void ShowMessage(WriterView& view, ActionWindows& windows, int window, Rect rect,
                  int frameColour, std::string_view text, int textColour) {
-  ShowMessageWindow(context.windows, context.screen, window, rect, frameColour, text, textColour);
+  ShowMessageWindow(view.windows, view.screen, window, rect, frameColour, text, textColour);
   windows.open.push_back(window);
 }
 
-void ShowAsciiWritten(WriterContext& context, ActionWindows& windows) {
-  ShowMessage(context, windows, 3, {13, 26, 15, 56}, 10, "ASCII List Written to Disk!", 15);
+void ShowAsciiWritten(WriterView& view, ActionWindows& windows) {
+  ShowMessage(view, windows, 3, {13, 26, 15, 56}, 10, "ASCII List Written to Disk!", 15);
 }
 
-void ShowAnsiWritten(WriterContext& context, ActionWindows& windows) {
-  ShowMessage(context, windows, 4, {18, 26, 20, 56}, 10, "ANSI  List Written to Disk!", 15);
+void ShowAnsiWritten(WriterView& view, ActionWindows& windows) {
+  ShowMessage(view, windows, 4, {18, 26, 20, 56}, 10, "ANSI  List Written to Disk!", 15);
 }
 
-void FinishInteractive(WriterContext& context, ActionWindows& windows, const WriteOutcome& outcome,
+void FinishInteractive(WriterView& view, ActionWindows& windows, const WriteOutcome& outcome,
                        const std::function<void()>& written) {
   if (outcome.written) {
     written();
-    WaitForEnter(context.host);
-  } else if (!context.host.StopRequested()) {
-    ShowWriteError(context, windows, outcome.errorText);
-    WaitForEnter(context.host);
+    WaitForEnter(view.host);
+  } else if (!view.host.StopRequested()) {
+    ShowWriteError(view, windows, outcome.errorText);
+    WaitForEnter(view.host);
   }
   for (auto it = windows.open.rbegin(); it != windows.open.rend(); ++it)
-    context.windows.Close(context.screen, *it);
+    view.windows.Close(view.screen, *it);
   windows.open.clear();
 }
 

@@ -21,18 +21,18 @@ struct ActionWindows {
 // Opens a framed window in frameColour and writes the text one row below its top and two
 // columns right of its left edge, cut where the frame would be. The window is kept clear of
 // the screen's edges.
-void ShowMessage(WriterContext& context, ActionWindows& windows, int window, Rect rect,
+void ShowMessage(WriterView& view, ActionWindows& windows, int window, Rect rect,
                  int frameColour, std::string_view text, int textColour);
 
 // The two completion windows of the bulletin writers (windows 3 and 4).
-void ShowAsciiWritten(WriterContext& context, ActionWindows& windows);
-void ShowAnsiWritten(WriterContext& context, ActionWindows& windows);
+void ShowAsciiWritten(WriterView& view, ActionWindows& windows);
+void ShowAnsiWritten(WriterView& view, ActionWindows& windows);
 
 // The end of an interactive action. When the files were written, `written` shows the last
 // window and the prompt; on a failure the error text stands blinking in a window of its
 // own. Either waits for Enter (not when the program is stopping), then every window of the
 // action is closed, the last first.
-void FinishInteractive(WriterContext& context, ActionWindows& windows, const WriteOutcome& outcome,
+void FinishInteractive(WriterView& view, ActionWindows& windows, const WriteOutcome& outcome,
                        const std::function<void()>& written);
 
 // A batch log line: the text centred on the row in attribute 7, cut at column 80.

@@ -4,21 +4,30 @@
 
 #include <string>
 
+#include "listing/line_reader.h"
 #include "listing/list_model.h"
 #include "model/host.h"
 #include "model/text_screen.h"
+#include "platform/listing_store.h"
 #include "ui/window_stack.h"
 
 namespace catalox {
 
-struct WriterContext {
+// Where a writer shows its work: the screen and host, the windows of its interactive form,
+// and the spinner's phase, which runs on from one writer to the next.
+struct WriterView {
   TextScreen& screen;
   Host& host;
   WindowStack& windows;
-  const Settings& settings;
-  ListTables& tables;  // the uploads writer reorders the uploads table
-  const std::string& listFileName;
   int& spinnerTick;
+};
+
+// What the listings are made from and where they go.
+struct ListingInput {
+  const ListSource& list;    // names the listings; the new list reads it again
+  const Settings& settings;  // the heading lines and the upload days' text
+  ListTables& tables;        // the uploads writer reorders the uploads table
+  ListingStore& store;       // files on disk, or memory
 };
 
 // What became of a writer's files. On failure errorText is the message to show (the error
@@ -31,14 +40,14 @@ struct WriteOutcome {
 enum class UploadOrder { ByDate = 0, ByName = 1 };
 
 // Batch forms: write the progress line on row batchRow and raise it by one.
-WriteOutcome WriteNewListBatch(WriterContext& context, int& batchRow);
-WriteOutcome WriteSubjectBulletinsBatch(WriterContext& context, int& batchRow);
-WriteOutcome WriteUploadBulletinsBatch(WriterContext& context, UploadOrder order, int& batchRow);
+WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, int& batchRow);
+WriteOutcome WriteSubjectBulletinsBatch(WriterView& view, const ListingInput& input, int& batchRow);
+WriteOutcome WriteUploadBulletinsBatch(WriterView& view, const ListingInput& input, UploadOrder order, int& batchRow);
 
 // Interactive forms: windows, status row, and the wait for Enter; a failure is shown in a
 // message window.
-WriteOutcome WriteNewListInteractive(WriterContext& context);
-WriteOutcome WriteSubjectBulletinsInteractive(WriterContext& context);
-WriteOutcome WriteUploadBulletinsInteractive(WriterContext& context, UploadOrder order);
+WriteOutcome WriteNewListInteractive(WriterView& view, const ListingInput& input);
+WriteOutcome WriteSubjectBulletinsInteractive(WriterView& view, const ListingInput& input);
+WriteOutcome WriteUploadBulletinsInteractive(WriterView& view, const ListingInput& input, UploadOrder order);
 
 }  // namespace catalox

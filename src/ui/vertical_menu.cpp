@@ -1,9 +1,9 @@
 #include "ui/vertical_menu.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/keys.h"
-#include "model/record_sort.h"
 #include "model/text_layout.h"
 
 namespace catalox {
@@ -15,6 +15,14 @@ constexpr char kDownArrow = '\x19';
 constexpr char kScrollShade = '\xB2';  // ▓
 constexpr char kMarker = '\x08';       // ◘
 constexpr int kShadowColour = 8;
+
+// The number (1-based) of the last item with text; 0 when every item is empty.
+int LastNonEmpty(const std::vector<std::string>& items) {
+  for (std::size_t k = items.size(); k >= 1; --k) {
+    if (!items[k - 1].empty()) return static_cast<int>(k);
+  }
+  return 0;
+}
 
 bool IsSeparator(const std::string& item) {
   return item == "-" || (!item.empty() && item[0] == kSeparatorLine);
@@ -50,7 +58,7 @@ VerticalMenu::VerticalMenu(TextScreen& screen, Host& host, const std::vector<std
       items_(ItemsAsDrawn(items, width)),
       width_(width),
       colours_(colours),
-      lowestRow_(MinOf(lowestRow, kLowestMenuRow)) {}
+      lowestRow_(std::min(lowestRow, kLowestMenuRow)) {}
 
 // Item i (1-based), or an empty text when the list has no such item.
 const std::string& VerticalMenu::ItemAt(int i) const {
@@ -63,7 +71,7 @@ const std::string& VerticalMenu::ItemAt(int i) const {
 // cannot be shown: no items, a separator at either end, a width or position that puts the
 // frame off the screen, or no item row above the lowest row.
 bool VerticalMenu::LayOut() {
-  const int n = LastNonEmpty(items_, static_cast<int>(items_.size()));
+  const int n = LastNonEmpty(items_);
   if (n < 1 || IsSeparator(ItemAt(1)) || IsSeparator(ItemAt(n))) return false;
   const int left = CursorColumn(screen_);
   const int top = CursorRow(screen_) + 1;

@@ -304,8 +304,9 @@ TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
 TEST(InteractiveReading, AMissingListDrawsNothing) {
   ReaderRig rig;
   const TextScreen before = rig.screen;
-  ReadContext context{rig.screen, rig.host, rig.windows, rig.tables, rig.settings, rig.listFileName};
-  EXPECT_EQ(ReadMasterListInteractive(context, rig.error), ReadOutcome::OpenFailed);
+  EXPECT_EQ(rig.Keep(ReadMasterListInteractive(rig.screen, rig.host, rig.windows, rig.Source(),
+                                               ReadSettingsOf(rig.settings))),
+            ReadOutcome::OpenFailed);
   EXPECT_TRUE(rig.error.Flag());
   EXPECT_EQ(rig.screen.cells, before.cells);
 }

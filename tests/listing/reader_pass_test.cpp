@@ -215,8 +215,8 @@ TEST(ReaderPass, AnEmptyListLeavesTheTotalsAtZero) {
 
 TEST(ReaderPass, AMissingListIsReportedAndAStopEndsThePass) {
   ReaderRig rig;
-  ReadContext context{rig.screen, rig.host, rig.windows, rig.tables, rig.settings, rig.listFileName};
-  EXPECT_EQ(ReadMasterListBatch(context, rig.error), ReadOutcome::OpenFailed);
+  EXPECT_EQ(rig.Keep(ReadMasterListBatch(rig.screen, rig.host, rig.Source(), ReadSettingsOf(rig.settings))),
+            ReadOutcome::OpenFailed);
   EXPECT_EQ(rig.error.number, ErrorNumberFromErrno(ENOENT));
 
   rig.host.RequestStop();

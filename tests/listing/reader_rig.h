@@ -30,14 +30,21 @@ class ReaderRig {
 
   ReadOutcome Batch(std::string_view bytes) {
     WriteList(bytes);
-    ReadContext context{screen, host, windows, tables, settings, listFileName};
-    return ReadMasterListBatch(context, error);
+    return Keep(ReadMasterListBatch(screen, host, Source(), ReadSettingsOf(settings)));
   }
 
   ReadOutcome Interactive(std::string_view bytes) {
     WriteList(bytes);
-    ReadContext context{screen, host, windows, tables, settings, listFileName};
-    return ReadMasterListInteractive(context, error);
+    return Keep(ReadMasterListInteractive(screen, host, windows, Source(), ReadSettingsOf(settings)));
+  }
+
+  ListSource Source() const { return ListSource{listFileName, {}}; }
+
+  // Keeps the tables and the error of a reading; gives how it ended.
+  ReadOutcome Keep(MasterListRead read) {
+    tables = std::move(read.tables);
+    error = read.error;
+    return read.outcome;
   }
 
   TempDir dir;

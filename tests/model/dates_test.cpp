@@ -103,5 +103,26 @@ TEST(DayNumberOf, ACalendarDateGivesTheDayNumberOfItsText) {
   EXPECT_EQ(DayNumberOf(1899, 12, 31), kInvalidDay);
 }
 
+TEST(ClockDates, DayNumberAndShortTexts) {
+  struct ClockCase {
+    DateTime when;
+    std::int32_t day;
+    const char* shortDate;
+    const char* timeOfDay;
+  };
+  const ClockCase cases[] = {
+      {{1980, 1, 1, 0, 0, 0}, 1, "01/01/80", "00:00:00"},
+      {{2026, 3, 15, 9, 5, 7}, 16876, "03/15/26", "09:05:07"},
+      {{2000, 2, 29, 23, 59, 59}, DateToDayNumber("02/29/00"), "02/29/00", "23:59:59"},
+      {{1979, 12, 31, 12, 0, 0}, 0, "12/31/79", "12:00:00"},
+      {{1899, 6, 1, 0, 0, 0}, kInvalidDay, "06/01/99", "00:00:00"},  // before 1900
+  };
+  for (const ClockCase& c : cases) {
+    EXPECT_EQ(DayNumberOf(c.when), c.day) << c.shortDate;
+    EXPECT_EQ(ShortDate(c.when), c.shortDate);
+    EXPECT_EQ(TimeOfDay(c.when), c.timeOfDay);
+  }
+}
+
 }  // namespace
 }  // namespace catalox

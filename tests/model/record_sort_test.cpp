@@ -134,15 +134,5 @@ TEST(FieldKey, ComparesAFieldAsItsKeyTypeSays) {
   EXPECT_TRUE(FieldKey(&Rec::day, KeyType::Int32, true).descending);
 }
 
-TEST(LastNonEmpty, FindsTheLastItemWithText) {
-  const std::vector<std::string> items = {"One", "", "Three", "", ""};
-  EXPECT_EQ(LastNonEmpty(items, 5), 3);
-  EXPECT_EQ(LastNonEmpty(items, 2), 1);
-  EXPECT_EQ(LastNonEmpty(items, 9), 3);  // n past the end looks at what there is
-  EXPECT_EQ(LastNonEmpty({"", ""}, 2), 0);
-  EXPECT_EQ(LastNonEmpty(items, 0), 0);
-  EXPECT_EQ(MinOf(-3, 2), -3);
-}
-
 }  // namespace
 }  // namespace catalox

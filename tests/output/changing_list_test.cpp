@@ -33,15 +33,18 @@ std::string LongList() {
 
 class ChangingList : public testing::WriterTest {
  protected:
+  ChangingList() { UseDisk(); }
+
   // Writes the new list, changing the master list once its first line has been copied.
   WriteOutcome WriteChangingOnce(const std::function<void()>& change) {
-    WriterContext context = Context();
+    WriterView view = View();
+    const ListingInput input = Input();
     bool changed = false;
     NewListSteps steps{[] {}, [] {}, [&](const LineReader&) {
                          if (!changed) change();
                          changed = true;
                        }};
-    return WriteNewListFile(context, steps);
+    return WriteNewListFile(view, input, steps);
   }
 
   static bool WholeLines(const std::string& bytes) {

@@ -25,9 +25,10 @@ const std::vector<std::string> kHead(8, "");
 class NewList : public testing::WriterTest {
  protected:
   WriteOutcome Batch() {
-    WriterContext context = Context();
+    WriterView view = View();
+    const ListingInput input = Input();
     int row = 10;
-    return WriteNewListBatch(context, row);
+    return WriteNewListBatch(view, input, row);
   }
 };
 
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewList, AListCutShortSinceTheReadingIsWrittenFromWhatIsLeft) {
+  UseDisk();
   const std::string list = FixtureFile("board/MASTER.LST");
   ReadList(list);
   // The list now ends in the middle of the Games subject, within a file line.
@@ -145,6 +147,7 @@ TEST_F(NewList, AListCutShortSinceTheReadingIsWrittenFromWhatIsLeft) {
 }
 
 TEST_F(NewList, SubjectsAddedSinceTheReadingGetNoTotals) {
+  UseDisk();
   const std::string list = FixtureFile("board/MASTER.LST");
   ReadList(list);
   const std::string added =
@@ -158,6 +161,7 @@ TEST_F(NewList, SubjectsAddedSinceTheReadingGetNoTotals) {
 }
 
 TEST_F(NewList, AMasterListGoneSinceTheReadingLeavesThePreviousNewList) {
+  UseDisk();
   ReadList(FixtureFile("board/MASTER.LST"));
   MakeFile("MASTER.$$$", "previous");
   std::filesystem::remove(listFileName);
@@ -169,14 +173,16 @@ TEST_F(NewList, AMasterListGoneSinceTheReadingLeavesThePreviousNewList) {
 }
 
 TEST_F(NewList, AStopPartWayLeavesThePreviousNewListAndNoTemporaryFile) {
+  UseDisk();
   ReadList(FixtureFile("board/MASTER.LST"));
   MakeFile("MASTER.$$$", "previous");
   int lines = 0;
   NewListSteps steps{[] {}, [] {}, [&](const LineReader&) {
                        if (++lines == 5) host.RequestStop();
                      }};
-  WriterContext context = Context();
-  const WriteOutcome outcome = WriteNewListFile(context, steps);
+  WriterView view = View();
+  const ListingInput input = Input();
+  const WriteOutcome outcome = WriteNewListFile(view, input, steps);
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(outcome.errorText, kStoppedText);
   EXPECT_EQ(ReadFile("MASTER.$$$"), "previous");
@@ -184,6 +190,7 @@ TEST_F(NewList, AStopPartWayLeavesThePreviousNewListAndNoTemporaryFile) {
 }
 
 TEST_F(NewList, AListThatWouldBeItsOwnNewListIsRefusedAndStaysAsItWas) {
+  UseDisk();
   listFileName = "MASTER.$$$";
   const std::string list = FixtureFile("board/MASTER.LST");
   ReadList(list);
@@ -195,6 +202,7 @@ TEST_F(NewList, AListThatWouldBeItsOwnNewListIsRefusedAndStaysAsItWas) {
 }
 
 TEST_F(NewList, ANewListNameThatLinksToTheMasterListIsRefused) {
+  UseDisk();
   listFileName = "BOARD.LST";
   const std::string list = FixtureFile("board/MASTER.LST");
   ReadList(list);
@@ -207,9 +215,10 @@ TEST_F(NewList, ANewListNameThatLinksToTheMasterListIsRefused) {
 
 TEST_F(NewList, BatchWritesItsProgressLineAndLeavesTheNextRowClear) {
   ReadList(FixtureFile("board/MASTER.LST"));
-  WriterContext context = Context();
+  WriterView view = View();
+  const ListingInput input = Input();
   int row = 10;
-  ASSERT_TRUE(WriteNewListBatch(context, row).written);
+  ASSERT_TRUE(WriteNewListBatch(view, input, row).written);
   EXPECT_EQ(row, 11);
   const std::string progress = "Writing New List to: MASTER.$$$";
   EXPECT_EQ(RenderRowText(screen, 10), std::string(CentreColumn(progress) - 1, ' ') + progress);
@@ -220,9 +229,10 @@ TEST_F(NewList, BatchWritesItsProgressLineAndLeavesTheNextRowClear) {
 TEST_F(NewList, BatchFailureStillTakesItsRow) {
   listFileName = "MASTER.$$$";
   ReadList(FixtureFile("board/MASTER.LST"));
-  WriterContext context = Context();
+  WriterView view = View();
+  const ListingInput input = Input();
   int row = 10;
-  EXPECT_FALSE(WriteNewListBatch(context, row).written);
+  EXPECT_FALSE(WriteNewListBatch(view, input, row).written);
   EXPECT_EQ(row, 11);
   EXPECT_NE(RenderRowText(screen, 10).find("Writing New List to: MASTER.$$$"), std::string::npos);
 }
@@ -232,8 +242,9 @@ TEST_F(NewList, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScreenAfterEn
   testing::DrawBackdrop(screen);
   const TextScreen before = screen;
   AnswerPromptWithEnter();
-  WriterContext context = Context();
-  ASSERT_TRUE(WriteNewListInteractive(context).written);
+  WriterView view = View();
+  const ListingInput input = Input();
+  ASSERT_TRUE(WriteNewListInteractive(view, input).written);
 
   ASSERT_TRUE(prompted);
   const std::string creating = "Creating Output File MASTER.$$$";
@@ -265,8 +276,9 @@ TEST_F(NewList, InteractiveFailureBlinksItsErrorTextUntilEnter) {
   testing::DrawBackdrop(screen);
   const TextScreen before = screen;
   AnswerPromptWithEnter();
-  WriterContext context = Context();
-  const WriteOutcome outcome = WriteNewListInteractive(context);
+  WriterView view = View();
+  const ListingInput input = Input();
+  const WriteOutcome outcome = WriteNewListInteractive(view, input);
   ASSERT_FALSE(outcome.written);
 
   ASSERT_TRUE(prompted);
@@ -284,8 +296,9 @@ TEST_F(NewList, InteractiveWithoutAKeyboardDoesNotWait) {
   host.SetHasKeyboard(false);
   testing::DrawBackdrop(screen);
   const TextScreen before = screen;
-  WriterContext context = Context();
-  ASSERT_TRUE(WriteNewListInteractive(context).written);
+  WriterView view = View();
+  const ListingInput input = Input();
+  ASSERT_TRUE(WriteNewListInteractive(view, input).written);
   EXPECT_EQ(host.EmptyReads(), 0u);
   EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
 }

@@ -19,9 +19,10 @@ namespace {
 class SubjectBulletins : public testing::WriterTest {
  protected:
   WriteOutcome Batch() {
-    WriterContext context = Context();
+    WriterView view = View();
+    const ListingInput input = Input();
     int row = 10;
-    return WriteSubjectBulletinsBatch(context, row);
+    return WriteSubjectBulletinsBatch(view, input, row);
   }
 };
 
@@ -71,6 +72,7 @@ struct RefusalCase {
 class Refusal : public SubjectBulletins, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusal, ABulletinNameThatIsTheMasterListIsRefusedAndNothingIsWritten) {
+  UseDisk();
   listFileName = GetParam().listFileName;
   const std::string list = FixtureFile("board/MASTER.LST");
   ReadList(list);
@@ -93,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SubjectBulletins, AFailedPlainBulletinLeavesBothPreviousFilesAndNoTemporary) {
+  UseDisk();
   ReadList(FixtureFile("board/MASTER.LST"));
   std::filesystem::create_directory("MASTBLT.SBJ");  // cannot be replaced by a file
   MakeFile("MASTBLTG.SBJ", "previous");
@@ -105,6 +108,7 @@ TEST_F(SubjectBulletins, AFailedPlainBulletinLeavesBothPreviousFilesAndNoTempora
 }
 
 TEST_F(SubjectBulletins, AReadOnlyDirectoryIsReportedAndLeavesThePreviousFiles) {
+  UseDisk();
   if (RunningAsRoot()) GTEST_SKIP() << "root writes into read-only directories";
   std::filesystem::create_directory("board");
   std::filesystem::current_path("board");
@@ -120,9 +124,10 @@ TEST_F(SubjectBulletins, AReadOnlyDirectoryIsReportedAndLeavesThePreviousFiles) 
 
 TEST_F(SubjectBulletins, BatchNamesBothFilesOnItsRow) {
   ReadList(FixtureFile("board/MASTER.LST"));
-  WriterContext context = Context();
+  WriterView view = View();
+  const ListingInput input = Input();
   int row = 13;
-  ASSERT_TRUE(WriteSubjectBulletinsBatch(context, row).written);
+  ASSERT_TRUE(WriteSubjectBulletinsBatch(view, input, row).written);
   EXPECT_EQ(row, 14);
   const std::string progress = "Writing Subject Lists: MASTBLT.SBJ & MASTBLTG.SBJ";
   EXPECT_EQ(RenderRowText(screen, 13), std::string(CentreColumn(progress) - 1, ' ') + progress);
@@ -135,8 +140,9 @@ TEST_F(SubjectBulletins, InteractiveShowsItsThreeWindowsAtThePromptAndRestoresTh
   testing::DrawBackdrop(screen);
   const TextScreen before = screen;
   AnswerPromptWithEnter();
-  WriterContext context = Context();
-  ASSERT_TRUE(WriteSubjectBulletinsInteractive(context).written);
+  WriterView view = View();
+  const ListingInput input = Input();
+  ASSERT_TRUE(WriteSubjectBulletinsInteractive(view, input).written);
 
   ASSERT_TRUE(prompted);
   struct Shown {

@@ -31,13 +31,14 @@ class UploadBulletins : public testing::WriterTest {
   }
 
   WriteOutcome Batch(UploadOrder order) {
-    WriterContext context = Context();
+    WriterView view = View();
+    const ListingInput input = Input();
     int row = 10;
-    return WriteUploadBulletinsBatch(context, order, row);
+    return WriteUploadBulletinsBatch(view, input, order, row);
   }
 
   // The names of the entry lines of a bulletin, in order.
-  static std::vector<std::string> Listed(const std::string& file) {
+  std::vector<std::string> Listed(const std::string& file) const {
     const std::vector<std::string> lines = Lines(ReadFile(file));
     const bool colour = file.find("BLTG") != std::string::npos;
     std::vector<std::string> names;
@@ -134,6 +135,7 @@ TEST_F(UploadBulletins, AnEmptyEntryAmongTheCountedOnesIsNeverListed) {
 }
 
 TEST_F(UploadBulletins, AStopBeforeTheEndWritesNothing) {
+  UseDisk();
   for (const char* name : {"A.ZIP", "B.ZIP"}) AddUpload(name, 5000);
   MakeFile("MASTBLT.ULD", "previous");
   host.RequestStop();
@@ -148,9 +150,10 @@ TEST_F(UploadBulletins, BatchReplacesSortingByTheLineThatNamesBothFiles) {
   AddUpload("A.ZIP", 5000);
   for (UploadOrder order : {UploadOrder::ByDate, UploadOrder::ByName}) {
     const UploadOrderTexts texts = UploadTexts(listFileName, order);
-    WriterContext context = Context();
+    WriterView view = View();
+    const ListingInput input = Input();
     int row = 16;
-    ASSERT_TRUE(WriteUploadBulletinsBatch(context, order, row).written);
+    ASSERT_TRUE(WriteUploadBulletinsBatch(view, input, order, row).written);
     EXPECT_EQ(row, 17);
     const std::string progress = "Writing Uploads " + texts.heading + " Lists: " +
                                  texts.names.plain + " & " + texts.names.colour;
@@ -164,8 +167,9 @@ TEST_F(UploadBulletins, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScree
   testing::DrawBackdrop(screen);
   const TextScreen before = screen;
   AnswerPromptWithEnter();
-  WriterContext context = Context();
-  ASSERT_TRUE(WriteUploadBulletinsInteractive(context, UploadOrder::ByName).written);
+  WriterView view = View();
+  const ListingInput input = Input();
+  ASSERT_TRUE(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName).written);
 
   ASSERT_TRUE(prompted);
   EXPECT_EQ(testing::CellsText(atPrompt, 9, 27, 29), "Writing Uploads Lists to File");

@@ -1,9 +1,12 @@
-// A whole writer setting for one test: a temporary working directory, a scripted host with
-// a fixed date, the settings, and the tables filled by reading a master list there.
+// A whole writer setting for one test: a scripted host with a fixed date, the settings, and
+// the tables filled by reading a master list. The list and the listings stay in memory; a
+// test of what happens on disk (renames, errors, a list that changes) calls UseDisk first,
+// and then works in a temporary working directory.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
+#include "platform/listing_store.h"
 #include "model/dates.h"
 #include "model/keys.h"
 #include "support/scripted_host.h"
@@ -33,21 +37,35 @@ class WriterTest : public TempDirectoryTest {
     settings.cutoffDay = settings.todayDay - settings.uploadDays;
   }
 
-  WriterContext Context() {
-    return WriterContext{screen, host, windows, settings, tables, listFileName, spinnerTick};
+  // The master list is read from, and the listings are written to, files on disk.
+  void UseDisk() { onDisk_ = true; }
+
+  WriterView View() { return WriterView{screen, host, windows, spinnerTick}; }
+  ListingInput Input() {
+    source_ = ListSource{listFileName, onDisk_ ? std::nullopt : std::optional<std::string_view>(listBytes_)};
+    ListingStore& store = onDisk_ ? static_cast<ListingStore&>(disk_) : memory_;
+    return ListingInput{source_, settings, tables, store};
   }
 
-  // Writes the master list under listFileName and reads it in batch mode.
+  // Keeps the master list as listFileName (a file, on disk) and reads it in batch mode.
   void ReadList(std::string_view bytes) {
-    MakeFile(listFileName, std::string(bytes));
-    ReadContext context{screen, host, windows, tables, settings, listFileName};
-    DosError error;
-    ASSERT_EQ(ReadMasterListBatch(context, error), ReadOutcome::Read);
+    listBytes_ = std::string(bytes);
+    if (onDisk_) MakeFile(listFileName, listBytes_);
+    MasterListRead read = ReadMasterListBatch(screen, host, Input().list, ReadSettingsOf(settings));
+    ASSERT_EQ(read.outcome, ReadOutcome::Read);
+    tables = std::move(read.tables);
+  }
+
+  // The listing of that name as written: from memory, or from the disk.
+  std::string ReadFile(const std::string& name) const {
+    if (onDisk_) return TempDirectoryTest::ReadFile(name);
+    const auto found = memory_.files.find(name);
+    return found == memory_.files.end() ? std::string() : found->second;
   }
 
   // A file of tests/output/fixtures, such as "board/MASTER.LST".
   static std::string FixtureFile(const std::string& name) {
-    return ReadFile(std::string(CATALOX_SOURCE_DIR) + "/tests/output/fixtures/" + name);
+    return TempDirectoryTest::ReadFile(std::string(CATALOX_SOURCE_DIR) + "/tests/output/fixtures/" + name);
   }
 
   // The lines of a listing file, split at CR LF (the last, empty piece after the final line
@@ -82,6 +100,13 @@ class WriterTest : public TempDirectoryTest {
   ListTables tables;
   std::string listFileName = "MASTER.LST";
   int spinnerTick = 0;
+
+ private:
+  bool onDisk_ = false;
+  std::string listBytes_;
+  ListSource source_;
+  MemoryStore memory_;
+  DiskStore disk_;
 };
 
 // The text with its ANSI colour sequences removed.

@@ -1,0 +1,69 @@
+#include "platform/listing_store.h"
+
+#include <algorithm>
+
+#include "model/text_layout.h"
+#include "platform/output_file.h"
+
+namespace catalox {
+namespace {
+
+bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
+
+class FileSink : public ByteSink {
+ public:
+  bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
+  void WriteLine(std::string_view text) override { file_.WriteLine(text); }
+  bool Commit(DosError& error) override { return file_.Commit(error); }
+
+ private:
+  OutputFile file_;
+};
+
+class MemorySink : public ByteSink {
+ public:
+  MemorySink(MemoryStore& store, std::string_view target) : store_(store), target_(target) {}
+  void WriteLine(std::string_view text) override { AppendListingLine(bytes_, text); }
+  bool Commit(DosError& error) override {
+    error.number = 0;
+    store_.files[target_] = std::move(bytes_);
+    return true;
+  }
+
+ private:
+  MemoryStore& store_;
+  std::string target_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+void AppendListingLine(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.append(text);
+  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), IsLineBreakOrNul, ' ');
+  out.append("\r\n");
+}
+
+std::string DiskStore::Refusal(std::string_view target, std::string_view listFileName) const {
+  return MasterListRefusal(target, listFileName);
+}
+
+std::unique_ptr<ByteSink> DiskStore::Create(std::string_view target, DosError& error) {
+  auto sink = std::make_unique<FileSink>();
+  if (!sink->Open(target, error)) return nullptr;
+  return sink;
+}
+
+std::string MemoryStore::Refusal(std::string_view target, std::string_view listFileName) const {
+  if (EqualFold(target, listFileName))
+    return "Not written: " + std::string(target) + " is the master list";
+  return {};
+}
+
+std::unique_ptr<ByteSink> MemoryStore::Create(std::string_view target, DosError& error) {
+  error.number = 0;
+  return std::make_unique<MemorySink>(*this, target);
+}
+
+}  // namespace catalox

@@ -1,0 +1,56 @@
+// Where listings go: files on disk, each written under a temporary name and renamed over
+// its target when complete, or memory, for tests and fuzzing. A writer asks the store for a
+// sink per listing; the target changes only when the sink commits.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace catalox {
+
+// The bytes of one listing under way. Destroying a sink that was not committed abandons it.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
+  // that a listing holds no code-0 byte and every line stays one CR LF line.
+  virtual void WriteLine(std::string_view text) = 0;
+  // Puts the listing in place. False with the error recorded; the target is then as it was.
+  virtual bool Commit(DosError& error) = 0;
+};
+
+class ListingStore {
+ public:
+  virtual ~ListingStore() = default;
+  // Why a listing may not be written under target: it would be the master list itself.
+  // Empty when it may be written.
+  virtual std::string Refusal(std::string_view target, std::string_view listFileName) const = 0;
+  // A sink for the listing target; nothing, with the error recorded, when none can be made.
+  virtual std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) = 0;
+};
+
+// The plain form of WriteLine: appends the text, mended, and CR LF to out.
+void AppendListingLine(std::string& out, std::string_view text);
+
+// Listings as files in the working directory (see OutputFile).
+class DiskStore : public ListingStore {
+ public:
+  std::string Refusal(std::string_view target, std::string_view listFileName) const override;
+  std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) override;
+};
+
+// Listings in memory: files maps each committed target to its bytes. A target the same as
+// the master list's name in any case is refused, as on disk.
+class MemoryStore : public ListingStore {
+ public:
+  std::string Refusal(std::string_view target, std::string_view listFileName) const override;
+  std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) override;
+
+  std::map<std::string, std::string, std::less<>> files;
+};
+
+}  // namespace catalox
