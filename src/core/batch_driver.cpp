@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/catalogue_writer.h"
 #include "core/configuration.h"
 #include "core/startup.h"
 #include "listing/master_list_reader.h"
@@ -77,6 +78,11 @@ ActionResult RunAction(WriterContext& writers, char letter, int& batchRow) {
     case 'N':
       return {WriteUploadBulletinsBatch(writers, UploadOrder::ByName, batchRow),
               "Uploads (Name) List Written!"};
+    case 'H':
+      return {WriteCatalogueBatch(writers, CatalogueKind::Html, batchRow), "HTML Page Written!"};
+    case 'J':
+      return {WriteCatalogueBatch(writers, CatalogueKind::Json, batchRow),
+              "JSON Catalogue Written!"};
     default: return {WriteSubjectBulletinsBatch(writers, batchRow), "Subject Lists Written!"};
   }
 }
@@ -124,7 +130,7 @@ char BatchLetter(std::string_view piece) {
   if (trimmed.size() != 1) return 0;
   const char c = trimmed[0] >= 'a' && trimmed[0] <= 'z' ? static_cast<char>(trimmed[0] - 'a' + 'A')
                                                          : trimmed[0];
-  return c == 'L' || c == 'D' || c == 'N' || c == 'S' ? c : 0;
+  return std::string_view("LDNSHJ").find(c) != std::string_view::npos ? c : 0;
 }
 
 void ShowBatchHeader(ProgramState& state) {

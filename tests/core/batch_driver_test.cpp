@@ -31,8 +31,8 @@ class BatchTest : public CoreTest {
 
 TEST(BatchLetterTest, TrailingBlanksGoLettersAreCapitalsLeadingBlanksMatchNothing) {
   const std::vector<std::pair<std::string, char>> cases = {
-      {"L", 'L'}, {"l ", 'L'}, {"D  ", 'D'}, {"n", 'N'}, {"S", 'S'}, {" L", 0},
-      {"", 0},    {"X", 0},    {"LS", 0},   {"B", 0},  {"\tL", 0}};
+      {"L", 'L'}, {"l ", 'L'}, {"D  ", 'D'}, {"n", 'N'}, {"S", 'S'}, {"h", 'H'},
+      {"J ", 'J'}, {" L", 0},   {"", 0},    {"X", 0},    {"LS", 0},   {"B", 0},  {"\tL", 0}};
   for (const auto& [piece, letter] : cases) EXPECT_EQ(BatchLetter(piece), letter) << piece;
 }
 

@@ -1,0 +1,198 @@
+#include "catalogue/html_catalogue.h"
+
+#include "catalogue/catalogue_text.h"
+#include "model/text_layout.h"
+
+namespace catalox {
+namespace {
+
+constexpr std::string_view kStyle = R"(body{margin:0 auto;max-width:72rem;padding:0 1rem 2rem;font-family:system-ui,sans-serif;line-height:1.4;color:#1b1b1b;background:#fff}
+header{border-bottom:3px double #555;margin-bottom:1rem}
+h1{margin:1rem 0 .2rem;font-size:1.7rem}
+h2{margin:1.6rem 0 .5rem;font-size:1.25rem}
+header p{margin:.2rem 0 .6rem}
+table{border-collapse:collapse;width:100%}
+th,td{text-align:left;vertical-align:top;padding:.25rem .5rem;border-bottom:1px solid #ccc}
+thead th{border-bottom:2px solid #555}
+table.totals{width:auto}
+.num,.size{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}
+.name,.desc{font-family:ui-monospace,Consolas,monospace}
+.name,.date{white-space:nowrap}
+.offline-mark{font-weight:bold;color:#8a1c1c}
+tr.offline td{color:#555}
+.new-mark{margin-left:.2rem;padding:0 .3rem;border-radius:.2rem;background:#ffe08a;color:#3b2b00;font-family:system-ui,sans-serif;font-size:.8em;font-weight:bold}
+tr.new td{background:#fffbe8}
+.subject-totals{margin:.4rem 0;color:#333}
+.top{margin:.2rem 0;font-size:.9em}
+@media (max-width:40rem){table.files thead{display:none}table.files tr{display:block;padding:.4rem 0;border-bottom:1px solid #ccc}table.files td{display:inline;border:0;padding:0 .6rem 0 0}table.files td.desc{display:block}}
+@media print{body{max-width:none}a{color:inherit;text-decoration:none}.top{display:none}h2{break-after:avoid}tr{break-inside:avoid}tr.new td{background:none}.new-mark{background:none;border:1px solid #000}}
+)";
+
+void Text(std::string& out, std::string_view cp437) { AppendHtmlText(out, cp437); }
+
+void NumberCell(std::string& out, std::int64_t value) {
+  out += "<td class=\"num\">";
+  out += GroupedDigits(value);
+  out += "</td>";
+}
+
+void TotalsRow(std::string& out, std::string_view label, std::int64_t value) {
+  out += "<tr><th scope=\"row\">";
+  out += label;
+  out += "</th>";
+  NumberCell(out, value);
+  out += "</tr>\n";
+}
+
+// The date as YYYY-MM-DD in a time element; as written in the list when it is not a date.
+void DateCell(std::string& out, const CatalogueFile& file) {
+  out += "<td class=\"date\">";
+  if (const auto iso = IsoDate(file.dayNumber)) {
+    out += "<time datetime=\"" + *iso + "\">" + *iso + "</time>";
+  } else {
+    Text(out, TrimBlanks(file.dateText));
+  }
+  out += "</td>";
+}
+
+// The description's lines, one below the other.
+void DescriptionCell(std::string& out, std::string_view description) {
+  out += "<td class=\"desc\">";
+  for (std::size_t start = 0;;) {
+    const std::size_t end = description.find('\n', start);
+    Text(out, description.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    out += "<br>";
+    start = end + 1;
+  }
+  out += "</td>";
+}
+
+void FileRow(std::string& out, const CatalogueFile& file) {
+  out += file.offline ? "<tr class=\"offline\">" : file.recent ? "<tr class=\"new\">" : "<tr>";
+  out += "<td class=\"name\">";
+  Text(out, file.name);
+  if (file.recent) out += " <span class=\"new-mark\">NEW</span>";
+  out += "</td><td class=\"size\">";
+  out += file.offline ? "<span class=\"offline-mark\">OFFLINE</span>" : GroupedDigits(file.size);
+  out += "</td>";
+  DateCell(out, file);
+  DescriptionCell(out, file.description);
+  out += "</tr>\n";
+}
+
+void OpenFileTable(std::string& out) {
+  out += "<table class=\"files\">\n<thead><tr><th scope=\"col\">Name</th><th scope=\"col\" "
+         "class=\"size\">Size</th><th scope=\"col\">Date</th><th "
+         "scope=\"col\">Description</th></tr></thead>\n<tbody>\n";
+}
+
+void CloseTable(std::string& out) { out += "</tbody>\n</table>\n"; }
+
+std::string Plural(std::int64_t count, std::string_view one, std::string_view many) {
+  return GroupedDigits(count) + " " + std::string(count == 1 ? one : many);
+}
+
+void PageHead(std::string& out, const Settings& settings, const DateTime& compiled) {
+  out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  Text(out, TrimBlanks(settings.headerLine1));
+  out += " - File Catalogue</title>\n<style>\n";
+  out += kStyle;
+  out += "</style>\n</head>\n<body>\n<header>\n<h1>";
+  Text(out, TrimBlanks(settings.headerLine1));
+  out += "</h1>\n<p>";
+  Text(out, TrimBlanks(settings.headerLine2));
+  const std::string iso = IsoDate(compiled);
+  out += "</p>\n<p>Compiled <time datetime=\"" + iso + "\">" + iso + "</time></p>\n</header>\n";
+}
+
+void BoardTotals(std::string& out, const CatalogueHead& head) {
+  const ListTotals& t = head.tables.totals;
+  out += "<main>\n<section id=\"totals\">\n<h2>Board totals</h2>\n<table class=\"totals\">\n<tbody>\n";
+  TotalsRow(out, "Subjects", t.subjectCount);
+  TotalsRow(out, "Files on line", t.onlineCount);
+  TotalsRow(out, "Bytes on line", t.totalBytes);
+  TotalsRow(out, "Files off line", t.offlineCount);
+  TotalsRow(out, "Files in all", t.fileCount);
+  TotalsRow(out, "Bytes in database", t.databaseBytes);
+  out += "<tr><th scope=\"row\"><a href=\"#recent\">Recent uploads</a></th>";
+  NumberCell(out, t.uploadCount);
+  out += "</tr>\n";
+  CloseTable(out);
+  out += "</section>\n";
+}
+
+void SubjectIndex(std::string& out, const ListTables& tables) {
+  out += "<nav id=\"subjects\" aria-label=\"Subjects\">\n<h2>Subjects</h2>\n<table class=\"index\">\n"
+         "<thead><tr><th scope=\"col\" class=\"num\">No.</th><th scope=\"col\">Subject</th>"
+         "<th scope=\"col\" class=\"num\">On line</th><th scope=\"col\" class=\"num\">Bytes</th>"
+         "<th scope=\"col\" class=\"num\">Off line</th></tr></thead>\n<tbody>\n";
+  for (const CatalogueSubject& s : TableSubjects(tables)) {
+    const std::string number = std::to_string(s.number);
+    out += "<tr><td class=\"num\">" + number + "</td><td><a href=\"#subject-" + number + "\">";
+    Text(out, s.name);
+    out += "</a></td>";
+    NumberCell(out, s.online);
+    NumberCell(out, s.bytes);
+    NumberCell(out, s.offline);
+    out += "</tr>\n";
+  }
+  CloseTable(out);
+  out += "</nav>\n";
+}
+
+}  // namespace
+
+void HtmlCatalogue::Begin(const CatalogueHead& head) {
+  PageHead(out_, head.settings, head.compiled);
+  BoardTotals(out_, head);
+  SubjectIndex(out_, head.tables);
+}
+
+void HtmlCatalogue::SubjectBegin(const CatalogueSubject& subject) {
+  subject_ = subject;
+  tableOpen_ = false;
+  const std::string number = std::to_string(subject.number);
+  out_ += "<section id=\"subject-" + number + "\">\n<h2>" + number + ". ";
+  Text(out_, subject.name);
+  out_ += "</h2>\n";
+}
+
+void HtmlCatalogue::File(const CatalogueFile& file) {
+  if (!tableOpen_) OpenFileTable(out_);
+  tableOpen_ = true;
+  FileRow(out_, file);
+}
+
+void HtmlCatalogue::SubjectEnd() {
+  if (tableOpen_) {
+    CloseTable(out_);
+  } else {
+    out_ += "<p>No files.</p>\n";
+  }
+  const CatalogueSubject& s = subject_;
+  out_ += "<p class=\"subject-totals\">" + Plural(s.online, "file", "files") + " on line, " +
+          Plural(s.bytes, "byte", "bytes") + "; " + Plural(s.offline, "file", "files") +
+          " off line</p>\n<p class=\"top\"><a href=\"#subjects\">Subjects</a></p>\n</section>\n";
+}
+
+void HtmlCatalogue::End(const CatalogueHead& head) {
+  out_ += "<section id=\"recent\">\n<h2>Recent uploads</h2>\n<p>Uploaded within the last " +
+          Plural(head.settings.uploadDays, "day", "days") + ", newest first.</p>\n";
+  const auto uploads = RecentUploadsByDate(head.tables);
+  if (uploads.empty()) {
+    out_ += "<p>No recent uploads.</p>\n";
+  } else {
+    OpenFileTable(out_);
+    for (const UploadEntry* upload : uploads) {
+      CatalogueFile file = UploadFile(*upload);
+      file.recent = false;  // every row is new here: no mark
+      FileRow(out_, file);
+    }
+    CloseTable(out_);
+  }
+  out_ += "</section>\n</main>\n<footer>\n<p>Written by Catalox.</p>\n</footer>\n</body>\n</html>\n";
+}
+
+}  // namespace catalox
