@@ -40,12 +40,8 @@ CatalogueSubject TableSubject(const ListTables& tables, std::int32_t number) {
   return subject;
 }
 
-std::vector<CatalogueSubject> TableSubjects(const ListTables& tables) {
-  std::vector<CatalogueSubject> subjects;
-  const std::int32_t count = std::min(tables.totals.subjectCount,
-                                      static_cast<std::int32_t>(tables.subjects.size()));
-  for (std::int32_t n = 1; n <= count; ++n) subjects.push_back(TableSubject(tables, n));
-  return subjects;
+std::int32_t TableSubjectCount(const ListTables& tables) {
+  return std::min(tables.totals.subjectCount, static_cast<std::int32_t>(tables.subjects.size()));
 }
 
 std::vector<const UploadEntry*> RecentUploadsByDate(const ListTables& tables) {

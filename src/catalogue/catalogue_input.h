@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,8 @@ struct CatalogueFile {
 // its number and zeros.
 CatalogueSubject TableSubject(const ListTables& tables, std::int32_t number);
 
-// The subjects of the table, 1 to subjectCount.
-std::vector<CatalogueSubject> TableSubjects(const ListTables& tables);
+// The number of subjects the table holds: subjectCount, or fewer when the table is smaller.
+std::int32_t TableSubjectCount(const ListTables& tables);
 
 // The recent uploads as the by-date bulletin orders them: newest first, then by the name
 // key's bytes; the table itself is left as it is.
@@ -60,15 +61,25 @@ CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Setti
 
 // The receiver of the catalogue's input: Begin, then each subject with its files in list
 // order, then End. Implementations append their bytes to an output text, lines ended by
-// "\n".
+// "\n", and report each piece they finish (a row, a line of a description), so that the
+// text made so far can be passed on: the catalogue of a long list is never held whole.
 class CatalogueFormatter {
  public:
   virtual ~CatalogueFormatter() = default;
+  void OnPiece(std::function<void()> pieceDone) { pieceDone_ = std::move(pieceDone); }
   virtual void Begin(const CatalogueHead& head) = 0;
   virtual void SubjectBegin(const CatalogueSubject& subject) = 0;
   virtual void File(const CatalogueFile& file) = 0;
   virtual void SubjectEnd() = 0;
   virtual void End(const CatalogueHead& head) = 0;
+
+ protected:
+  void PieceDone() const {
+    if (pieceDone_) pieceDone_();
+  }
+
+ private:
+  std::function<void()> pieceDone_;
 };
 
 }  // namespace catalox

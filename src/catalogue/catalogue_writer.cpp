@@ -22,12 +22,10 @@ std::unique_ptr<CatalogueFormatter> Formatter(CatalogueKind kind, std::string& o
   return std::make_unique<JsonCatalogue>(out);
 }
 
-// Writes the complete lines of `text` to the file (each with CR LF) and keeps the rest.
-void FlushLines(ListingFile& file, std::string& text) {
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    file.Line(std::string_view(text).substr(start, end - start));
-  text.erase(0, start);
+// Passes the text made so far on to the file.
+void Flush(ListingFile& file, std::string& text) {
+  file.Write(text);
+  text.clear();
 }
 
 }  // namespace
@@ -53,6 +51,9 @@ WriteOutcome WriteCatalogueFile(WriterContext& context, CatalogueKind kind,
   }
   std::string text;
   const std::unique_ptr<CatalogueFormatter> formatter = Formatter(kind, text);
+  formatter->OnPiece([&] {
+    if (text.size() >= kFlushSize) Flush(file, text);
+  });
   const CatalogueHead head{context.settings, context.tables, context.host.Now()};
   formatter->Begin(head);
   CatalogueFeed feed(head, *formatter);
@@ -64,7 +65,6 @@ WriteOutcome WriteCatalogueFile(WriterContext& context, CatalogueKind kind,
       outcome.errorText = kStoppedText;
       return outcome;
     }
-    if (text.size() >= kFlushSize) FlushLines(file, text);
   }
   if (reader.ReadFailed()) {
     outcome.errorText = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
@@ -72,7 +72,7 @@ WriteOutcome WriteCatalogueFile(WriterContext& context, CatalogueKind kind,
   }
   feed.Finish();
   formatter->End(head);
-  FlushLines(file, text);
+  Flush(file, text);
   outcome.written = file.Commit(outcome.errorText);
   return outcome;
 }

@@ -1,6 +1,7 @@
 // The catalogue files: NAME.HTM, the page, and NAME.JSON, the document (NAME as for the new
 // master list, MASTER.LST -> MASTER.HTM). Made from the reading pass's tables and a second
-// pass over the list, written under a temporary name and put in place when complete.
+// pass over the list, written under a temporary name and put in place when complete. Both
+// are UTF-8 with LF line ends, as the web and other programs take text.
 #pragma once
 
 #include <functional>

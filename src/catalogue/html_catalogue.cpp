@@ -1,5 +1,7 @@
 #include "catalogue/html_catalogue.h"
 
+#include <functional>
+
 #include "catalogue/catalogue_text.h"
 #include "model/text_layout.h"
 
@@ -55,12 +57,14 @@ void DateCell(std::string& out, const CatalogueFile& file) {
   out += "</td>";
 }
 
-// The description's lines, one below the other.
-void DescriptionCell(std::string& out, std::string_view description) {
+// The description's lines, one below the other; `lineDone` after each.
+void DescriptionCell(std::string& out, std::string_view description,
+                     const std::function<void()>& lineDone) {
   out += "<td class=\"desc\">";
   for (std::size_t start = 0;;) {
     const std::size_t end = description.find('\n', start);
     Text(out, description.substr(start, end - start));
+    lineDone();
     if (end == std::string_view::npos) break;
     out += "<br>";
     start = end + 1;
@@ -68,7 +72,7 @@ void DescriptionCell(std::string& out, std::string_view description) {
   out += "</td>";
 }
 
-void FileRow(std::string& out, const CatalogueFile& file) {
+void FileRow(std::string& out, const CatalogueFile& file, const std::function<void()>& lineDone) {
   out += file.offline ? "<tr class=\"offline\">" : file.recent ? "<tr class=\"new\">" : "<tr>";
   out += "<td class=\"name\">";
   Text(out, file.name);
@@ -77,7 +81,7 @@ void FileRow(std::string& out, const CatalogueFile& file) {
   out += file.offline ? "<span class=\"offline-mark\">OFFLINE</span>" : GroupedDigits(file.size);
   out += "</td>";
   DateCell(out, file);
-  DescriptionCell(out, file.description);
+  DescriptionCell(out, file.description, lineDone);
   out += "</tr>\n";
 }
 
@@ -123,23 +127,22 @@ void BoardTotals(std::string& out, const CatalogueHead& head) {
   out += "</section>\n";
 }
 
-void SubjectIndex(std::string& out, const ListTables& tables) {
+void OpenSubjectIndex(std::string& out) {
   out += "<nav id=\"subjects\" aria-label=\"Subjects\">\n<h2>Subjects</h2>\n<table class=\"index\">\n"
          "<thead><tr><th scope=\"col\" class=\"num\">No.</th><th scope=\"col\">Subject</th>"
          "<th scope=\"col\" class=\"num\">On line</th><th scope=\"col\" class=\"num\">Bytes</th>"
          "<th scope=\"col\" class=\"num\">Off line</th></tr></thead>\n<tbody>\n";
-  for (const CatalogueSubject& s : TableSubjects(tables)) {
-    const std::string number = std::to_string(s.number);
-    out += "<tr><td class=\"num\">" + number + "</td><td><a href=\"#subject-" + number + "\">";
-    Text(out, s.name);
-    out += "</a></td>";
-    NumberCell(out, s.online);
-    NumberCell(out, s.bytes);
-    NumberCell(out, s.offline);
-    out += "</tr>\n";
-  }
-  CloseTable(out);
-  out += "</nav>\n";
+}
+
+void IndexRow(std::string& out, const CatalogueSubject& s) {
+  const std::string number = std::to_string(s.number);
+  out += "<tr><td class=\"num\">" + number + "</td><td><a href=\"#subject-" + number + "\">";
+  Text(out, s.name);
+  out += "</a></td>";
+  NumberCell(out, s.online);
+  NumberCell(out, s.bytes);
+  NumberCell(out, s.offline);
+  out += "</tr>\n";
 }
 
 }  // namespace
@@ -147,7 +150,14 @@ void SubjectIndex(std::string& out, const ListTables& tables) {
 void HtmlCatalogue::Begin(const CatalogueHead& head) {
   PageHead(out_, head.settings, head.compiled);
   BoardTotals(out_, head);
-  SubjectIndex(out_, head.tables);
+  OpenSubjectIndex(out_);
+  const std::int32_t count = TableSubjectCount(head.tables);
+  for (std::int32_t n = 1; n <= count; ++n) {
+    IndexRow(out_, TableSubject(head.tables, n));
+    PieceDone();
+  }
+  CloseTable(out_);
+  out_ += "</nav>\n";
 }
 
 void HtmlCatalogue::SubjectBegin(const CatalogueSubject& subject) {
@@ -162,7 +172,7 @@ void HtmlCatalogue::SubjectBegin(const CatalogueSubject& subject) {
 void HtmlCatalogue::File(const CatalogueFile& file) {
   if (!tableOpen_) OpenFileTable(out_);
   tableOpen_ = true;
-  FileRow(out_, file);
+  FileRow(out_, file, [this] { PieceDone(); });
 }
 
 void HtmlCatalogue::SubjectEnd() {
@@ -188,7 +198,7 @@ void HtmlCatalogue::End(const CatalogueHead& head) {
     for (const UploadEntry* upload : uploads) {
       CatalogueFile file = UploadFile(*upload);
       file.recent = false;  // every row is new here: no mark
-      FileRow(out_, file);
+      FileRow(out_, file, [this] { PieceDone(); });
     }
     CloseTable(out_);
   }

@@ -1,5 +1,6 @@
 #include "catalogue/json_catalogue.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "catalogue/catalogue_text.h"
@@ -13,24 +14,30 @@ using Json = nlohmann::json;
 
 // A UTF-8 text as a JSON string (the conversion from code page 437 always gives valid
 // UTF-8; anything else would be replaced, never thrown over).
-void String(std::string& out, const std::string& utf8) {
-  out += Json(utf8).dump(-1, ' ', false, Json::error_handler_t::replace);
+void String(std::string& out, std::string utf8) {
+  out += Json(std::move(utf8)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void Cp437String(std::string& out, std::string_view cp437) { String(out, Cp437ToUtf8(cp437)); }
 
-// A description's lines, each converted, joined by a real line feed (code 10 of code page
-// 437 would convert to its PC glyph).
-void DescriptionString(std::string& out, std::string_view cp437) {
-  std::string utf8;
+// A description's lines joined by "\n" in one JSON string. Each line is converted and
+// escaped by itself (a JSON string's escaping works character by character), so that a
+// description of long continuation lines is never held twice over in memory; `lineDone`
+// after each line.
+void DescriptionString(std::string& out, std::string_view cp437,
+                       const std::function<void()>& lineDone) {
+  out += '"';
   for (std::size_t start = 0;;) {
     const std::size_t end = cp437.find('\n', start);
-    utf8 += Cp437ToUtf8(cp437.substr(start, end - start));
+    const std::string line =
+        Json(Cp437ToUtf8(cp437.substr(start, end - start))).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out.append(line, 1, line.size() - 2);  // without its quotes
+    lineDone();
     if (end == std::string_view::npos) break;
-    utf8 += '\n';
+    out += "\\n";
     start = end + 1;
   }
-  String(out, utf8);
+  out += '"';
 }
 
 void Key(std::string& out, std::string_view key) {
@@ -39,12 +46,18 @@ void Key(std::string& out, std::string_view key) {
   out += "\": ";
 }
 
-void Number(std::string& out, std::string_view key, std::int64_t value) {
-  Key(out, key);
-  out += std::to_string(value);
+// Members of whole numbers, each followed by ", ".
+void Numbers(std::string& out,
+             std::initializer_list<std::pair<std::string_view, std::int64_t>> members) {
+  for (const auto& [key, value] : members) {
+    Key(out, key);
+    out += std::to_string(value);
+    out += ", ";
+  }
 }
 
-void FileObject(std::string& out, const CatalogueFile& file, bool withListFields) {
+void FileObject(std::string& out, const CatalogueFile& file, bool withListFields,
+                const std::function<void()>& lineDone) {
   out += '{';
   Key(out, "name");
   Cp437String(out, file.name);
@@ -66,7 +79,7 @@ void FileObject(std::string& out, const CatalogueFile& file, bool withListFields
   }
   out += ", ";
   Key(out, "description");
-  DescriptionString(out, file.description);
+  DescriptionString(out, file.description, lineDone);
   if (withListFields) {
     out += ", ";
     Key(out, "recent");
@@ -79,20 +92,14 @@ void Totals(std::string& out, const ListTotals& t) {
   out += "  ";
   Key(out, "totals");
   out += '{';
-  Number(out, "subjects", t.subjectCount);
-  out += ", ";
-  Number(out, "files", t.fileCount);
-  out += ", ";
-  Number(out, "onlineFiles", t.onlineCount);
-  out += ", ";
-  Number(out, "offlineFiles", t.offlineCount);
-  out += ", ";
-  Number(out, "bytes", t.totalBytes);
-  out += ", ";
-  Number(out, "databaseBytes", t.databaseBytes);
-  out += ", ";
-  Number(out, "recentUploads", t.uploadCount);
-  out += "},\n";
+  Numbers(out, {{"subjects", t.subjectCount},
+                {"files", t.fileCount},
+                {"onlineFiles", t.onlineCount},
+                {"offlineFiles", t.offlineCount},
+                {"bytes", t.totalBytes},
+                {"databaseBytes", t.databaseBytes}});
+  Key(out, "recentUploads");
+  out += std::to_string(t.uploadCount) + "},\n";
 }
 
 }  // namespace
@@ -108,8 +115,8 @@ void JsonCatalogue::Begin(const CatalogueHead& head) {
   Key(out_, "compiled");
   String(out_, IsoDate(head.compiled));
   out_ += ",\n  ";
-  Number(out_, "recentDays", head.settings.uploadDays);
-  out_ += ",\n";
+  Key(out_, "recentDays");
+  out_ += std::to_string(head.settings.uploadDays) + ",\n";
   Totals(out_, head.tables.totals);
   out_ += "  ";
   Key(out_, "subjects");
@@ -120,17 +127,13 @@ void JsonCatalogue::SubjectBegin(const CatalogueSubject& subject) {
   out_ += firstSubject_ ? "\n    {" : ",\n    {";
   firstSubject_ = false;
   firstFile_ = true;
-  Number(out_, "number", subject.number);
-  out_ += ", ";
+  Numbers(out_, {{"number", subject.number}});
   Key(out_, "name");
   Cp437String(out_, subject.name);
   out_ += ", ";
-  Number(out_, "onlineFiles", subject.online);
-  out_ += ", ";
-  Number(out_, "offlineFiles", subject.offline);
-  out_ += ", ";
-  Number(out_, "bytes", subject.bytes);
-  out_ += ", ";
+  Numbers(out_, {{"onlineFiles", subject.online},
+                 {"offlineFiles", subject.offline},
+                 {"bytes", subject.bytes}});
   Key(out_, "files");
   out_ += '[';
 }
@@ -138,7 +141,7 @@ void JsonCatalogue::SubjectBegin(const CatalogueSubject& subject) {
 void JsonCatalogue::File(const CatalogueFile& file) {
   out_ += firstFile_ ? "\n      " : ",\n      ";
   firstFile_ = false;
-  FileObject(out_, file, true);
+  FileObject(out_, file, true, [this] { PieceDone(); });
 }
 
 void JsonCatalogue::SubjectEnd() { out_ += firstFile_ ? "]}" : "\n    ]}"; }
@@ -150,7 +153,7 @@ void JsonCatalogue::End(const CatalogueHead& head) {
   const auto uploads = RecentUploadsByDate(head.tables);
   for (std::size_t i = 0; i < uploads.size(); ++i) {
     out_ += i == 0 ? "\n    " : ",\n    ";
-    FileObject(out_, UploadFile(*uploads[i]), false);
+    FileObject(out_, UploadFile(*uploads[i]), false, [this] { PieceDone(); });
   }
   out_ += uploads.empty() ? "]\n}\n" : "\n  ]\n}\n";
 }

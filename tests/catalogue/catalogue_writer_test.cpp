@@ -53,10 +53,7 @@ TEST_F(CatalogueWriterTest, TheExampleBoardsPageAndDocumentAreTheExpectedFiles) 
     EXPECT_EQ(lines, 48) << "once for every line of the list";
     const std::string written = ReadFile(name);
     EXPECT_EQ(written, SourceFile(std::string("tests/catalogue/fixtures/") + expected)) << name;
-    EXPECT_EQ(written, CrLfFile(CrLfLines(written))) << "CR LF lines only";
-    // The same text as the formatter makes in memory, line ends aside.
-    std::string inMemory = Make(kind);
-    EXPECT_EQ(CrLfLines(written).size(), static_cast<std::size_t>(std::count(inMemory.begin(), inMemory.end(), '\n')));
+    EXPECT_EQ(written, Make(kind)) << "the text the formatter makes in memory";
   }
   EXPECT_EQ(ReadFile("MASTER.LST"), CrLfFile(listLines));
 }

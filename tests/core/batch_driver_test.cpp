@@ -192,6 +192,25 @@ TEST_F(BatchTest, AFailedWriterReportsOnItsRowAndTheRestStillRun) {
   EXPECT_EQ(Row(16), kCompletedRow);
 }
 
+TEST_F(BatchTest, TheCatalogueLettersWriteThePageAndTheDocumentEachOnItsRows) {
+  EXPECT_EQ(Run("MASTER.LST /H /j"), 0);
+  EXPECT_EQ(Row(10), Centred("Writing HTML Page to: MASTER.HTM"));
+  EXPECT_EQ(Row(11), Centred("HTML Page Written!"));
+  EXPECT_EQ(Row(13), Centred("Writing JSON Catalogue to: MASTER.JSON"));
+  EXPECT_EQ(Row(14), Centred("JSON Catalogue Written!"));
+  EXPECT_EQ(Row(16), kCompletedRow);
+  EXPECT_NE(ReadFile("MASTER.HTM").find("<td class=\"name\">THREE.ZIP</td>"), std::string::npos);
+  EXPECT_NE(ReadFile("MASTER.JSON").find("\"name\": \"THREE.ZIP\""), std::string::npos);
+}
+
+TEST_F(BatchTest, ACatalogueOverTheMasterListIsRefusedOnItsRowWithStatus1) {
+  MakeFile("MASTER.HTM", SmallList());
+  EXPECT_EQ(Run("MASTER.HTM /H /J"), 1);
+  EXPECT_EQ(ReadFile("MASTER.HTM"), SmallList());
+  EXPECT_EQ(Row(11), Centred("Not written: MASTER.HTM is the master list"));
+  EXPECT_EQ(Row(14), Centred("JSON Catalogue Written!"));
+}
+
 TEST_F(BatchTest, MoreActionsThanRowsScrollTheLogAndKeepTheHeader) {
   EXPECT_EQ(Run("MASTER.LST /S/S/S/S/S/S/S/S"), 0);
   const std::vector<std::string> rows = Rows();
