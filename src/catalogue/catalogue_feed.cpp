@@ -34,7 +34,7 @@ void CatalogueFeed::Line(std::string_view line) {
       filePending_ = true;
       fileClass_ = lineClass;
       fileLine_.assign(line);
-      description_.assign(FileOnLine(fileLine_, lineClass, head_.settings).description);
+      description_.assign(FileDescription(fileLine_));
       break;
     default: break;
   }

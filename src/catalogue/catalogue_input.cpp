@@ -15,10 +15,6 @@ std::string_view TitleName(std::string_view title) {
   return dash == std::string_view::npos ? std::string_view{} : title.substr(dash + 3);
 }
 
-std::string_view DescriptionColumns(std::string_view line) {
-  return TrimRightBlanks(line.size() > 32 ? line.substr(32) : std::string_view{});
-}
-
 // From the cutoff to tomorrow, as the reading counts recent uploads.
 bool RecentDay(std::int32_t day, const Settings& settings) {
   return day >= settings.cutoffDay && day <= settings.todayDay + 1;
@@ -59,6 +55,10 @@ std::vector<const UploadEntry*> RecentUploadsByDate(const ListTables& tables) {
   return uploads;
 }
 
+std::string_view FileDescription(std::string_view line) {
+  return TrimRightBlanks(line.size() > 32 ? line.substr(32) : std::string_view{});
+}
+
 CatalogueFile UploadFile(const UploadEntry& entry) {
   const std::string_view line = TrimRightBlanks(entry.line);
   CatalogueFile file;
@@ -66,7 +66,7 @@ CatalogueFile UploadFile(const UploadEntry& entry) {
   file.size = FileLineSize(line);
   file.dayNumber = entry.dayNumber;
   file.dateText = Columns(line, 24, 31);
-  file.description = DescriptionColumns(line);
+  file.description = FileDescription(line);
   file.recent = true;
   return file;
 }
@@ -78,7 +78,7 @@ CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Setti
   file.size = file.offline ? 0 : FileLineSize(line);
   file.dateText = Columns(line, 24, 31);
   file.dayNumber = FileLineDay(line);
-  file.description = DescriptionColumns(line);
+  file.description = FileDescription(line);
   file.recent = !file.offline && RecentDay(file.dayNumber, settings);
   return file;
 }

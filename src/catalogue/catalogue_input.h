@@ -56,6 +56,9 @@ std::vector<const UploadEntry*> RecentUploadsByDate(const ListTables& tables);
 // An upload entry as a file: its line is the file line cut to 80 characters.
 CatalogueFile UploadFile(const UploadEntry& entry);
 
+// The description on a file line: from column 33, without end blanks.
+std::string_view FileDescription(std::string_view line);
+
 // The file on a file line, without continuation lines; `recent` by the settings' days.
 CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings);
 

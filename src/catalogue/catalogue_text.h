@@ -1,9 +1,8 @@
-// The text forms of the catalogue: code page 437 as UTF-8 (escaped for HTML), dates as
-// ISO 8601, byte counts with grouped digits.
+// The text forms of the catalogue: code page 437 as UTF-8, escaped for HTML or as JSON
+// strings; dates as ISO 8601; numbers with grouped digits.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,19 @@ namespace catalox {
 // byte of a description can become markup or a control character.
 void AppendHtmlText(std::string& out, std::string_view cp437);
 
-// A day number as YYYY-MM-DD; nothing for a day that is not a date.
-std::optional<std::string> IsoDate(std::int32_t dayNumber);
+// Appends the code-page-437 text as a JSON string of its UTF-8 form, quotes included. A text
+// of printable ASCII without quote or backslash is its own JSON form and is copied; any
+// other goes through the JSON library, as AppendJsonStringByLibrary does for every text.
+void AppendJsonString(std::string& out, std::string_view cp437);
+void AppendJsonStringByLibrary(std::string& out, std::string_view cp437);
+
+// Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
+// a date.
+bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
 std::string IsoDate(const DateTime& when);
 
 // The number with a comma between groups of three digits (1,234,567).
+void AppendGroupedDigits(std::string& out, std::int64_t value);
 std::string GroupedDigits(std::int64_t value);
 
 }  // namespace catalox

@@ -8,6 +8,8 @@
 namespace catalox {
 namespace {
 
+// The file tables' cells carry no class of their own, to keep a long list's page small: the
+// columns are name, size, date and description.
 constexpr std::string_view kStyle = R"(body{margin:0 auto;max-width:72rem;padding:0 1rem 2rem;font-family:system-ui,sans-serif;line-height:1.4;color:#1b1b1b;background:#fff}
 header{border-bottom:3px double #555;margin-bottom:1rem}
 h1{margin:1rem 0 .2rem;font-size:1.7rem}
@@ -17,24 +19,24 @@ table{border-collapse:collapse;width:100%}
 th,td{text-align:left;vertical-align:top;padding:.25rem .5rem;border-bottom:1px solid #ccc}
 thead th{border-bottom:2px solid #555}
 table.totals{width:auto}
-.num,.size{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}
-.name,.desc{font-family:ui-monospace,Consolas,monospace}
-.name,.date{white-space:nowrap}
-.offline-mark{font-weight:bold;color:#8a1c1c}
-tr.offline td{color:#555}
-.new-mark{margin-left:.2rem;padding:0 .3rem;border-radius:.2rem;background:#ffe08a;color:#3b2b00;font-family:system-ui,sans-serif;font-size:.8em;font-weight:bold}
+.num,.files td:nth-child(2),.files th:nth-child(2){text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}
+.files td:nth-child(1),.files td:nth-child(4){font-family:ui-monospace,Consolas,monospace}
+.files td:nth-child(1),.files td:nth-child(3){white-space:nowrap}
+tr.off td{color:#555}
+tr.off td:nth-child(2){font-weight:bold;color:#8a1c1c}
+mark{margin-left:.2rem;padding:0 .3rem;border-radius:.2rem;background:#ffe08a;color:#3b2b00;font-family:system-ui,sans-serif;font-size:.8em;font-weight:bold}
 tr.new td{background:#fffbe8}
 .subject-totals{margin:.4rem 0;color:#333}
 .top{margin:.2rem 0;font-size:.9em}
-@media (max-width:40rem){table.files thead{display:none}table.files tr{display:block;padding:.4rem 0;border-bottom:1px solid #ccc}table.files td{display:inline;border:0;padding:0 .6rem 0 0}table.files td.desc{display:block}}
-@media print{body{max-width:none}a{color:inherit;text-decoration:none}.top{display:none}h2{break-after:avoid}tr{break-inside:avoid}tr.new td{background:none}.new-mark{background:none;border:1px solid #000}}
+@media (max-width:40rem){.files thead{display:none}.files tr{display:block;padding:.4rem 0;border-bottom:1px solid #ccc}.files td{display:inline;border:0;padding:0 .6rem 0 0}.files td:nth-child(4){display:block}}
+@media print{body{max-width:none}a{color:inherit;text-decoration:none}.top{display:none}h2{break-after:avoid}tr{break-inside:avoid}tr.new td{background:none}mark{background:none;border:1px solid #000}}
 )";
 
 void Text(std::string& out, std::string_view cp437) { AppendHtmlText(out, cp437); }
 
 void NumberCell(std::string& out, std::int64_t value) {
   out += "<td class=\"num\">";
-  out += GroupedDigits(value);
+  AppendGroupedDigits(out, value);
   out += "</td>";
 }
 
@@ -46,21 +48,17 @@ void TotalsRow(std::string& out, std::string_view label, std::int64_t value) {
   out += "</tr>\n";
 }
 
-// The date as YYYY-MM-DD in a time element; as written in the list when it is not a date.
+// The date as YYYY-MM-DD; as written in the list when it is not a date.
 void DateCell(std::string& out, const CatalogueFile& file) {
-  out += "<td class=\"date\">";
-  if (const auto iso = IsoDate(file.dayNumber)) {
-    out += "<time datetime=\"" + *iso + "\">" + *iso + "</time>";
-  } else {
-    Text(out, TrimBlanks(file.dateText));
-  }
+  out += "<td>";
+  if (!AppendIsoDate(out, file.dayNumber)) Text(out, TrimBlanks(file.dateText));
   out += "</td>";
 }
 
 // The description's lines, one below the other; `lineDone` after each.
 void DescriptionCell(std::string& out, std::string_view description,
                      const std::function<void()>& lineDone) {
-  out += "<td class=\"desc\">";
+  out += "<td>";
   for (std::size_t start = 0;;) {
     const std::size_t end = description.find('\n', start);
     Text(out, description.substr(start, end - start));
@@ -73,12 +71,15 @@ void DescriptionCell(std::string& out, std::string_view description,
 }
 
 void FileRow(std::string& out, const CatalogueFile& file, const std::function<void()>& lineDone) {
-  out += file.offline ? "<tr class=\"offline\">" : file.recent ? "<tr class=\"new\">" : "<tr>";
-  out += "<td class=\"name\">";
+  out += file.offline ? "<tr class=\"off\"><td>" : file.recent ? "<tr class=\"new\"><td>" : "<tr><td>";
   Text(out, file.name);
-  if (file.recent) out += " <span class=\"new-mark\">NEW</span>";
-  out += "</td><td class=\"size\">";
-  out += file.offline ? "<span class=\"offline-mark\">OFFLINE</span>" : GroupedDigits(file.size);
+  if (file.recent) out += " <mark>NEW</mark>";
+  out += "</td><td>";
+  if (file.offline) {
+    out += "OFFLINE";
+  } else {
+    AppendGroupedDigits(out, file.size);
+  }
   out += "</td>";
   DateCell(out, file);
   DescriptionCell(out, file.description, lineDone);
@@ -86,9 +87,8 @@ void FileRow(std::string& out, const CatalogueFile& file, const std::function<vo
 }
 
 void OpenFileTable(std::string& out) {
-  out += "<table class=\"files\">\n<thead><tr><th scope=\"col\">Name</th><th scope=\"col\" "
-         "class=\"size\">Size</th><th scope=\"col\">Date</th><th "
-         "scope=\"col\">Description</th></tr></thead>\n<tbody>\n";
+  out += "<table class=\"files\">\n<thead><tr><th scope=\"col\">Name</th><th scope=\"col\">Size</th>"
+         "<th scope=\"col\">Date</th><th scope=\"col\">Description</th></tr></thead>\n<tbody>\n";
 }
 
 void CloseTable(std::string& out) { out += "</tbody>\n</table>\n"; }

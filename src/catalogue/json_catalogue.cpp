@@ -1,24 +1,12 @@
 #include "catalogue/json_catalogue.h"
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "catalogue/catalogue_text.h"
-#include "model/cp437.h"
 #include "model/text_layout.h"
 
 namespace catalox {
 namespace {
-
-using Json = nlohmann::json;
-
-// A UTF-8 text as a JSON string (the conversion from code page 437 always gives valid
-// UTF-8; anything else would be replaced, never thrown over).
-void String(std::string& out, std::string utf8) {
-  out += Json(std::move(utf8)).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-void Cp437String(std::string& out, std::string_view cp437) { String(out, Cp437ToUtf8(cp437)); }
 
 // A description's lines joined by "\n" in one JSON string. Each line is converted and
 // escaped by itself (a JSON string's escaping works character by character), so that a
@@ -29,15 +17,27 @@ void DescriptionString(std::string& out, std::string_view cp437,
   out += '"';
   for (std::size_t start = 0;;) {
     const std::size_t end = cp437.find('\n', start);
-    const std::string line =
-        Json(Cp437ToUtf8(cp437.substr(start, end - start))).dump(-1, ' ', false, Json::error_handler_t::replace);
-    out.append(line, 1, line.size() - 2);  // without its quotes
+    const std::size_t at = out.size();
+    AppendJsonString(out, cp437.substr(start, end - start));
+    out.erase(at, 1);  // without its quotes
+    out.pop_back();
     lineDone();
     if (end == std::string_view::npos) break;
     out += "\\n";
     start = end + 1;
   }
   out += '"';
+}
+
+// The date as a string, or null.
+void DateValue(std::string& out, std::int32_t dayNumber) {
+  out += '"';
+  if (AppendIsoDate(out, dayNumber)) {
+    out += '"';
+  } else {
+    out.pop_back();
+    out += "null";
+  }
 }
 
 void Key(std::string& out, std::string_view key) {
@@ -60,7 +60,7 @@ void FileObject(std::string& out, const CatalogueFile& file, bool withListFields
                 const std::function<void()>& lineDone) {
   out += '{';
   Key(out, "name");
-  Cp437String(out, file.name);
+  AppendJsonString(out, file.name);
   out += ", ";
   Key(out, "size");
   out += file.offline ? "null" : std::to_string(file.size);
@@ -71,12 +71,7 @@ void FileObject(std::string& out, const CatalogueFile& file, bool withListFields
   }
   out += ", ";
   Key(out, "date");
-  const auto iso = IsoDate(file.dayNumber);
-  if (iso) {
-    String(out, *iso);
-  } else {
-    out += "null";
-  }
+  DateValue(out, file.dayNumber);
   out += ", ";
   Key(out, "description");
   DescriptionString(out, file.description, lineDone);
@@ -108,12 +103,12 @@ void JsonCatalogue::Begin(const CatalogueHead& head) {
   out_ += "{\n  ";
   Key(out_, "headings");
   out_ += '[';
-  Cp437String(out_, TrimBlanks(head.settings.headerLine1));
+  AppendJsonString(out_, TrimBlanks(head.settings.headerLine1));
   out_ += ", ";
-  Cp437String(out_, TrimBlanks(head.settings.headerLine2));
+  AppendJsonString(out_, TrimBlanks(head.settings.headerLine2));
   out_ += "],\n  ";
   Key(out_, "compiled");
-  String(out_, IsoDate(head.compiled));
+  out_ += '"' + IsoDate(head.compiled) + '"';
   out_ += ",\n  ";
   Key(out_, "recentDays");
   out_ += std::to_string(head.settings.uploadDays) + ",\n";
@@ -129,7 +124,7 @@ void JsonCatalogue::SubjectBegin(const CatalogueSubject& subject) {
   firstFile_ = true;
   Numbers(out_, {{"number", subject.number}});
   Key(out_, "name");
-  Cp437String(out_, subject.name);
+  AppendJsonString(out_, subject.name);
   out_ += ", ";
   Numbers(out_, {{"onlineFiles", subject.online},
                  {"offlineFiles", subject.offline},

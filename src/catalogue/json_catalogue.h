@@ -1,7 +1,7 @@
 // The catalogue as one JSON document: the board's headings, the compiled date, the totals,
 // the subjects in list order with their files, and the recent uploads newest first. The
-// document's frame is written here as the subjects and files come; every string and the
-// values of a file go through the JSON library.
+// document's frame is written here as the subjects and files come; its strings are made
+// by the JSON library (catalogue_text.h).
 #pragma once
 
 #include <string>

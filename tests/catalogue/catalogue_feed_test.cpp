@@ -20,9 +20,10 @@ class Recorder : public CatalogueFormatter {
                      std::to_string(s.bytes));
   }
   void File(const CatalogueFile& f) override {
+    std::string date;
+    if (!AppendIsoDate(date, f.dayNumber)) date = "[" + std::string(f.dateText) + "]";
     events.push_back("file " + std::string(f.name) + " " +
-                     (f.offline ? std::string("OFFLINE") : std::to_string(f.size)) + " " +
-                     IsoDate(f.dayNumber).value_or("[" + std::string(f.dateText) + "]") +
+                     (f.offline ? std::string("OFFLINE") : std::to_string(f.size)) + " " + date +
                      (f.recent ? " recent" : "") + " {" + std::string(f.description) + "}");
   }
   void SubjectEnd() override { events.push_back("end"); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/dates.h"
@@ -33,9 +34,31 @@ TEST(CatalogueText, DayNumbersAsIsoDates) {
       {"01/01/80", "1980-01-01"}, {"02/29/96", "1996-02-29"}, {"12/31/99", "1999-12-31"},
       {"01/01/00", "2000-01-01"}, {"12/22/26", "2026-12-22"}, {"12/31/79", "2079-12-31"},
   };
-  for (const auto& [text, iso] : cases) EXPECT_EQ(IsoDate(DateToDayNumber(text)), iso) << text;
-  EXPECT_EQ(IsoDate(kInvalidDay), std::nullopt);
+  for (const auto& [text, iso] : cases) {
+    std::string out = "x";
+    EXPECT_TRUE(AppendIsoDate(out, DateToDayNumber(text))) << text;
+    EXPECT_EQ(out, "x" + iso) << text;
+  }
+  std::string out = "x";
+  EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
+  EXPECT_EQ(out, "x");
   EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
+}
+
+// Plain texts are copied; every byte the copy would get wrong goes to the library.
+TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
+  std::vector<std::string> texts = {"", "TELIX351.ZIP", "say \"hi\"", "back\\slash", "tab\there",
+                                    "caf\x82", "<script>&'", "\x1b[31m", std::string(1, '\0')};
+  for (int c = 1; c < 256; ++c) texts.push_back("a" + std::string(1, static_cast<char>(c)) + "b");
+  for (const std::string& text : texts) {
+    std::string fast, library;
+    AppendJsonString(fast, text);
+    AppendJsonStringByLibrary(library, text);
+    EXPECT_EQ(fast, library) << text;
+  }
+  std::string out;
+  AppendJsonString(out, "say \"caf\x82\"\n");
+  EXPECT_EQ(out, "\"say \\\"caf\u00E9\\\"\u25D9\"");
 }
 
 TEST(CatalogueText, GroupedDigits) {

@@ -27,16 +27,29 @@ TEST_F(HtmlCatalogueTest, IsWellFormedAndListsEveryFileThenTheRecentUploadsNewes
   for (const std::string& line : lines)
     if (IsFileLine(ClassifyLine(line))) expected.push_back(Cp437ToUtf8(TrimBlanks(Columns(line, 1, 12))));
   expected.insert(expected.end(), {"TOP.ZIP", "NEW.ZIP", "ZED.ZIP"});  // by date, then by name
-  std::vector<std::string> names = check.textsByClass.at("name");
-  for (std::string& name : names)
-    if (name.ends_with(" NEW")) name.resize(name.size() - 4);
+  // The file rows, of four cells: name, size, date, description.
+  std::vector<std::string> names;
+  for (const std::vector<std::string>& row : check.rows) {
+    if (row.size() != 4) continue;
+    names.push_back(row[0].ends_with(" NEW") ? row[0].substr(0, row[0].size() - 4) : row[0]);
+  }
   EXPECT_EQ(names, expected);
-  EXPECT_EQ(check.textsByClass.at("new-mark").size(), 3u) << "the recent files in their subjects";
-  EXPECT_EQ(check.textsByClass.at("offline-mark"), std::vector<std::string>{"OFFLINE"});
-  EXPECT_NE(page.find("<a href=\"#subject-3\">Empty</a>"), std::string::npos);
-  EXPECT_NE(page.find("<section id=\"subject-3\">\n<h2>3. Empty</h2>\n<p>No files.</p>"), std::string::npos);
-  EXPECT_NE(page.find("<td class=\"size\">1,234,567</td>"), std::string::npos);
-  EXPECT_NE(page.find("<td class=\"desc\">A recent utility<br>| its second line</td>"), std::string::npos);
+  EXPECT_EQ(check.textsByElement.at("mark").size(), 3u) << "the recent files in their subjects";
+  // The index: number, subject, files on line, bytes, files off line.
+  std::vector<std::vector<std::string>> index;
+  for (const std::vector<std::string>& row : check.rows)
+    if (row.size() == 5) index.push_back(row);
+  EXPECT_EQ(index, (std::vector<std::vector<std::string>>{{"1", "Utilities", "2", "1,234,667", "1"},
+                                                          {"2", "Games", "2", "16", "0"},
+                                                          {"3", "Empty", "0", "0", "0"}}));
+  for (const char* part : {
+           "<a href=\"#subject-3\">Empty</a>",
+           "<section id=\"subject-3\">\n<h2>3. Empty</h2>\n<p>No files.</p>",
+           "<tr class=\"new\"><td>NEW.ZIP <mark>NEW</mark></td><td>1,234,567</td><td>2026-12-20</td>"
+           "<td>A recent utility<br>| its second line</td></tr>",
+           "<tr class=\"off\"><td>GONE.ZIP</td><td>OFFLINE</td><td>1990-01-15</td><td>Kept off line</td></tr>",
+       })
+    EXPECT_NE(page.find(part), std::string::npos) << part;
 }
 
 // Texts of the list and of the configuration as the page must hold them.
@@ -54,11 +67,10 @@ TEST_F(HtmlCatalogueTest, TextsFromTheListAndTheConfigurationNeverBecomeMarkup) 
            "<p>it&#39;s \u2190[5m\u00B7</p>",
            "<h2>1. Tom &amp; &quot;Jerry&quot; &lt;b&gt;</h2>",
            "<a href=\"#subject-1\">Tom &amp; &quot;Jerry&quot; &lt;b&gt;</a>",
-           "<td class=\"name\">&lt;I&gt;&amp;&#39;.ZIP</td>",
-           "<td class=\"desc\">&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;q&#39; "
-           "\u2190[31m\u2022 caf\u00E9 \u2554\u2550\u2557</td>",
-           "<td class=\"name\">CAF\u00C9.ZIP</td>",
-           "<td class=\"date\">13/99/90</td><td class=\"desc\">\u2591\u2592\u2593</td>",
+           "<tr><td>&lt;I&gt;&amp;&#39;.ZIP</td><td>5</td><td>1990-01-15</td>"
+           "<td>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;q&#39; "
+           "\u2190[31m\u2022 caf\u00E9 \u2554\u2550\u2557</td></tr>",
+           "<tr><td>CAF\u00C9.ZIP</td><td>6</td><td>13/99/90</td><td>\u2591\u2592\u2593</td></tr>",
        })
     EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
   EXPECT_EQ(page.find("<script"), std::string::npos);

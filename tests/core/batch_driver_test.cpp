@@ -199,7 +199,7 @@ TEST_F(BatchTest, TheCatalogueLettersWriteThePageAndTheDocumentEachOnItsRows) {
   EXPECT_EQ(Row(13), Centred("Writing JSON Catalogue to: MASTER.JSON"));
   EXPECT_EQ(Row(14), Centred("JSON Catalogue Written!"));
   EXPECT_EQ(Row(16), kCompletedRow);
-  EXPECT_NE(ReadFile("MASTER.HTM").find("<td class=\"name\">THREE.ZIP</td>"), std::string::npos);
+  EXPECT_NE(ReadFile("MASTER.HTM").find("<tr class=\"off\"><td>THREE.ZIP</td><td>OFFLINE</td>"), std::string::npos);
   EXPECT_NE(ReadFile("MASTER.JSON").find("\"name\": \"THREE.ZIP\""), std::string::npos);
 }
 

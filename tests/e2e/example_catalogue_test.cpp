@@ -31,7 +31,9 @@ TEST(ExampleCatalogue, AllSixLettersWriteTheListingsThePageAndTheDocument) {
 
   const testing::HtmlCheck page = testing::CheckHtml(dir.Read("MASTER.HTM"));
   EXPECT_EQ(page.error, "");
-  EXPECT_EQ(page.textsByClass.at("name").front(), "TELIX351.ZIP");
+  ASSERT_FALSE(page.rows.empty());
+  EXPECT_EQ(page.rows.back(), (std::vector<std::string>{"FIDONODE.ZIP", "1,287,110", "2026-11-16",
+                                                       "FidoNet nodelist, day 320, zone 1"}));
 
   const nlohmann::json doc = nlohmann::json::parse(dir.Read("MASTER.JSON"), nullptr, false);
   ASSERT_FALSE(doc.is_discarded());

@@ -1,8 +1,8 @@
 // A strict reader of the HTML that Catalox writes: the document must be valid UTF-8, start
 // with the HTML5 doctype, close every element it opens in order (br and meta are void),
 // quote every attribute value, and write &, <, >, " and ' in text only as the references
-// &amp; &lt; &gt; &quot; &#39;. It gives the text inside the elements of each class, the
-// references decoded.
+// &amp; &lt; &gt; &quot; &#39;. It gives the text inside the elements of each name and of
+// each class, and the cells of each table row, the references decoded.
 #pragma once
 
 #include <map>
@@ -14,7 +14,9 @@ namespace catalox::testing {
 
 struct HtmlCheck {
   std::string error;  // empty when the document is well formed
+  std::map<std::string, std::vector<std::string>> textsByElement;
   std::map<std::string, std::vector<std::string>> textsByClass;
+  std::vector<std::vector<std::string>> rows;  // the td cells of each tr that has some
 };
 
 namespace html_check_detail {
@@ -63,6 +65,7 @@ struct Open {
   std::string name;
   std::string cls;
   std::string text;
+  std::vector<std::string> cells;  // of a tr
 };
 
 }  // namespace html_check_detail
@@ -99,12 +102,17 @@ inline HtmlCheck CheckHtml(std::string_view doc) {
         return fail("</" + std::string(tag.substr(1)) + "> does not close the open element", lt);
       Open closed = std::move(stack.back());
       stack.pop_back();
+      result.textsByElement[closed.name].push_back(closed.text);
       if (!closed.cls.empty()) result.textsByClass[closed.cls].push_back(closed.text);
-      if (!stack.empty()) stack.back().text += closed.text;
+      if (closed.name == "tr" && !closed.cells.empty()) result.rows.push_back(closed.cells);
+      if (!stack.empty()) {
+        stack.back().text += closed.text;
+        if (closed.name == "td") stack.back().cells.push_back(closed.text);
+      }
       continue;
     }
     const std::size_t nameEnd = std::min(tag.find(' '), tag.size());
-    Open element{std::string(tag.substr(0, nameEnd)), "", ""};
+    Open element{std::string(tag.substr(0, nameEnd)), "", "", {}};
     if (element.name.empty() || element.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") !=
                                     std::string::npos)
       return fail("bad element name", lt);

@@ -11,10 +11,13 @@ std::string Page(const std::string& body) {
          "</body></html>\n";
 }
 
-TEST(HtmlCheck, AcceptsBalancedElementsAndGivesTheTextOfEachClass) {
-  const HtmlCheck check = CheckHtml(Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"));
+TEST(HtmlCheck, AcceptsBalancedElementsAndGivesTheirTextsAndTableRows) {
+  const HtmlCheck check = CheckHtml(Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"
+                                         "<table><tr><th>h</th></tr><tr><td>1</td><td><b>2</b></td></tr></table>"));
   EXPECT_EQ(check.error, "");
   EXPECT_EQ(check.textsByClass.at("a"), std::vector<std::string>{"x & y<z> \"'"});
+  EXPECT_EQ(check.textsByElement.at("b"), (std::vector<std::string>{"y", "2"}));
+  EXPECT_EQ(check.rows, (std::vector<std::vector<std::string>>{{"1", "2"}}));
 }
 
 TEST(HtmlCheck, RejectsEachFault) {
