@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_text.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -56,13 +57,19 @@ void AppendHtmlText(std::string& out, std::string_view cp437) {
 }
 
 void AppendJsonString(std::string& out, std::string_view cp437) {
-  if (PlainRun(cp437) != cp437.size()) {
-    AppendJsonStringByLibrary(out, cp437);
+  out += '"';
+  AppendJsonStringText(out, cp437);
+  out += '"';
+}
+
+void AppendJsonStringText(std::string& out, std::string_view cp437) {
+  if (PlainRun(cp437) == cp437.size()) {
+    out += cp437;
     return;
   }
-  out += '"';
-  out += cp437;
-  out += '"';
+  std::string json;
+  AppendJsonStringByLibrary(json, cp437);
+  out.append(json, 1, json.size() - 2);
 }
 
 void AppendJsonStringByLibrary(std::string& out, std::string_view cp437) {
@@ -105,8 +112,9 @@ void AppendGroupedDigits(std::string& out, std::int64_t value) {
     digits[n++] = static_cast<char>('0' + rest % 10);
     rest /= 10;
   } while (rest != 0);
-  if (value < 0) out += '-';
-  while (n > 0) out += digits[--n];
+  if (value < 0) digits[n++] = '-';
+  std::reverse(digits, digits + n);
+  out.append(digits, n);
 }
 
 std::string GroupedDigits(std::int64_t value) {

@@ -20,6 +20,8 @@ void AppendHtmlText(std::string& out, std::string_view cp437);
 // other goes through the JSON library, as AppendJsonStringByLibrary does for every text.
 void AppendJsonString(std::string& out, std::string_view cp437);
 void AppendJsonStringByLibrary(std::string& out, std::string_view cp437);
+// The same without the quotes, for a string made of several texts.
+void AppendJsonStringText(std::string& out, std::string_view cp437);
 
 // Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
 // a date.

@@ -8,6 +8,8 @@
 namespace catalox {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The file tables' cells carry no class of their own, to keep a long list's page small: the
 // columns are name, size, date and description.
 constexpr std::string_view kStyle = R"(body{margin:0 auto;max-width:72rem;padding:0 1rem 2rem;font-family:system-ui,sans-serif;line-height:1.4;color:#1b1b1b;background:#fff}
@@ -50,40 +52,40 @@ void TotalsRow(std::string& out, std::string_view label, std::int64_t value) {
 
 // The date as YYYY-MM-DD; as written in the list when it is not a date.
 void DateCell(std::string& out, const CatalogueFile& file) {
-  out += "<td>";
+  out += "<td>"sv;
   if (!AppendIsoDate(out, file.dayNumber)) Text(out, TrimBlanks(file.dateText));
-  out += "</td>";
+  out += "</td>"sv;
 }
 
 // The description's lines, one below the other; `lineDone` after each.
 void DescriptionCell(std::string& out, std::string_view description,
                      const std::function<void()>& lineDone) {
-  out += "<td>";
+  out += "<td>"sv;
   for (std::size_t start = 0;;) {
     const std::size_t end = description.find('\n', start);
     Text(out, description.substr(start, end - start));
     lineDone();
     if (end == std::string_view::npos) break;
-    out += "<br>";
+    out += "<br>"sv;
     start = end + 1;
   }
-  out += "</td>";
+  out += "</td>"sv;
 }
 
 void FileRow(std::string& out, const CatalogueFile& file, const std::function<void()>& lineDone) {
-  out += file.offline ? "<tr class=\"off\"><td>" : file.recent ? "<tr class=\"new\"><td>" : "<tr><td>";
+  out += file.offline ? "<tr class=\"off\"><td>"sv : file.recent ? "<tr class=\"new\"><td>"sv : "<tr><td>"sv;
   Text(out, file.name);
-  if (file.recent) out += " <mark>NEW</mark>";
-  out += "</td><td>";
+  if (file.recent) out += " <mark>NEW</mark>"sv;
+  out += "</td><td>"sv;
   if (file.offline) {
-    out += "OFFLINE";
+    out += "OFFLINE"sv;
   } else {
     AppendGroupedDigits(out, file.size);
   }
-  out += "</td>";
+  out += "</td>"sv;
   DateCell(out, file);
   DescriptionCell(out, file.description, lineDone);
-  out += "</tr>\n";
+  out += "</tr>\n"sv;
 }
 
 void OpenFileTable(std::string& out) {

@@ -1,5 +1,6 @@
 #include "catalogue/json_catalogue.h"
 
+#include <charconv>
 #include <functional>
 
 #include "catalogue/catalogue_text.h"
@@ -8,35 +9,33 @@
 namespace catalox {
 namespace {
 
-// A description's lines joined by "\n" in one JSON string. Each line is converted and
+using namespace std::string_view_literals;
+
+// A description's lines joined by "\n", inside a JSON string. Each line is converted and
 // escaped by itself (a JSON string's escaping works character by character), so that a
 // description of long continuation lines is never held twice over in memory; `lineDone`
 // after each line.
-void DescriptionString(std::string& out, std::string_view cp437,
-                       const std::function<void()>& lineDone) {
-  out += '"';
+void DescriptionText(std::string& out, std::string_view cp437,
+                     const std::function<void()>& lineDone) {
   for (std::size_t start = 0;;) {
     const std::size_t end = cp437.find('\n', start);
-    const std::size_t at = out.size();
-    AppendJsonString(out, cp437.substr(start, end - start));
-    out.erase(at, 1);  // without its quotes
-    out.pop_back();
+    AppendJsonStringText(out, cp437.substr(start, end - start));
     lineDone();
     if (end == std::string_view::npos) break;
-    out += "\\n";
+    out += "\\n"sv;
     start = end + 1;
   }
-  out += '"';
 }
 
 // The date as a string, or null.
 void DateValue(std::string& out, std::int32_t dayNumber) {
+  const std::size_t at = out.size();
   out += '"';
   if (AppendIsoDate(out, dayNumber)) {
     out += '"';
   } else {
-    out.pop_back();
-    out += "null";
+    out.resize(at);
+    out += "null"sv;
   }
 }
 
@@ -56,30 +55,26 @@ void Numbers(std::string& out,
   }
 }
 
+// One object per file, written in a few appends: a long list has millions of them.
 void FileObject(std::string& out, const CatalogueFile& file, bool withListFields,
                 const std::function<void()>& lineDone) {
-  out += '{';
-  Key(out, "name");
+  out += R"({"name": )"sv;
   AppendJsonString(out, file.name);
-  out += ", ";
-  Key(out, "size");
-  out += file.offline ? "null" : std::to_string(file.size);
-  if (withListFields) {
-    out += ", ";
-    Key(out, "offline");
-    out += file.offline ? "true" : "false";
+  out += R"(, "size": )"sv;
+  if (file.offline) {
+    out += "null"sv;
+  } else {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, file.size).ptr;
+    out.append(digits, end);
   }
-  out += ", ";
-  Key(out, "date");
+  if (withListFields) out += file.offline ? R"(, "offline": true)"sv : R"(, "offline": false)"sv;
+  out += R"(, "date": )"sv;
   DateValue(out, file.dayNumber);
-  out += ", ";
-  Key(out, "description");
-  DescriptionString(out, file.description, lineDone);
-  if (withListFields) {
-    out += ", ";
-    Key(out, "recent");
-    out += file.recent ? "true" : "false";
-  }
+  out += R"(, "description": ")"sv;
+  DescriptionText(out, file.description, lineDone);
+  out += '"';
+  if (withListFields) out += file.recent ? R"(, "recent": true)"sv : R"(, "recent": false)"sv;
   out += '}';
 }
 
