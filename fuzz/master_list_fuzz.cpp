@@ -1,12 +1,14 @@
 // The master list: arbitrary bytes as MASTER.LST, read and written by a whole batch run
-// (/L/D/N/S), then read and written again through the interactive presentations.
+// (/L/D/N/S/H/J), then read and written again through the interactive presentations.
 //
 // Checked on every input: the run ends with status 0 exactly when the list has subjects or
 // files; the master list is never changed; no temporary file is left; every listing is made
 // of CR LF lines and holds no code-0 byte; the totals agree with the lines as the line
-// reader and ClassifyLine see them; both presentations write the same files.
+// reader and ClassifyLine see them; both presentations write the same files; the page is
+// well formed and the JSON document parses, with the reading's totals.
 #include <array>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/configuration.h"
@@ -17,6 +19,7 @@
 #include "listing/line_reader.h"
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
+#include "support/html_check.h"
 #include "support/scripted_host.h"
 
 namespace catalox::fuzz {
@@ -97,6 +100,30 @@ void CheckListing(const std::string& bytes) {
   }
 }
 
+// The page is well formed and lists a row for every file of its subjects and every upload;
+// the document parses and gives the reading's totals.
+void CheckCatalogue(const ListTotals& totals) {
+  const testing::HtmlCheck page = testing::CheckHtml(ReadWholeFile("MASTER.HTM"));
+  Check(page.error.empty(), "the page is well formed");
+  const nlohmann::json doc = nlohmann::json::parse(ReadWholeFile("MASTER.JSON"), nullptr, false);
+  Check(!doc.is_discarded(), "the document parses");
+  const nlohmann::json& t = doc["totals"];
+  Check(t["subjects"] == totals.subjectCount && t["files"] == totals.fileCount &&
+            t["onlineFiles"] == totals.onlineCount && t["offlineFiles"] == totals.offlineCount &&
+            t["bytes"] == totals.totalBytes && t["databaseBytes"] == totals.databaseBytes &&
+            t["recentUploads"] == totals.uploadCount,
+        "the document's totals are the reading's");
+  std::size_t files = 0;
+  for (const nlohmann::json& subject : doc["subjects"]) files += subject["files"].size();
+  Check(files <= static_cast<std::size_t>(totals.fileCount), "the document lists no file twice");
+  Check(doc["recentUploads"].size() == static_cast<std::size_t>(totals.uploadCount),
+        "the document lists every upload");
+  std::size_t rows = 0;
+  for (const std::vector<std::string>& row : page.rows) rows += row.size() == 4 ? 1 : 0;
+  Check(rows == files + static_cast<std::size_t>(totals.uploadCount),
+        "the page has a row for every file and upload of the document");
+}
+
 void CheckNoTemporaries() {
   for (const std::string& name : WorkingDirectoryNames())
     Check(name.find(".catalox-") == std::string::npos, "no temporary file is left behind");
@@ -152,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedHost host;
   host.SetHasKeyboard(false);
   ProgramState state(host);
-  const int status = RunProgram(state, std::string(kListName) + " /L/D/N/S");
+  const int status = RunProgram(state, std::string(kListName) + " /L/D/N/S/H/J");
   Check(ReadWholeFile(kListName) == list, "the master list is never changed");
   CheckNoTemporaries();
 
@@ -165,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto batchListings = ReadListings();
+  CheckCatalogue(totals);
 
   RunInteractive(state.settings, totals);
   Check(ReadWholeFile(kListName) == list, "the master list is never changed");
