@@ -1,16 +1,19 @@
 // The master list: arbitrary bytes as MASTER.LST, read and written in memory by the batch
-// presentations of the reader and of every writer (/L/D/N/S), then read and written again
+// presentations of the reader and of every writer (/L/D/N/S/H/J), then read and written again
 // through the interactive presentations.
 //
 // Checked on every input: the totals agree with the lines as the line reader and
 // ClassifyLine see them; every listing is made of CR LF lines and holds no code-0 byte;
-// both presentations write the same listings. What only the disk shows (the temporary names,
+// both presentations write the same listings; the page is well formed and the JSON document
+// parses, with the reading's totals. What only the disk shows (the temporary names,
 // the renames, the list left as it was) is tested by the writers' disk tests.
 #include <array>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "catalogue/catalogue_writer.h"
 #include "core/configuration.h"
 #include "fuzz_support.h"
 #include "listing/line_class.h"
@@ -18,6 +21,7 @@
 #include "listing/master_list_reader.h"
 #include "output/writers.h"
 #include "platform/listing_store.h"
+#include "support/html_check.h"
 #include "support/scripted_host.h"
 #include "ui/window_stack.h"
 
@@ -112,14 +116,45 @@ Settings FuzzSettings(const DateTime& today) {
 
 using Listings = std::map<std::string, std::string, std::less<>>;
 
-// Every listing is written and well formed.
-void CheckListings(const Listings& files) {
+constexpr const char* kPageName = "MASTER.HTM";
+constexpr const char* kDocumentName = "MASTER.JSON";
+
+// The page is well formed and lists a row for every file of its subjects and every upload;
+// the document parses and gives the reading's totals.
+void CheckCatalogue(const std::string& html, const std::string& json, const ListTotals& totals) {
+  const testing::HtmlCheck page = testing::CheckHtml(html);
+  Check(page.error.empty(), "the page is well formed");
+  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  Check(!doc.is_discarded(), "the document parses");
+  const nlohmann::json& t = doc["totals"];
+  Check(t["subjects"] == totals.subjectCount && t["files"] == totals.fileCount &&
+            t["onlineFiles"] == totals.onlineCount && t["offlineFiles"] == totals.offlineCount &&
+            t["bytes"] == totals.totalBytes && t["databaseBytes"] == totals.databaseBytes &&
+            t["recentUploads"] == totals.uploadCount,
+        "the document's totals are the reading's");
+  std::size_t files = 0;
+  for (const nlohmann::json& subject : doc["subjects"]) files += subject["files"].size();
+  Check(files <= static_cast<std::size_t>(totals.fileCount), "the document lists no file twice");
+  Check(doc["recentUploads"].size() == static_cast<std::size_t>(totals.uploadCount),
+        "the document lists every upload");
+  std::size_t rows = 0;
+  for (const std::vector<std::string>& row : page.rows) rows += row.size() == 4 ? 1 : 0;
+  Check(rows == files + static_cast<std::size_t>(totals.uploadCount),
+        "the page has a row for every file and upload of the document");
+}
+
+// Every listing is written and well formed, and the catalogue files with them.
+void CheckListings(const Listings& files, const ListTotals& totals) {
   for (const char* name : kListings) {
     const auto found = files.find(name);
     Check(found != files.end(), "every listing is written");
     CheckListing(found->second);
   }
-  Check(files.size() == kListings.size(), "nothing else is written");
+  const auto page = files.find(kPageName);
+  const auto document = files.find(kDocumentName);
+  Check(page != files.end() && document != files.end(), "the page and the document are written");
+  CheckCatalogue(page->second, document->second, totals);
+  Check(files.size() == kListings.size() + 2, "nothing else is written");
 }
 
 // One presentation: the reading, then the writers in the batch letters' order; no keyboard,
@@ -152,6 +187,8 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
   Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, row).written,
         "the uploads by name are written");
   Check(WriteSubjectBulletinsBatch(view, input, row).written, "the subject lists are written");
+  Check(WriteCatalogueBatch(view, input, CatalogueKind::Html, row).written, "the page is written");
+  Check(WriteCatalogueBatch(view, input, CatalogueKind::Json, row).written, "the document is written");
 }
 
 void RunInteractive(Presentation& p, const ListSource& list, const Settings& settings) {
@@ -182,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ListTotals& totals = batch.read.tables.totals;
   CheckTotals(totals, CountLines(list, settings));
   if (totals.subjectCount == 0 && totals.fileCount == 0) return 0;
-  CheckListings(batch.store.files);
+  CheckListings(batch.store.files, totals);
 
   Presentation interactive;
   RunInteractive(interactive, list, settings);
@@ -190,6 +227,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(again.fileCount == totals.fileCount && again.subjectCount == totals.subjectCount &&
             again.totalBytes == totals.totalBytes,
         "both readings give the same totals");
-  Check(interactive.store.files == batch.store.files, "both presentations write the same listings");
+  Listings written = batch.store.files;
+  written.erase(kPageName);
+  written.erase(kDocumentName);
+  Check(interactive.store.files == written, "both presentations write the same listings");
   return 0;
 }

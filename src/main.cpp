@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: catalox [LIST]              interactive: choose a master list, write listings\n"
-    "       catalox LIST /L/D/N/S       batch: read LIST, write the listings named\n"
+    "       catalox LIST /L/D/N/S/H/J   batch: read LIST, write the listings named\n"
     "       catalox --check LIST        report the lines of LIST that are not read the way\n"
     "                                   they look (status 0: none, 1: some, 2: unreadable)\n"
     "       catalox --make-list AREAS LIST\n"
@@ -41,6 +41,8 @@ constexpr const char* kUsage =
     "  /D  the recent uploads, newest first (PREFBLT.ULD, PREFBLTG.ULD)\n"
     "  /N  the recent uploads by file name (PREFBLT.ULN, PREFBLTG.ULN)\n"
     "  /S  the subject totals (PREFBLT.SBJ, PREFBLTG.SBJ)\n"
+    "  /H  the catalogue as a web page (NAME.HTM, UTF-8 HTML)\n"
+    "  /J  the catalogue as a JSON document (NAME.JSON)\n"
     "\n"
     "LIST and the configuration file KRB11.CNF are read from the working directory;\n"
     "a name with \"/\" in it is read as batch letters. Names are found in any case.\n"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/catalogue_writer.h"
 #include "core/configuration.h"
 #include "core/program_titles.h"
 #include "listing/master_list_reader.h"
@@ -80,6 +81,11 @@ ActionResult RunAction(WriterView& view, const ListingInput& input, char letter,
     case 'N':
       return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, batchRow),
               "Uploads (Name) List Written!"};
+    case 'H':
+      return {WriteCatalogueBatch(view, input, CatalogueKind::Html, batchRow), "HTML Page Written!"};
+    case 'J':
+      return {WriteCatalogueBatch(view, input, CatalogueKind::Json, batchRow),
+              "JSON Catalogue Written!"};
     default: return {WriteSubjectBulletinsBatch(view, input, batchRow), "Subject Lists Written!"};
   }
 }
@@ -129,7 +135,7 @@ char BatchLetter(std::string_view piece) {
   if (trimmed.size() != 1) return 0;
   const char c = trimmed[0] >= 'a' && trimmed[0] <= 'z' ? static_cast<char>(trimmed[0] - 'a' + 'A')
                                                          : trimmed[0];
-  return c == 'L' || c == 'D' || c == 'N' || c == 'S' ? c : 0;
+  return std::string_view("LDNSHJ").find(c) != std::string_view::npos ? c : 0;
 }
 
 void ShowBatchHeader(ProgramState& state) {

@@ -21,7 +21,7 @@ void RunBatch(ProgramState& state);
 void ShowBatchHeader(ProgramState& state);
 
 // The action letter of a piece of the tail: its trailing blanks removed and its letters in
-// capitals, one of L, D, N and S; 0 for anything else.
+// capitals, one of L, D, N, S, H and J; 0 for anything else.
 char BatchLetter(std::string_view piece);
 
 }  // namespace catalox

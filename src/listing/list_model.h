@@ -38,6 +38,7 @@ struct SubjectEntry {
   // them through "####,", which cannot hold 10,000 or more.
   std::int32_t onlineFiles = 0;
   std::int32_t offlineFiles = 0;
+  std::int64_t onlineBytes = 0;  // the bytes of the on-line summary
 };
 
 struct UploadEntry {

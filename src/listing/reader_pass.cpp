@@ -61,6 +61,7 @@ void CloseSubject(const PassProgress& p, ListTables& tables) {
   entry.offlineSummary = OfflineSummary(p.subjectOffline);
   entry.onlineFiles = p.subjectOnline;
   entry.offlineFiles = p.subjectOffline;
+  entry.onlineBytes = p.subjectBytes;
 }
 
 void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {

@@ -29,6 +29,8 @@ class ListingFile {
             std::string& errorText);
   // The text and CR LF; a code-0 byte, CR or LF inside it is written as a blank.
   void Line(std::string_view text) { sink_->WriteLine(text); }
+  // Bytes as they are, for files that are not code-page-437 listings.
+  void Write(std::string_view bytes) { sink_->Write(bytes); }
   // Puts the finished file in place. False with the error text of the failure in errorText;
   // the target is then as it was.
   bool Commit(std::string& errorText);

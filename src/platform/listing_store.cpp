@@ -14,6 +14,7 @@ class FileSink : public ByteSink {
  public:
   bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
+  void Write(std::string_view bytes) override { file_.Write(bytes); }
   bool Commit(DosError& error) override { return file_.Commit(error); }
 
  private:
@@ -24,6 +25,7 @@ class MemorySink : public ByteSink {
  public:
   MemorySink(MemoryStore& store, std::string_view target) : store_(store), target_(target) {}
   void WriteLine(std::string_view text) override { AppendListingLine(bytes_, text); }
+  void Write(std::string_view bytes) override { bytes_.append(bytes); }
   bool Commit(DosError& error) override {
     error.number = 0;
     store_.files[target_] = std::move(bytes_);

@@ -19,6 +19,8 @@ class ByteSink {
   // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
   // that a listing holds no code-0 byte and every line stays one CR LF line.
   virtual void WriteLine(std::string_view text) = 0;
+  // Bytes as they are, for files that are not code-page-437 listings.
+  virtual void Write(std::string_view bytes) = 0;
   // Puts the listing in place. False with the error recorded; the target is then as it was.
   virtual bool Commit(DosError& error) = 0;
 };

@@ -31,8 +31,8 @@ class BatchTest : public CoreTest {
 
 TEST(BatchLetterTest, TrailingBlanksGoLettersAreCapitalsLeadingBlanksMatchNothing) {
   const std::vector<std::pair<std::string, char>> cases = {
-      {"L", 'L'}, {"l ", 'L'}, {"D  ", 'D'}, {"n", 'N'}, {"S", 'S'}, {" L", 0},
-      {"", 0},    {"X", 0},    {"LS", 0},   {"B", 0},  {"\tL", 0}};
+      {"L", 'L'}, {"l ", 'L'}, {"D  ", 'D'}, {"n", 'N'}, {"S", 'S'}, {"h", 'H'},
+      {"J ", 'J'}, {" L", 0},   {"", 0},    {"X", 0},    {"LS", 0},   {"B", 0},  {"\tL", 0}};
   for (const auto& [piece, letter] : cases) EXPECT_EQ(BatchLetter(piece), letter) << piece;
 }
 
@@ -190,6 +190,25 @@ TEST_F(BatchTest, AFailedWriterReportsOnItsRowAndTheRestStillRun) {
   EXPECT_EQ(Row(11), Centred("Not written: MASTER.$$$ is the master list"));
   EXPECT_EQ(Row(14), Centred("Subject Lists Written!"));
   EXPECT_EQ(Row(16), kCompletedRow);
+}
+
+TEST_F(BatchTest, TheCatalogueLettersWriteThePageAndTheDocumentEachOnItsRows) {
+  EXPECT_EQ(Run("MASTER.LST /H /j"), 0);
+  EXPECT_EQ(Row(10), Centred("Writing HTML Page to: MASTER.HTM"));
+  EXPECT_EQ(Row(11), Centred("HTML Page Written!"));
+  EXPECT_EQ(Row(13), Centred("Writing JSON Catalogue to: MASTER.JSON"));
+  EXPECT_EQ(Row(14), Centred("JSON Catalogue Written!"));
+  EXPECT_EQ(Row(16), kCompletedRow);
+  EXPECT_NE(ReadFile("MASTER.HTM").find("<tr class=\"off\"><td>THREE.ZIP</td><td>OFFLINE</td>"), std::string::npos);
+  EXPECT_NE(ReadFile("MASTER.JSON").find("\"name\": \"THREE.ZIP\""), std::string::npos);
+}
+
+TEST_F(BatchTest, ACatalogueOverTheMasterListIsRefusedOnItsRowWithStatus1) {
+  MakeFile("MASTER.HTM", SmallList());
+  EXPECT_EQ(Run("MASTER.HTM /H /J"), 1);
+  EXPECT_EQ(ReadFile("MASTER.HTM"), SmallList());
+  EXPECT_EQ(Row(11), Centred("Not written: MASTER.HTM is the master list"));
+  EXPECT_EQ(Row(14), Centred("JSON Catalogue Written!"));
 }
 
 TEST_F(BatchTest, MoreActionsThanRowsScrollTheLogAndKeepTheHeader) {

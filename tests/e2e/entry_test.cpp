@@ -25,7 +25,8 @@ TEST(Entry, HelpAndVersionPrintToStandardOutputAndSucceed) {
     ASSERT_TRUE(r.exited) << option;
     EXPECT_EQ(r.status, 0) << option;
     EXPECT_EQ(r.out.rfind("Usage: catalox", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("/L/D/N/S"), std::string::npos) << r.out;
+    for (const char* letter : {"/L/D/N/S/H/J", "  /H  ", "  /J  "})
+      EXPECT_NE(r.out.find(letter), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("catalox --check LIST"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "") << option;
   }

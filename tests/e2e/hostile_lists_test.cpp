@@ -1,4 +1,4 @@
-// Hostile master lists through a whole batch run (/L/D/N/S) of the real binary: no crash,
+// Hostile master lists through a whole batch run (/L/D/N/S/H/J) of the real binary: no crash,
 // a clear message where no listing can be made, well-formed listings where they can, and
 // peak memory bounded by the longest line plus the tables. The lists are made in the test
 // and removed with its directory.
@@ -29,8 +29,8 @@ constexpr bool kMemoryMeasured = false;
 constexpr bool kMemoryMeasured = true;
 #endif
 
-const std::vector<std::string> kListings = {"H.$$$",     "HBLT.SBJ",  "HBLTG.SBJ", "HBLT.ULD",
-                                            "HBLTG.ULD", "HBLT.ULN",  "HBLTG.ULN"};
+const std::vector<std::string> kListings = {"H.$$$",     "HBLT.SBJ", "HBLTG.SBJ", "HBLT.ULD", "HBLTG.ULD",
+                                            "HBLT.ULN",  "HBLTG.ULN", "H.HTM",     "H.JSON"};
 
 struct Outcome {
   bool exited = false;
@@ -48,7 +48,7 @@ Outcome RunOn(const TempDir& dir, std::string list) {
   const bool timed = access("/usr/bin/time", X_OK) == 0;
   TempDir measure;
   const std::string peakFile = measure.Root() + "/peak";
-  std::vector<std::string> argv = {CATALOX_BINARY, "H.LST", "/L/D/N/S"};
+  std::vector<std::string> argv = {CATALOX_BINARY, "H.LST", "/L/D/N/S/H/J"};
   if (timed) argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile});
   ChildProcess child(argv, dir.Root());
   Outcome run;
@@ -69,20 +69,23 @@ void ExpectPeakWithin(const Outcome& run, long bytes) {
   EXPECT_LE(run.peakBytes, kBaseBytes + bytes) << run.peakBytes / kMegabyte << " MB";
 }
 
-// Every listing written, each a sequence of CR LF lines with no code-0 byte; the number of
-// lines of each.
+// Every listing written, each a sequence of CR LF lines with no code-0 byte (the page and
+// the document: of LF lines, with no CR); the number of lines of each.
 std::vector<std::size_t> ExpectListings(const TempDir& dir) {
   std::vector<std::size_t> lines;
   for (const std::string& name : kListings) {
     const std::string bytes = dir.Read(name);
-    EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
+    const bool lfLines = name.ends_with(".HTM") || name.ends_with(".JSON");
+    EXPECT_TRUE(bytes.ends_with(lfLines ? "\n" : "\r\n")) << name;
     EXPECT_EQ(bytes.find('\0'), std::string::npos) << name;
     std::size_t count = 0, bare = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\n') ++count;
-      if ((bytes[i] == '\r') != (i + 1 < bytes.size() && bytes[i + 1] == '\n')) ++bare;
+      if (lfLines ? bytes[i] == '\r'
+                  : (bytes[i] == '\r') != (i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+        ++bare;
     }
-    EXPECT_EQ(bare, 0u) << name << ": a CR or LF that is not a CR LF line end";
+    EXPECT_EQ(bare, 0u) << name << ": a CR or LF that is not a line end of the file's kind";
     lines.push_back(count);
   }
   return lines;

@@ -44,6 +44,7 @@ TEST(ReaderPass, CountsASubjectAndStoresItsSummariesAtTheBlankLine) {
   EXPECT_EQ(s.offlineSummary, std::string(36, ' '));
   EXPECT_EQ(s.onlineFiles, 3);
   EXPECT_EQ(s.offlineFiles, 0);
+  EXPECT_EQ(s.onlineBytes, 600);
   EXPECT_EQ(rig.tables.uploads.size(), 300u);
   EXPECT_EQ(rig.tables.uploads[1].line, FixedWidth(lines[2], 80));
   EXPECT_EQ(rig.tables.uploads[1].nameKey, "B.ZIP   ");

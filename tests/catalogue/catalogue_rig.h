@@ -1,0 +1,100 @@
+// A catalogue setting for one test: a temporary working directory, a scripted host on the
+// example board's day, settings, and the tables filled by reading a master list there; the
+// page or the document made from the same lines in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_feed.h"
+#include "catalogue/catalogue_writer.h"
+#include "catalogue/html_catalogue.h"
+#include "catalogue/json_catalogue.h"
+#include "listing/list_lines.h"
+#include "listing/master_list_reader.h"
+#include "model/dates.h"
+#include "platform/listing_store.h"
+#include "support/scripted_host.h"
+#include "support/temp_directory.h"
+
+namespace catalox::testing {
+
+inline constexpr DateTime kBoardDay{2026, 12, 22, 10, 0, 0};
+
+class CatalogueTest : public TempDirectoryTest {
+ protected:
+  CatalogueTest() : host(kBoardDay) {
+    host.AttachScreen(screen);
+    settings.headerLine1 = "   The Test Board   ";
+    settings.headerLine2 = "Second heading";
+    UploadDays(30);
+  }
+
+  void UploadDays(int days) {
+    settings.uploadDaysText = std::to_string(days);
+    settings.uploadDays = days;
+    settings.todayDay = DateToDayNumber("12/22/26");
+    settings.cutoffDay = settings.todayDay - days;
+  }
+
+  WriterView View() { return WriterView{screen, host, windows, spinnerTick}; }
+  ListingInput Input() {
+    source_ = ListSource{listFileName, std::nullopt};
+    return ListingInput{source_, settings, tables, disk_};
+  }
+
+  // Writes the lines as MASTER.LST and reads it in batch mode.
+  void ReadList(const std::vector<std::string>& lines) {
+    listLines = lines;
+    MakeFile(listFileName, CrLfFile(lines));
+    MasterListRead read = ReadMasterListBatch(screen, host, ListSource{listFileName, std::nullopt},
+                                              ReadSettingsOf(settings));
+    ASSERT_EQ(read.outcome, ReadOutcome::Read);
+    tables = std::move(read.tables);
+  }
+
+  // The catalogue of the lines last read, made in memory.
+  std::string Make(CatalogueKind kind) {
+    std::string out;
+    HtmlCatalogue html(out);
+    JsonCatalogue json(out);
+    CatalogueFormatter& formatter = kind == CatalogueKind::Html ? static_cast<CatalogueFormatter&>(html) : json;
+    const CatalogueHead head{settings, tables, kBoardDay};
+    formatter.Begin(head);
+    CatalogueFeed feed(head, formatter);
+    for (const std::string& line : listLines) feed.Line(line);
+    feed.Finish();
+    formatter.End(head);
+    return out;
+  }
+
+  ScriptedHost host;
+  TextScreen screen;
+  WindowStack windows;
+  Settings settings;
+  ListTables tables;
+  std::string listFileName = "MASTER.LST";
+  std::vector<std::string> listLines;
+  int spinnerTick = 0;
+
+ private:
+  ListSource source_;
+  DiskStore disk_;
+};
+
+// A subject of three files: a recent one with a continuation line, an off-line one and an
+// old one, closed by a blank line.
+inline std::vector<std::string> SmallBoard() {
+  return {"Utilities",
+          FileLine("NEW.ZIP", "1234567", "12/20/26", "A recent utility"),
+          std::string(32, ' ') + "| its second line",
+          FileLine("GONE.ZIP", "OFFLINE", "01/15/90", "Kept off line"),
+          FileLine("OLD.ZIP", "100", "01/15/90", "An old one"),
+          "",
+          "     3 Files, 1234667 Bytes In Database"};
+}
+
+}  // namespace catalox::testing

@@ -1,0 +1,74 @@
+// Code page 437 as escaped HTML text, dates as ISO 8601, grouped digits.
+#include "catalogue/catalogue_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/dates.h"
+
+namespace catalox {
+namespace {
+
+TEST(CatalogueText, HtmlTextEscapesMarkupAndShowsControlBytesAsTheirGlyphs) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<script>alert(\"x\")</script>", "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"},
+      {"Tom & Jerry's", "Tom &amp; Jerry&#39;s"},
+      {"&amp;", "&amp;amp;"},
+      {"\x1b[31mred\x07", "\u2190[31mred\u2022"},
+      {"a\tb\x7f\x01", "a\u25CBb\u2302\u263A"},
+      {"caf\x82 \xC9\xCD\xBB \xB0\xB1\xB2 \xE1", "caf\u00E9 \u2554\u2550\u2557 \u2591\u2592\u2593 \u00DF"},
+      {"plain text 123", "plain text 123"},
+  };
+  for (const auto& [cp437, html] : cases) {
+    std::string out = "x";
+    AppendHtmlText(out, cp437);
+    EXPECT_EQ(out, "x" + html) << cp437;
+  }
+}
+
+TEST(CatalogueText, DayNumbersAsIsoDates) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"01/01/80", "1980-01-01"}, {"02/29/96", "1996-02-29"}, {"12/31/99", "1999-12-31"},
+      {"01/01/00", "2000-01-01"}, {"12/22/26", "2026-12-22"}, {"12/31/79", "2079-12-31"},
+  };
+  for (const auto& [text, iso] : cases) {
+    std::string out = "x";
+    EXPECT_TRUE(AppendIsoDate(out, DateToDayNumber(text))) << text;
+    EXPECT_EQ(out, "x" + iso) << text;
+  }
+  std::string out = "x";
+  EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
+  EXPECT_EQ(out, "x");
+  EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
+}
+
+// Plain texts are copied; every byte the copy would get wrong goes to the library.
+TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
+  std::vector<std::string> texts = {"", "TELIX351.ZIP", "say \"hi\"", "back\\slash", "tab\there",
+                                    "caf\x82", "<script>&'", "\x1b[31m", std::string(1, '\0')};
+  for (int c = 1; c < 256; ++c) texts.push_back("a" + std::string(1, static_cast<char>(c)) + "b");
+  for (const std::string& text : texts) {
+    std::string fast, library;
+    AppendJsonString(fast, text);
+    AppendJsonStringByLibrary(library, text);
+    EXPECT_EQ(fast, library) << text;
+  }
+  std::string out;
+  AppendJsonString(out, "say \"caf\x82\"\n");
+  EXPECT_EQ(out, "\"say \\\"caf\u00E9\\\"\u25D9\"");
+}
+
+TEST(CatalogueText, GroupedDigits) {
+  const std::vector<std::pair<std::int64_t, std::string>> cases = {
+      {0, "0"},           {999, "999"},         {1000, "1,000"},
+      {1234567, "1,234,567"}, {52814399, "52,814,399"}, {-1234, "-1,234"},
+      {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(GroupedDigits(value), text) << value;
+}
+
+}  // namespace
+}  // namespace catalox

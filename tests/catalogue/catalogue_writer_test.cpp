@@ -1,0 +1,113 @@
+// The catalogue files of the example board byte for byte, their names, the refusal over the
+// master list, and the batch progress line.
+#include "catalogue/catalogue_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalogue_rig.h"
+#include "model/screen_text.h"
+#include "output/listing_file.h"
+#include "model/text_layout.h"
+
+namespace catalox::testing {
+namespace {
+
+std::string SourceFile(const std::string& name) {
+  std::ifstream in(std::string(CATALOX_SOURCE_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a CR LF text.
+std::vector<std::string> CrLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+class CatalogueWriterTest : public CatalogueTest {
+ protected:
+  // The example board's list and the settings of its KRB11.CNF, read on the board's day.
+  void ReadExampleBoard() {
+    const std::vector<std::string> cnf = CrLfLines(SourceFile("examples/KRB11.CNF"));
+    ASSERT_EQ(cnf.size(), 6u);
+    settings.headerLine1 = cnf[0];
+    settings.headerLine2 = cnf[1];
+    UploadDays(std::stoi(cnf[4]));
+    ReadList(CrLfLines(SourceFile("examples/MASTER.LST")));
+  }
+};
+
+TEST_F(CatalogueWriterTest, TheExampleBoardsPageAndDocumentAreTheExpectedFiles) {
+  ReadExampleBoard();
+  WriterView view = View();
+  for (const auto& [kind, name, expected] :
+       {std::tuple{CatalogueKind::Html, "MASTER.HTM", "example.htm"},
+        std::tuple{CatalogueKind::Json, "MASTER.JSON", "example.json"}}) {
+    int lines = 0;
+    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [&] { ++lines; });
+    EXPECT_TRUE(outcome.written) << outcome.errorText;
+    EXPECT_EQ(lines, 48) << "once for every line of the list";
+    const std::string written = ReadFile(name);
+    EXPECT_EQ(written, SourceFile(std::string("tests/catalogue/fixtures/") + expected)) << name;
+    EXPECT_EQ(written, Make(kind)) << "the text the formatter makes in memory";
+  }
+  EXPECT_EQ(ReadFile("MASTER.LST"), CrLfFile(listLines));
+}
+
+TEST_F(CatalogueWriterTest, NamesAreThoseOfTheNewListWithTheirOwnEnding) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+      {"MASTER.LST", "MASTER.HTM", "MASTER.JSON"},
+      {"ALL.FILES.TXT", "ALL.HTM", "ALL.JSON"},
+      {"D.V2/LIST", "D.HTM", "D.JSON"},
+      {"NODOT", "HTM", "JSON"},
+  };
+  for (const auto& [list, html, json] : cases) {
+    EXPECT_EQ(CatalogueName(list, CatalogueKind::Html), html) << list;
+    EXPECT_EQ(CatalogueName(list, CatalogueKind::Json), json) << list;
+  }
+}
+
+TEST_F(CatalogueWriterTest, NeitherIsWrittenOverTheMasterList) {
+  for (const auto& [list, kind] : {std::pair{"MASTER.HTM", CatalogueKind::Html},
+                                   std::pair{"master.json", CatalogueKind::Json}}) {
+    listFileName = list;
+    ReadList(SmallBoard());
+    WriterView view = View();
+    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [] {});
+    EXPECT_FALSE(outcome.written) << list;
+    EXPECT_EQ(outcome.errorText, "Not written: " + CatalogueName(list, kind) + " is the master list");
+    EXPECT_EQ(ReadFile(list), CrLfFile(SmallBoard())) << list;
+  }
+}
+
+TEST_F(CatalogueWriterTest, TheBatchFormShowsItsProgressLineAndRaisesTheRow) {
+  ReadList(SmallBoard());
+  for (const auto& [kind, text] : {std::pair{CatalogueKind::Html, "Writing HTML Page to: MASTER.HTM"},
+                                   std::pair{CatalogueKind::Json, "Writing JSON Catalogue to: MASTER.JSON"}}) {
+    WriterView view = View();
+    int row = 10;
+    EXPECT_TRUE(WriteCatalogueBatch(view, Input(), kind, row).written);
+    EXPECT_EQ(row, 11);
+    EXPECT_EQ(RenderRowText(screen, 10), std::string(static_cast<std::size_t>(CentreColumn(text) - 1), ' ') + text);
+    EXPECT_EQ(RenderRowText(screen, 11), "") << "the spinner's row is cleared for the message";
+  }
+  EXPECT_TRUE(std::filesystem::exists("MASTER.HTM"));
+  EXPECT_TRUE(std::filesystem::exists("MASTER.JSON"));
+}
+
+TEST_F(CatalogueWriterTest, AStopRequestLeavesNoFile) {
+  ReadList(SmallBoard());
+  WriterView view = View();
+  host.RequestStop();
+  const WriteOutcome outcome = WriteCatalogueFile(view, Input(), CatalogueKind::Html, [] {});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, kStoppedText);
+  EXPECT_FALSE(std::filesystem::exists("MASTER.HTM"));
+}
+
+}  // namespace
+}  // namespace catalox::testing

@@ -1,0 +1,42 @@
+// The strict HTML reader of the catalogue tests finds each kind of fault it looks for.
+#include "support/html_check.h"
+
+#include <gtest/gtest.h>
+
+namespace catalox::testing {
+namespace {
+
+std::string Page(const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>p{}</style></head><body>" + body +
+         "</body></html>\n";
+}
+
+TEST(HtmlCheck, AcceptsBalancedElementsAndGivesTheirTextsAndTableRows) {
+  const HtmlCheck check = CheckHtml(Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"
+                                         "<table><tr><th>h</th></tr><tr><td>1</td><td><b>2</b></td></tr></table>"));
+  EXPECT_EQ(check.error, "");
+  EXPECT_EQ(check.textsByClass.at("a"), std::vector<std::string>{"x & y<z> \"'"});
+  EXPECT_EQ(check.textsByElement.at("b"), (std::vector<std::string>{"y", "2"}));
+  EXPECT_EQ(check.rows, (std::vector<std::vector<std::string>>{{"1", "2"}}));
+}
+
+TEST(HtmlCheck, RejectsEachFault) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"raw <", Page("<p>a < b</p>")},
+      {"raw >", Page("<p>a > b</p>")},
+      {"raw quote", Page("<p>it's</p>")},
+      {"unknown reference", Page("<p>&nbsp;</p>")},
+      {"bare ampersand", Page("<p>a & b</p>")},
+      {"control byte", Page("<p>\x1b[31m</p>")},
+      {"unclosed element", Page("<p><b>x</p>")},
+      {"stray end tag", Page("<p>x</p></div>")},
+      {"unquoted attribute", Page("<p class=a>x</p>")},
+      {"script in text", Page("<p><script>x</script</p>")},
+      {"invalid UTF-8", Page("<p>caf\x82</p>")},
+      {"no doctype", "<html></html>"},
+  };
+  for (const auto& [name, doc] : cases) EXPECT_NE(CheckHtml(doc).error, "") << name;
+}
+
+}  // namespace
+}  // namespace catalox::testing
