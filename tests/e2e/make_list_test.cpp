@@ -1,6 +1,7 @@
 // catalox --make-list on a small board made in a temporary directory, as a sysop would set it
 // up: the list made byte for byte, read back by a batch run, and the errors that leave the
 // previous list as it was.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -140,6 +141,16 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
            std::string("\r\n    4 - Total Subjects                        6 Files, Using "),
        })
     EXPECT_NE(bulletin.find(line), std::string::npos) << line << "\n" << bulletin;
+
+  // The list check has nothing to say of a made list: its summary line alone.
+  const ProcessResult checked = RunProcess({CATALOX_BINARY, "--check", "MASTER.LST"}, dir.Root());
+  ASSERT_TRUE(checked.exited);
+  EXPECT_EQ(checked.status, 0) << checked.out;
+  EXPECT_TRUE(checked.out.starts_with("MASTER.LST: ")) << checked.out;
+  EXPECT_NE(checked.out.find(" 29 lines, 4 subjects, 6 files on line, 1 off line, "), std::string::npos) << checked.out;
+  EXPECT_TRUE(checked.out.ends_with(" bytes, 0 findings\n")) << checked.out;
+  EXPECT_EQ(std::count(checked.out.begin(), checked.out.end(), '\n'), 1) << checked.out;
+  EXPECT_EQ(checked.err, "");
 }
 
 TEST(MakeList, AnErrorNamesTheAreasFileAndLineAndLeavesThePreviousListAsItWas) {
