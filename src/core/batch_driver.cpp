@@ -29,8 +29,8 @@ void ShowListError(TextScreen& screen, std::string_view text) {
 void MakeRoom(TextScreen& screen, int& batchRow, int rows) {
   const int excess = batchRow + rows - 1 - kScreenRows;
   if (excess <= 0) return;
-  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess, activePage);
-  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, 7, activePage);
+  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess);
+  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, 7);
   batchRow -= excess;
 }
 

@@ -25,7 +25,6 @@ struct ProgramState {
   Settings settings;
   ListTables tables;
 
-  int displayType = 3;
   bool colourDisplay = true;
   ColourScheme menuColours;
   ColourScheme subjectMenuColours;

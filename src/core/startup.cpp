@@ -8,10 +8,6 @@
 
 namespace catalox {
 
-bool IsColourDisplay(int displayType) {
-  return displayType == 3 || (displayType >= 5 && displayType <= 9) || displayType == 11;
-}
-
 void ChooseColourSchemes(ProgramState& state) {
   if (state.colourDisplay) {
     state.menuColours = {9, 15, 79};
@@ -35,8 +31,7 @@ void DrawBackdrop(ProgramState& state) {
 }
 
 int RunProgram(ProgramState& state, const std::string& commandTail) {
-  state.displayType = state.host.AdapterType();
-  state.colourDisplay = IsColourDisplay(state.displayType);
+  state.colourDisplay = state.host.ColourDisplay();
   ChooseColourSchemes(state);
   ClearScreen(state.screen);
   ShowCursor(state.screen, false);

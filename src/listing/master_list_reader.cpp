@@ -199,7 +199,7 @@ class InteractiveView : public PassObserver {
   void UpdateFileView(std::string_view line, LineClass displayClass, std::int32_t subjectFiles) {
     if (displayClass == LineClass::BlankLine) {
       fileView_.Flush();
-      ClearRegion(s_, FileView::kRows, 14, activePage);
+      ClearRegion(s_, FileView::kRows, 14);
       return;
     }
     if (IsFileLine(displayClass))

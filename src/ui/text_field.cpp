@@ -165,7 +165,7 @@ KeyEffect ExtendedKey(Field& f, unsigned char scanCode, const std::string& origi
     case keys::scan::CtrlEnd: ClearToEnd(f); break;
     case keys::scan::AltC: Begin(f, ""); break;
     case keys::scan::AltR:
-      f.monochrome = MonochromeDisplay(f.host);
+      f.monochrome = !f.host.ColourDisplay();
       Begin(f, original);
       break;
     default: break;
@@ -212,7 +212,7 @@ FieldResult TextField::Edit(std::string_view text) {
     return {std::string(text), FieldExit::Cancelled};
   if (text.size() > static_cast<std::size_t>(f.maxLen)) return {std::string(text), FieldExit::Accepted};
   const std::string original(text);
-  f.monochrome = MonochromeDisplay(host_);
+  f.monochrome = !host_.ColourDisplay();
   Begin(f, original);
   const FieldExit exit = EditLoop(f, locks_, original);
   SetInsertMode(f, false);

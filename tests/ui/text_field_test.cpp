@@ -166,12 +166,12 @@ TEST(TextField, DigitsOnlyRefusesOtherKeysWithTwoNotes) {
 
 TEST(TextField, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
   struct Case {
-    int adapter;
+    bool colour;
     int underlineStart, underlineEnd, blockStart, blockEnd;
   };
-  for (const Case& c : {Case{3, 6, 7, 0, 7}, Case{1, 12, 13, 0, 13}}) {
+  for (const Case& c : {Case{true, 6, 7, 0, 7}, Case{false, 12, 13, 0, 13}}) {
     FieldRun f;
-    f.host.SetAdapterType(c.adapter);
+    f.host.SetColourDisplay(c.colour);
     std::vector<std::pair<int, int>> shapes;
     f.host.OnEmptyRead([&](ScriptedHost& host) {
       shapes.emplace_back(f.screen.cursor.shapeStart, f.screen.cursor.shapeEnd);
@@ -182,7 +182,7 @@ TEST(TextField, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
     f.Run("ABC", {});
     const std::vector<std::pair<int, int>> expected = {
         {c.underlineStart, c.underlineEnd}, {c.blockStart, c.blockEnd}, {c.underlineStart, c.underlineEnd}};
-    EXPECT_EQ(shapes, expected) << c.adapter;
+    EXPECT_EQ(shapes, expected) << c.colour;
     EXPECT_EQ(f.screen.cursor.shapeStart, c.underlineStart);
   }
 }

@@ -342,7 +342,7 @@ TEST(VerticalMenu, RedrawRepaintsItemsAndBar) {
   m.DrawAt(8, 31);
   m.Press(keys::Down);
   const std::string drawn = RenderScreenText(m.screen);
-  ClearRegion(m.screen, {9, 32, 20, 48}, 7, activePage);
+  ClearRegion(m.screen, {9, 32, 20, 48}, 7);
   m.Menu().Redraw();
   EXPECT_EQ(RenderScreenText(m.screen), drawn);
   EXPECT_EQ(m.BarAttr(11), 79);
