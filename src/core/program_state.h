@@ -26,8 +26,8 @@ struct ProgramState {
   ListTables tables;
 
   bool colourDisplay = true;
-  ColourScheme menuColours;
-  ColourScheme subjectMenuColours;
+  ColourScheme menuColours = kMenuColours;
+  ColourScheme subjectMenuColours = kSubjectMenuColours;
 
   std::string commandLine;          // the command tail, in capitals
   std::vector<std::string> params;  // the tail split at "/" (batch mode)

@@ -69,6 +69,9 @@ void PrintColumn(TextScreen& screen, const std::vector<std::string>& items, std:
 // Rectangles (inclusive, 1-based); the parts off the screen are ignored.
 void ClearRegion(TextScreen& screen, Rect rect, int colour);
 void PaintRegion(TextScreen& screen, Rect rect, int colour);
+// Box styles: 1 single lines, 2 double lines, 3 double across and single down, 4 single
+// across and double down; any other style draws its low byte as every part of the frame.
+inline constexpr int kDoubleLineBox = 2;
 void DrawBox(TextScreen& screen, Rect rect, int style, int colour);
 void SaveRegion(const TextScreen& screen, Rect rect, CellBuffer& buffer);
 void RestoreRegion(TextScreen& screen, Rect rect, const CellBuffer& buffer);

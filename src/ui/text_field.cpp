@@ -40,11 +40,14 @@ void ShowFrom(Field& f, int p, std::string_view text) {
   PrintAt(f.screen, text, f.row, f.column + p - 1, f.colour);
 }
 
-// Insert mode shows a block cursor, overwrite mode an underline; a monochrome display has
-// more scan lines to the cell.
+// The last scan line of a character cell: a monochrome display has more lines to the cell.
+constexpr int kColourCellLastLine = 7;
+constexpr int kMonochromeCellLastLine = 13;
+
+// Insert mode shows a block cursor, overwrite mode an underline.
 void SetInsertMode(Field& f, bool on) {
   f.insertMode = on;
-  const int end = f.monochrome ? 13 : 7;
+  const int end = f.monochrome ? kMonochromeCellLastLine : kColourCellLastLine;
   SetCursorShape(f.screen, on ? 0 : end - 1, end);
 }
 

@@ -20,7 +20,7 @@ void WindowStack::Open(TextScreen& screen, int number, Rect rect, int colour) {
   SaveRegion(screen, rect, window.saved);
   window.open = true;
   ClearRegion(screen, rect, colour);
-  if (colour != 0) DrawBox(screen, rect, 2, colour);
+  if (colour != 0) DrawBox(screen, rect, kDoubleLineBox, colour);
 }
 
 void WindowStack::Close(TextScreen& screen, int number) {
