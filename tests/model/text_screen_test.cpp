@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/patterned_screen.h"
+#include "support/screen_cells.h"
 #include "model/screen_text.h"
 
 namespace catalox {
 namespace {
 
+using testing::Cells;
 using testing::Patterned;
-
-// The cells of one row from column `from` to column `to` as plain characters.
-std::string Chars(const TextScreen& s, int row, int from, int to) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += static_cast<char>(s.At(row, c).ch);
-  return out;
-}
 
 // Every cell outside the rectangle is as it was.
 void ExpectUnchangedOutside(const TextScreen& before, const TextScreen& after, Rect r) {
@@ -94,9 +89,9 @@ TEST(TextScreen, PrintColumnShowsTheRequestedSliceOfEachString) {
   const std::vector<std::string> items = {"skipped", "AB", "ABCDEFGHI", "", "not shown"};
   MoveCursor(s, 3, 10);
   PrintColumn(s, items, 1, 3, 3, 5, keepAttribute);
-  EXPECT_EQ(Chars(s, 3, 8, 17), "##     ###");  // 2 characters: 5 blanks
-  EXPECT_EQ(Chars(s, 4, 8, 17), "##CDEFG###");  // characters 3..7, nothing after them
-  EXPECT_EQ(Chars(s, 5, 8, 17), "##     ###");  // empty string: 5 blanks
+  EXPECT_EQ(Cells(s, 3, 8, 10), "##     ###");  // 2 characters: 5 blanks
+  EXPECT_EQ(Cells(s, 4, 8, 10), "##CDEFG###");  // characters 3..7, nothing after them
+  EXPECT_EQ(Cells(s, 5, 8, 10), "##     ###");  // empty string: 5 blanks
   EXPECT_EQ(s.At(4, 10).attr, 112);            // the bar survives the redraw
   EXPECT_EQ(s.At(3, 10).attr, 7);
   EXPECT_EQ(s.At(6, 10).ch, ' ');

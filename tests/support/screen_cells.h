@@ -1,0 +1,28 @@
+// Reading a screen's cells back in tests: a run of cells of one row as the screen shows them.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "model/cp437.h"
+#include "model/text_screen.h"
+
+namespace catalox::testing {
+
+// The characters of `count` cells of a row from a column on, as the screen shows them (the
+// UTF-8 of their code page 437 glyphs). Cells past the row's end are not read.
+inline std::string Cells(const TextScreen& screen, int row, int column, int count) {
+  std::string text;
+  for (int c = column; c < column + count && c <= kScreenColumns; ++c)
+    AppendUtf8(text, Cp437ToUnicode(screen.At(row, c).ch));
+  return text;
+}
+
+// The same cells without the blanks at their end, as the text of a row reads.
+inline std::string TrimmedCells(const TextScreen& screen, int row, int column, int count) {
+  int last = std::min(column + count - 1, kScreenColumns);
+  while (last >= column && Cp437ToUnicode(screen.At(row, last).ch) == U' ') --last;
+  return Cells(screen, row, column, last - column + 1);
+}
+
+}  // namespace catalox::testing
