@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/cp437.h"
 #include "model/keys.h"
 #include "model/screen_text.h"
 #include "support/screen_cells.h"
@@ -118,7 +117,7 @@ TEST(TextField, EditingKeys) {
     f.Run(c.initial, keys);
     EXPECT_EQ(f.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(f.text, Padded(c.result)) << c.what;
-    EXPECT_EQ(Cells(f.screen, kRow, kColumn, 12), Cp437ToUtf8(Padded(c.result))) << c.what;
+    EXPECT_EQ(Cells(f.screen, kRow, kColumn, 12), Padded(c.result)) << c.what;
     EXPECT_EQ(f.screen.At(kRow, kColumn + 12).ch, '.') << c.what;  // nothing past the field
     EXPECT_EQ(f.screen.At(kRow, kColumn - 1).ch, '.') << c.what;
     EXPECT_EQ(f.host.PendingKeys(), c.keysLeft) << c.what;

@@ -15,7 +15,7 @@
 namespace catalox {
 namespace {
 
-using testing::Cells;
+using testing::ShownCells;
 
 const ColourScheme kColours{9, 15, 79};
 constexpr int kReverse = 16;  // frame colour 9 with foreground and background exchanged
@@ -189,25 +189,25 @@ TEST(VerticalMenu, FortyItemsScrollWithArrowsAndMarker) {
   EXPECT_EQ(RenderRowText(m.screen, 21), ListRow("Item 17   ", "↓"));
   EXPECT_EQ(m.BarAttr(21), 79);
   EXPECT_EQ(m.BarAttr(20), 15);
-  EXPECT_EQ(Cells(m.screen, 12, 33, 1), "◘");  // 7 + 17 * 13 / 39
-  EXPECT_EQ(Cells(m.screen, 7, 33, 1), "▓");
+  EXPECT_EQ(ShownCells(m.screen, 12, 33, 1), "◘");  // 7 + 17 * 13 / 39
+  EXPECT_EQ(ShownCells(m.screen, 7, 33, 1), "▓");
 
   m.Press(keys::End);
   EXPECT_EQ(m.choice, 40);
   for (int r = 6; r <= 21; ++r)
-    EXPECT_EQ(Cells(m.screen, r, 22, 7), "Item " + std::to_string(19 + r)) << r;
+    EXPECT_EQ(ShownCells(m.screen, r, 22, 7), "Item " + std::to_string(19 + r)) << r;
   EXPECT_EQ(m.BarAttr(21), 79);
-  EXPECT_EQ(Cells(m.screen, 20, 33, 1), "◘");
-  EXPECT_EQ(Cells(m.screen, 12, 33, 1), "▓");
+  EXPECT_EQ(ShownCells(m.screen, 20, 33, 1), "◘");
+  EXPECT_EQ(ShownCells(m.screen, 12, 33, 1), "▓");
   EXPECT_EQ(m.screen.At(12, 33).attr, kReverse);
   m.Press(keys::Down);  // nor at the bottom
   EXPECT_EQ(m.choice, 40);
 
   m.Press(keys::Home);
   EXPECT_EQ(m.choice, 1);
-  EXPECT_EQ(Cells(m.screen, 6, 22, 10), "Item 01   ");
+  EXPECT_EQ(ShownCells(m.screen, 6, 22, 10), "Item 01   ");
   EXPECT_EQ(m.BarAttr(6), 79);
-  EXPECT_EQ(Cells(m.screen, 7, 33, 1), "◘");
+  EXPECT_EQ(ShownCells(m.screen, 7, 33, 1), "◘");
 }
 
 TEST(VerticalMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
@@ -224,7 +224,7 @@ TEST(VerticalMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
   for (const Step& s : steps) {
     m.Press(s.key);
     EXPECT_EQ(m.choice, s.choice);
-    EXPECT_EQ(Cells(m.screen, 6, 27, 2), (s.firstShown < 10 ? "0" : "") + std::to_string(s.firstShown));
+    EXPECT_EQ(ShownCells(m.screen, 6, 27, 2), (s.firstShown < 10 ? "0" : "") + std::to_string(s.firstShown));
     EXPECT_EQ(m.BarAttr(7), 79);
   }
 }
@@ -236,8 +236,8 @@ TEST(VerticalMenu, FirstLetterScrollsToAnItemOutsideTheWindow) {
   m.DrawAt(5, 20);
   m.Press("z");
   EXPECT_EQ(m.choice, 30);
-  EXPECT_EQ(Cells(m.screen, 21, 22, 10), "Zebra     ");
-  EXPECT_EQ(Cells(m.screen, 6, 22, 10), "Item 15   ");
+  EXPECT_EQ(ShownCells(m.screen, 21, 22, 10), "Zebra     ");
+  EXPECT_EQ(ShownCells(m.screen, 6, 22, 10), "Item 15   ");
   EXPECT_EQ(m.BarAttr(21), 79);
   m.Press(keys::Home);
   m.Press(keys::Up);
@@ -263,9 +263,9 @@ TEST(VerticalMenu, OverlongItemShowsOneExtraCharacterOnlyWhenFirstDrawn) {
   items[29] = "ZYXWVUTSRQPO";
   MenuRun m(items, 10);
   m.DrawAt(5, 20);
-  EXPECT_EQ(Cells(m.screen, 8, 22, 11), "ABCDEFGHIJK");
+  EXPECT_EQ(ShownCells(m.screen, 8, 22, 11), "ABCDEFGHIJK");
   m.Press(keys::End);  // item 30 reaches row 11 by a redraw
-  EXPECT_EQ(Cells(m.screen, 11, 22, 11), "ZYXWVUTSRQ ");
+  EXPECT_EQ(ShownCells(m.screen, 11, 22, 11), "ZYXWVUTSRQ ");
 }
 
 TEST(VerticalMenu, ModalPickRestoresTheScreenExactly) {
@@ -357,7 +357,7 @@ TEST(VerticalMenu, TheLowestRowIsAtMostTheRowAboveTheStatusRow) {
     m.lowestRow = given;
     m.DrawAt(5, 20);
     EXPECT_EQ(RenderRowText(m.screen, 24), std::string(19, ' ') + "╚" + Repeat("═", 12) + "╝");
-    EXPECT_EQ(Cells(m.screen, 23, 33, 1), "↓");
+    EXPECT_EQ(ShownCells(m.screen, 23, 33, 1), "↓");
   }
 }
 
@@ -371,7 +371,7 @@ TEST(VerticalMenu, ShadowAtTheRightEdgeIsCutNotWrapped) {
   EXPECT_EQ(m.screen.cells, before.cells);
 
   m.DrawAt(8, 62);
-  EXPECT_EQ(Cells(m.screen, 9, 80, 1), "║");
+  EXPECT_EQ(ShownCells(m.screen, 9, 80, 1), "║");
   for (int r = 9; r <= 22; ++r)
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(m.screen.At(r, c), before.At(r, c)) << r << "," << c;
 }
@@ -449,7 +449,7 @@ TEST(VerticalMenu, ChoiceChangedByTheCallerStaysInTheBox) {
   m.choice = 35;  // outside the window
   m.Press(keys::Tab);
   EXPECT_EQ(m.choice, 35);
-  EXPECT_EQ(Cells(m.screen, 21, 22, 10), "Item 35   ");
+  EXPECT_EQ(ShownCells(m.screen, 21, 22, 10), "Item 35   ");
   EXPECT_EQ(m.BarAttr(21), 79);
   EXPECT_EQ(m.BarAttr(6), 15);
   m.choice = 99;  // not an item at all
