@@ -12,7 +12,7 @@
 #include "support/screen_cells.h"
 #include "model/text_layout.h"
 #include "model/screen_text.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox::testing {
 
