@@ -65,7 +65,7 @@ void CheckPrintNumberAt(InputBytes& input, std::string_view numberText, std::str
   auto screen = std::make_unique<TextScreen>();
   FillScreen(*screen);
   const TextScreen before = *screen;
-  PrintNumberAt(*screen, numberText, templ, textColour, numberColour, activePage, row, column);
+  PrintNumberAt(*screen, numberText, templ, textColour, numberColour, row, column);
   Check(screen->cursor == before.cursor, "PrintNumberAt never moves the cursor");
   // The number runs on over the cells before its field when it is too wide for it (an
   // exponent can make it a thousand digits long), but nothing after the template changes.

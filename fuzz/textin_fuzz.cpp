@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ScriptedHost host;
   host.SetIdleLimit(1);  // out of keys: the host asks to stop, which cancels the field
-  host.SetAdapterType((flags & 4) ? 1 : 3);
+  host.SetColourDisplay((flags & 4) == 0);
   host.SetLocks({(flags & 8) != 0, (flags & 16) != 0});
   host.QueueKeys(keys);
   TextScreen screen;

@@ -30,8 +30,8 @@ void ShowListError(TextScreen& screen, std::string_view text) {
 void MakeRoom(TextScreen& screen, int& batchRow, int rows) {
   const int excess = batchRow + rows - 1 - kScreenRows;
   if (excess <= 0) return;
-  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess, activePage);
-  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, 7, activePage);
+  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess);
+  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, kPlainColour);
   batchRow -= excess;
 }
 
@@ -140,16 +140,15 @@ char BatchLetter(std::string_view piece) {
 
 void ShowBatchHeader(ProgramState& state) {
   TextScreen& s = state.screen;
-  const std::string title = "Catalox  v1.0";
-  PrintOnRow(s, title, 1, CentreColumn(title), 7);
+  PrintOnRow(s, kBatchTitle, 1, CentreColumn(kBatchTitle), kPlainColour);
   int left = CentreColumn(kMakerNotice);
-  PrintOnRow(s, kMakerNotice, 2, left - 1, 7);
+  PrintOnRow(s, kMakerNotice, 2, left - 1, kPlainColour);
   const std::string listPiece = state.params.empty() ? std::string() : state.params[0];
-  PrintOnRow(s, "Input File:  " + listPiece, 4, left + 2, 7);
-  PrintOnRow(s, "Parameters: ", 5, left + 2, 7);
+  PrintOnRow(s, "Input File:  " + listPiece, 4, left + 2, kPlainColour);
+  PrintOnRow(s, "Parameters: ", 5, left + 2, kPlainColour);
   for (std::size_t i = 1; i < state.params.size(); ++i) {
     left += 3;
-    PrintOnRow(s, "/" + state.params[i], 5, left + 13, 7);
+    PrintOnRow(s, "/" + state.params[i], 5, left + 13, kPlainColour);
   }
 }
 

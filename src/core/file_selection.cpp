@@ -24,9 +24,7 @@ constexpr int kPickListLowestRow = 22;
 
 constexpr int kFieldWindowNumber = 1;
 constexpr int kRefusalWindowNumber = 2;
-constexpr int kFieldFrameColour = 13;
 constexpr int kFieldTitleColour = 14;
-constexpr int kShadeColour = 7;
 
 // One selection in progress.
 struct Selection {
@@ -110,7 +108,7 @@ bool PickFromList(Selection& s) {
 }
 
 void ShowInputName(TextScreen& screen, const std::string& name) {
-  PrintAt(screen, std::string(kScreenColumns, '\xB1'), 2, 1, kShadeColour);
+  PrintAt(screen, std::string(kScreenColumns, '\xB1'), 2, 1, kPlainColour);
   const std::string text = " Input File:  " + name + " ";
   PrintOnRow(screen, text, 2, CentreColumn(text), kStatusColour);
 }
@@ -136,7 +134,7 @@ void Refuse(SelectionContext& c, const std::string& message) {
 Pass SelectOnce(Selection& s, bool takeLongText) {
   SelectionContext& c = s.c;
   const ScopedWindow window(c.windows, c.screen, kFieldWindowNumber, kFieldWindow,
-                            kFieldFrameColour);
+                            kDialogFrameColour);
   PrintAt(c.screen, " File Selection: ", kFieldRow, 25, kFieldTitleColour);
   ShowStatusText(c.screen, "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
   const std::string start = StartingText(s, takeLongText);

@@ -25,10 +25,9 @@ struct ProgramState {
   Settings settings;
   ListTables tables;
 
-  int displayType = 3;
   bool colourDisplay = true;
-  ColourScheme menuColours;
-  ColourScheme subjectMenuColours;
+  ColourScheme menuColours = kMenuColours;
+  ColourScheme subjectMenuColours = kSubjectMenuColours;
 
   std::string commandLine;          // the command tail, in capitals
   std::vector<std::string> params;  // the tail split at "/" (batch mode)

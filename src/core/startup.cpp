@@ -9,17 +9,13 @@
 
 namespace catalox {
 
-bool IsColourDisplay(int displayType) {
-  return displayType == 3 || (displayType >= 5 && displayType <= 9) || displayType == 11;
-}
-
 void ChooseColourSchemes(ProgramState& state) {
   if (state.colourDisplay) {
-    state.menuColours = {9, 15, 79};
-    state.subjectMenuColours = {9, 14, kStatusColour};
+    state.menuColours = kMenuColours;
+    state.subjectMenuColours = kSubjectMenuColours;
   } else {
-    state.menuColours = {kStatusColour, kStatusColour, 15};
-    state.subjectMenuColours = {kStatusColour, kStatusColour, 15};
+    state.menuColours = kMonochromeMenuColours;
+    state.subjectMenuColours = kMonochromeMenuColours;
   }
 }
 
@@ -30,14 +26,13 @@ void DrawBackdrop(ProgramState& state) {
   PrintAt(s, ShortDate(now), 1, 3, kStatusColour);
   PrintAt(s, TimeOfDay(now), 1, 71, kStatusColour);
   PrintAt(s, std::string(80, ' '), 25, 1, kStatusColour);
-  PrintAt(s, std::string(23 * 80, '\xB1'), 2, 1, 7);
-  PrintAt(s, kInteractiveTitle, 1, CentreColumn(kInteractiveTitle), 116);
-  PrintAt(s, kMakerNotice, 2, CentreColumn(kMakerNotice), 120);
+  PrintAt(s, std::string(23 * 80, '\xB1'), 2, 1, kPlainColour);
+  PrintAt(s, kInteractiveTitle, 1, CentreColumn(kInteractiveTitle), kTitleColour);
+  PrintAt(s, kMakerNotice, 2, CentreColumn(kMakerNotice), kNoticeColour);
 }
 
 int RunProgram(ProgramState& state, const std::string& commandTail) {
-  state.displayType = state.host.AdapterType();
-  state.colourDisplay = IsColourDisplay(state.displayType);
+  state.colourDisplay = state.host.ColourDisplay();
   ChooseColourSchemes(state);
   ClearScreen(state.screen);
   ShowCursor(state.screen, false);

@@ -1,4 +1,4 @@
-// Program start: display type and colour schemes, the cleared screen, the command tail, and
+// Program start: the colour schemes of the display, the cleared screen, the command tail, and
 // the hand-over to batch mode (a "/" in the tail) or to the interactive run.
 #pragma once
 
@@ -12,8 +12,7 @@ namespace catalox {
 // Runs the whole program on the state's host; returns the exit status.
 int RunProgram(ProgramState& state, const std::string& commandTail);
 
-// The colour schemes for a display type; colour for 3, 5, 6, 7, 8, 9 and 11.
-bool IsColourDisplay(int displayType);
+// The menu colour schemes of a colour or a monochrome display.
 void ChooseColourSchemes(ProgramState& state);
 
 // The interactive backdrop: top bar with date, title and time, the shaded work area, the

@@ -9,7 +9,6 @@ namespace catalox {
 namespace {
 
 constexpr Rect kStatisticsWindow{3, 10, 6, 71};
-constexpr int kStatisticsFrame = 13;
 constexpr int kLabelColour = 10;
 constexpr int kCountColour = 14;
 constexpr int kOnlineTextColour = 11;
@@ -34,7 +33,7 @@ void ShowStatistics(ProgramState& state) {
   TextScreen& s = state.screen;
   const ListTotals& t = state.tables.totals;
   ShowCursor(s, false);
-  state.windows.Open(s, kStatisticsWindowNumber, kStatisticsWindow, kStatisticsFrame);
+  state.windows.Open(s, kStatisticsWindowNumber, kStatisticsWindow, kDialogFrameColour);
   state.statsWindowOpen = true;
   PrintAt(s, "Subjects: ", 4, 13, kLabelColour);
   PrintAt(s, FormatInteger(t.subjectCount, "####,"), 4, 23, kCountColour);

@@ -54,7 +54,7 @@ void FileView::Flush() {
   if (count_ == 0) return;
   if (longestDropped_ > 0) PaintCoveredCells(longestDropped_);
   for (std::size_t k = 0; k < count_; ++k) {
-    ScrollRegionUp(screen_, kRows, 1, activePage);
+    ScrollRegionUp(screen_, kRows, 1);
     PrintRow(waiting_[(oldest_ + k) % kRowCount].View(), kBottomRow, kScrolledDescriptionEnd);
   }
   oldest_ = 0;

@@ -10,6 +10,7 @@
 #include "listing/reader_pass.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 #include "ui/prompts.h"
 
 namespace catalox {
@@ -58,7 +59,7 @@ class BatchView : public PassObserver {
 
  private:
   TextScreen& screen_;
-  LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, 112};
+  LineCounterFigure counter_{"######,", 7, CentreColumn(kBatchLabel) + 10, kStatusColour};
   std::int64_t lineCount_ = 0;
 };
 
@@ -200,7 +201,7 @@ class InteractiveView : public PassObserver {
   void UpdateFileView(std::string_view line, LineClass displayClass, std::int32_t subjectFiles) {
     if (displayClass == LineClass::BlankLine) {
       fileView_.Flush();
-      ClearRegion(s_, FileView::kRows, 14, activePage);
+      ClearRegion(s_, FileView::kRows, 14);
       return;
     }
     if (IsFileLine(displayClass))
@@ -211,7 +212,7 @@ class InteractiveView : public PassObserver {
   Host& host_;
   const ListSource& list_;
   const ReadSettings& settings_;
-  LineCounterFigure counter_{"#####,", 25, 15, 116};
+  LineCounterFigure counter_{"#####,", 25, 15, kTitleColour};
   FileFigures figures_{s_};
   FileView fileView_{s_};
   std::int64_t lineCount_ = 0;

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 namespace {
 
 constexpr int kGaugeRow = 25;
 constexpr int kGaugeCells = 33;
-constexpr int kGaugeColour = 112;
-constexpr int kFilledColour = 116;
+constexpr int kGaugeColour = kStatusColour;
+constexpr int kFilledColour = kTitleColour;
 constexpr char kLightShade = static_cast<char>(176);
 constexpr char kDarkShade = static_cast<char>(178);
 constexpr std::uint64_t kUnitBytes = 128;

@@ -56,8 +56,8 @@ class Host {
 
   virtual LockState KeyboardLocks() = 0;
 
-  // Display adapter code: 3 (colour) when the display has colours, 1 (monochrome) when not.
-  virtual int AdapterType() = 0;
+  // True when the display shows colours; false for a monochrome one.
+  virtual bool ColourDisplay() = 0;
 
   // Plays a music string such as "L16O3EC"; a host without a speaker rings the bell.
   virtual void PlayTune(std::string_view notes) = 0;
@@ -81,8 +81,5 @@ class Host {
   // the previous listings stay.
   virtual bool StopRequested() = 0;
 };
-
-// True when the display is the monochrome kind.
-inline bool MonochromeDisplay(Host& host) { return host.AdapterType() == 1; }
 
 }  // namespace catalox

@@ -25,9 +25,16 @@ struct ScanCodes {
 
 // PC keyboard scan codes (BIOS, enhanced keyboard), in the order of Named.
 constexpr std::array<ScanCodes, 22> kScanCodes = {{
-    {72, 0, 141, 152}, {80, 0, 145, 160}, {75, 0, 115, 155}, {77, 0, 116, 157},
-    {71, 0, 119, 151}, {79, 0, 117, 159}, {73, 0, 132, 153}, {81, 0, 118, 161},
-    {82, 0, 146, 162}, {83, 0, 147, 163},
+    {keys::scan::Up, 0, 141, 152},
+    {keys::scan::Down, 0, 145, 160},
+    {keys::scan::Left, 0, keys::scan::CtrlLeft, 155},
+    {keys::scan::Right, 0, keys::scan::CtrlRight, 157},
+    {keys::scan::Home, 0, 119, 151},
+    {keys::scan::End, 0, keys::scan::CtrlEnd, 159},
+    {keys::scan::PgUp, 0, 132, 153},
+    {keys::scan::PgDn, 0, 118, 161},
+    {keys::scan::Ins, 0, 146, 162},
+    {keys::scan::Del, 0, 147, 163},
     {59, 84, 94, 104}, {60, 85, 95, 105}, {61, 86, 96, 106}, {62, 87, 97, 107},
     {63, 88, 98, 108}, {64, 89, 99, 109}, {65, 90, 100, 110}, {66, 91, 101, 111},
     {67, 92, 102, 112}, {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140},

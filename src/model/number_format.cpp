@@ -389,7 +389,7 @@ std::string FormatInteger(std::int64_t value, std::string_view mask) {
 }
 
 void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_view templ,
-                   int textColour, int numberColour, int /*page*/, int row, int column) {
+                   int textColour, int numberColour, int row, int column) {
   const std::optional<TemplateField> field = FindField(templ);
   if (!field) {
     PrintAt(screen, templ, row, column, textColour);

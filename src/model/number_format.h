@@ -26,7 +26,7 @@ std::string FormatInteger(std::int64_t value, std::string_view mask);
 // Writes a template with one numeric field at (row, column): the plain text in textColour,
 // the number formatted into the field in numberColour. Clipped to the screen.
 void PrintNumberAt(TextScreen& screen, std::string_view numberText, std::string_view templ,
-                   int textColour, int numberColour, int page, int row, int column);
+                   int textColour, int numberColour, int row, int column);
 
 // "The number read from" a text: leading blanks, tabs and line feeds skipped, then an
 // optional sign, digits, an optional decimal point with digits and an optional exponent;

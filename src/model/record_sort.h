@@ -11,14 +11,10 @@
 
 namespace catalox {
 
-// The kind of a sort key: >= 0 a text of that many bytes compared as unsigned bytes; the
-// negative values are numbers compared by value.
+// The kind of a sort key: >= 0 a text of that many bytes compared as unsigned bytes;
+// Int32 a number compared by value as a 32-bit integer.
 enum class KeyType : int {
-  Int16 = -1,
   Int32 = -2,
-  Float32 = -3,
-  Float64 = -4,
-  Int64 = -5,
 };
 
 // A key of a record type: compare returns <0, 0 or >0 as a's key is below, equal to or

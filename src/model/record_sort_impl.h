@@ -14,16 +14,10 @@ int CompareValues(Value a, Value b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Compares two numbers as the number type that the KeyType names.
+// Compares two numbers as 32-bit integers (KeyType::Int32).
 template <class Number>
-int CompareAs(KeyType type, Number a, Number b) {
-  switch (type) {
-    case KeyType::Int16: return CompareValues<std::int16_t>(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
-    case KeyType::Int32: return CompareValues<std::int32_t>(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
-    case KeyType::Float32: return CompareValues<float>(static_cast<float>(a), static_cast<float>(b));
-    case KeyType::Float64: return CompareValues<double>(static_cast<double>(a), static_cast<double>(b));
-    default: return CompareValues<std::int64_t>(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b));
-  }
+int CompareAsInt32(Number a, Number b) {
+  return CompareValues<std::int32_t>(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
 }
 
 // True when a's key comes before b's in the key's direction.
@@ -86,8 +80,8 @@ SortKey<Record> FieldKey(Field Record::*field, KeyType type, bool descending) {
             },
             descending};
   } else {
-    return {[field, type](const Record& a, const Record& b) {
-              return record_sort_detail::CompareAs(type, a.*field, b.*field);
+    return {[field](const Record& a, const Record& b) {
+              return record_sort_detail::CompareAsInt32(a.*field, b.*field);
             },
             descending};
   }

@@ -49,28 +49,20 @@ void PutClipped(TextScreen& screen, int row, int column, std::uint8_t ch, int co
   if (TextScreen::OnScreen(row, column)) PutCell(screen, TextScreen::Index(row, column), ch, colour);
 }
 
+// The number of cells of a rectangle; 0 when it is empty.
+int RegionCellCount(Rect r) {
+  if (r.bottom < r.top || r.right < r.left) return 0;
+  return (r.bottom - r.top + 1) * (r.right - r.left + 1);
+}
+
 }  // namespace
 
 void PrintAt(TextScreen& screen, std::string_view text, int row, int column, int colour) {
   PrintAtIndex(screen, text, TextScreen::Index(row, column), colour);
 }
 
-void PrintAtCursor(TextScreen& screen, std::string_view text, int colour) {
-  PrintAt(screen, text, screen.cursor.row, screen.cursor.column, colour);
-}
-
-void PrintAtCursorOnPage(TextScreen& screen, std::string_view text, int colour, int /*page*/) {
-  PrintAtCursor(screen, text, colour);
-}
-
-void PrintAtCursorHideMouse(TextScreen& screen, std::string_view text, int colour) {
-  HideMouse();
-  PrintAtCursor(screen, text, colour);
-  ShowMouse();
-}
-
 void PrintColumn(TextScreen& screen, const std::vector<std::string>& items, std::size_t first,
-                 int rows, int start, int width, int colour, int /*page*/) {
+                 int rows, int start, int width, int colour) {
   const int row0 = screen.cursor.row;
   const int column = screen.cursor.column;
   for (int k = 0; k < rows; ++k) {
@@ -91,7 +83,7 @@ void PrintColumn(TextScreen& screen, const std::vector<std::string>& items, std:
   }
 }
 
-void ClearRegion(TextScreen& screen, Rect rect, int colour, int /*page*/) {
+void ClearRegion(TextScreen& screen, Rect rect, int colour) {
   Clipped c = Clip(rect);
   for (int r = c.top; r <= c.bottom; ++r)
     for (int col = c.left; col <= c.right; ++col) PutCell(screen, TextScreen::Index(r, col), ' ', colour);
@@ -105,7 +97,7 @@ void PaintRegion(TextScreen& screen, Rect rect, int colour) {
       screen.At(r, col).attr = static_cast<std::uint8_t>(colour & 0xFF);
 }
 
-void DrawBox(TextScreen& screen, Rect r, int style, int colour, int /*page*/) {
+void DrawBox(TextScreen& screen, Rect r, int style, int colour) {
   if (r.bottom - r.top < 2 || r.right - r.left < 2) return;  // needs an inner row and column
   const BoxChars b = BoxStyle(style);
   PutClipped(screen, r.top, r.left, b.topLeft, colour);
@@ -120,12 +112,7 @@ void DrawBox(TextScreen& screen, Rect r, int style, int colour, int /*page*/) {
   PutClipped(screen, r.bottom, r.right, b.bottomRight, colour);
 }
 
-int RegionCellCount(Rect r) {
-  if (r.bottom < r.top || r.right < r.left) return 0;
-  return (r.bottom - r.top + 1) * (r.right - r.left + 1);
-}
-
-void SaveRegionPage(const TextScreen& screen, Rect r, CellBuffer& buffer, int /*page*/) {
+void SaveRegion(const TextScreen& screen, Rect r, CellBuffer& buffer) {
   buffer.assign(static_cast<std::size_t>(RegionCellCount(r)), 0x0720);
   std::size_t k = 0;
   for (int row = r.top; row <= r.bottom; ++row)
@@ -136,7 +123,7 @@ void SaveRegionPage(const TextScreen& screen, Rect r, CellBuffer& buffer, int /*
       }
 }
 
-void RestoreRegionPage(TextScreen& screen, Rect r, const CellBuffer& buffer, int /*page*/) {
+void RestoreRegion(TextScreen& screen, Rect r, const CellBuffer& buffer) {
   std::size_t k = 0;
   for (int row = r.top; row <= r.bottom; ++row)
     for (int col = r.left; col <= r.right; ++col, ++k) {
@@ -149,19 +136,7 @@ void RestoreRegionPage(TextScreen& screen, Rect r, const CellBuffer& buffer, int
     }
 }
 
-void SaveRegion(const TextScreen& screen, Rect rect, CellBuffer& buffer) {
-  HideMouse();
-  SaveRegionPage(screen, rect, buffer, activePage);
-  ShowMouse();
-}
-
-void RestoreRegion(TextScreen& screen, Rect rect, const CellBuffer& buffer) {
-  HideMouse();
-  RestoreRegionPage(screen, rect, buffer, activePage);
-  ShowMouse();
-}
-
-void ScrollRegionUp(TextScreen& screen, Rect rect, int lines, int /*page*/) {
+void ScrollRegionUp(TextScreen& screen, Rect rect, int lines) {
   if (lines <= 0) return;
   Clipped c = Clip(rect);
   if (c.Empty()) return;
@@ -179,10 +154,6 @@ void ScrollRegionUp(TextScreen& screen, Rect rect, int lines, int /*page*/) {
     std::for_each(run, run + width, [](Cell& cell) { cell.ch = ' '; });
   }
 }
-
-void HideMouse() {}
-void ShowMouse() {}
-void LimitMouse(Rect) {}
 
 void MoveCursor(TextScreen& screen, int row, int column) {
   screen.cursor.row = std::clamp(row, 1, kScreenRows);
@@ -202,28 +173,6 @@ int CursorColumn(const TextScreen& screen) { return screen.cursor.column; }
 void ClearScreen(TextScreen& screen) {
   screen.cells.fill(Cell{' ', 7});
   MoveCursor(screen, 1, 1);
-}
-
-void WriteText(TextScreen& screen, std::string_view text, bool newline) {
-  auto advanceLine = [&screen] {
-    screen.cursor.column = 1;
-    if (screen.cursor.row < kScreenRows) {
-      ++screen.cursor.row;
-    } else {
-      ScrollRegionUp(screen, {1, 1, kScreenRows, kScreenColumns}, 1, activePage);
-      for (int c = 1; c <= kScreenColumns; ++c) screen.At(kScreenRows, c).attr = 7;
-    }
-  };
-  for (char ch : text) {
-    PutCell(screen, TextScreen::Index(screen.cursor.row, screen.cursor.column),
-            static_cast<std::uint8_t>(ch), 7);
-    if (screen.cursor.column < kScreenColumns) {
-      ++screen.cursor.column;
-    } else {
-      advanceLine();
-    }
-  }
-  if (newline) advanceLine();
 }
 
 }  // namespace catalox

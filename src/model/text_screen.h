@@ -19,8 +19,6 @@ inline constexpr int kScreenCells = kScreenRows * kScreenColumns;
 
 // Colour value that writes characters only and keeps each touched cell's attribute.
 inline constexpr int keepAttribute = 255;
-// Page arguments: the single page of the model is addressed as -1 (active page) or 0.
-inline constexpr int activePage = -1;
 
 struct Cell {
   std::uint8_t ch = ' ';
@@ -63,30 +61,21 @@ struct Rect {
 // Writing strings. The text runs on through consecutive cells (past column 80 it continues
 // on the next row); cells past the last one of the screen are dropped.
 void PrintAt(TextScreen& screen, std::string_view text, int row, int column, int colour);
-void PrintAtCursor(TextScreen& screen, std::string_view text, int colour);
-void PrintAtCursorOnPage(TextScreen& screen, std::string_view text, int colour, int page);
-void PrintAtCursorHideMouse(TextScreen& screen, std::string_view text, int colour);
 // Writes rows strings, items[first] onward, from the cursor position down: characters
 // start .. start + width - 1 (1-based) of each, blank-filled to width.
 void PrintColumn(TextScreen& screen, const std::vector<std::string>& items, std::size_t first,
-                 int rows, int start, int width, int colour, int page);
+                 int rows, int start, int width, int colour);
 
 // Rectangles (inclusive, 1-based); the parts off the screen are ignored.
-void ClearRegion(TextScreen& screen, Rect rect, int colour, int page);
+void ClearRegion(TextScreen& screen, Rect rect, int colour);
 void PaintRegion(TextScreen& screen, Rect rect, int colour);
-void DrawBox(TextScreen& screen, Rect rect, int style, int colour, int page);
-int RegionCellCount(Rect rect);
+// Box styles: 1 single lines, 2 double lines, 3 double across and single down, 4 single
+// across and double down; any other style draws its low byte as every part of the frame.
+inline constexpr int kDoubleLineBox = 2;
+void DrawBox(TextScreen& screen, Rect rect, int style, int colour);
 void SaveRegion(const TextScreen& screen, Rect rect, CellBuffer& buffer);
 void RestoreRegion(TextScreen& screen, Rect rect, const CellBuffer& buffer);
-void SaveRegionPage(const TextScreen& screen, Rect rect, CellBuffer& buffer, int page);
-void RestoreRegionPage(TextScreen& screen, Rect rect, const CellBuffer& buffer, int page);
-void ScrollRegionUp(TextScreen& screen, Rect rect, int lines, int page);
-
-// The mouse: no pointer is ever present, so these change nothing.
-inline constexpr bool mousePresent = false;
-void HideMouse();
-void ShowMouse();
-void LimitMouse(Rect rect);
+void ScrollRegionUp(TextScreen& screen, Rect rect, int lines);
 
 // Cursor and console services.
 void MoveCursor(TextScreen& screen, int row, int column);
@@ -96,8 +85,5 @@ int CursorRow(const TextScreen& screen);
 int CursorColumn(const TextScreen& screen);
 // All cells blank in attribute 7, cursor to row 1, column 1.
 void ClearScreen(TextScreen& screen);
-// Teletype output at the cursor in attribute 7; the cursor advances (and the screen scrolls
-// up at the bottom). newline ends the line after the text.
-void WriteText(TextScreen& screen, std::string_view text, bool newline);
 
 }  // namespace catalox

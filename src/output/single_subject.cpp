@@ -8,6 +8,7 @@
 #include "listing/progress.h"
 #include "model/dates.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 #include "output/subject_totals.h"
 #include "platform/output_file.h"
 #include "ui/prompts.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kSpinnerRow = 25;
 constexpr int kSpinnerColumn = 25;
-constexpr int kSpinnerColour = 116;
+constexpr int kSpinnerColour = kTitleColour;
 
 // A message box of the action, three rows from top, centred on its text.
 void ShowBox(SingleSubjectContext& c, int window, int top, std::string_view text, int frame,

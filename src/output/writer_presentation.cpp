@@ -53,7 +53,7 @@ void ShowBatchText(TextScreen& screen, std::string_view text, int row, int colum
 }
 
 void ClearBatchLine(TextScreen& screen, int row) {
-  ClearRegion(screen, {row, 1, row, kScreenColumns}, 7, activePage);
+  ClearRegion(screen, {row, 1, row, kScreenColumns}, 7);
 }
 
 }  // namespace catalox

@@ -31,7 +31,7 @@ class HeadlessHost : public Host {
   // date before then.
   void SetFrameHook(std::function<void()>) override {}
   LockState KeyboardLocks() override { return {}; }
-  int AdapterType() override { return 3; }
+  bool ColourDisplay() override { return true; }
   // No terminal, no speaker: a bell would only corrupt the text on standard output.
   void PlayTune(std::string_view) override {}
   DateTime Now() override { return LocalNow(); }

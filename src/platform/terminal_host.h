@@ -50,7 +50,7 @@ class TerminalHost : public Host {
   void SetSecondHook(std::function<void()> hook) override { hook_.Set(std::move(hook)); }
   void SetFrameHook(std::function<void()> hook) override { frameHook_ = std::move(hook); }
   LockState KeyboardLocks() override;
-  int AdapterType() override { return depth_ == ColourDepth::None ? 1 : 3; }
+  bool ColourDisplay() override { return depth_ != ColourDepth::None; }
   void PlayTune(std::string_view notes) override;
   DateTime Now() override { return LocalNow(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }

@@ -27,7 +27,7 @@ Rect OnScreen(Rect rect) {
 }  // namespace
 
 void ShowStatusText(TextScreen& screen, std::string_view text, int clearTo) {
-  ClearRegion(screen, {kScreenRows, 1, kScreenRows, clearTo}, kStatusColour, activePage);
+  ClearRegion(screen, {kScreenRows, 1, kScreenRows, clearTo}, kStatusColour);
   PrintOnRow(screen, text, kScreenRows, 1, kStatusColour);
 }
 

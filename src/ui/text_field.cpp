@@ -40,11 +40,14 @@ void ShowFrom(Field& f, int p, std::string_view text) {
   PrintAt(f.screen, text, f.row, f.column + p - 1, f.colour);
 }
 
-// Insert mode shows a block cursor, overwrite mode an underline; a monochrome display has
-// more scan lines to the cell.
+// The last scan line of a character cell: a monochrome display has more lines to the cell.
+constexpr int kColourCellLastLine = 7;
+constexpr int kMonochromeCellLastLine = 13;
+
+// Insert mode shows a block cursor, overwrite mode an underline.
 void SetInsertMode(Field& f, bool on) {
   f.insertMode = on;
-  const int end = f.monochrome ? 13 : 7;
+  const int end = f.monochrome ? kMonochromeCellLastLine : kColourCellLastLine;
   SetCursorShape(f.screen, on ? 0 : end - 1, end);
 }
 
@@ -165,7 +168,7 @@ KeyEffect ExtendedKey(Field& f, unsigned char scanCode, const std::string& origi
     case keys::scan::CtrlEnd: ClearToEnd(f); break;
     case keys::scan::AltC: Begin(f, ""); break;
     case keys::scan::AltR:
-      f.monochrome = MonochromeDisplay(f.host);
+      f.monochrome = !f.host.ColourDisplay();
       Begin(f, original);
       break;
     default: break;
@@ -212,7 +215,7 @@ FieldResult TextField::Edit(std::string_view text) {
     return {std::string(text), FieldExit::Cancelled};
   if (text.size() > static_cast<std::size_t>(f.maxLen)) return {std::string(text), FieldExit::Accepted};
   const std::string original(text);
-  f.monochrome = MonochromeDisplay(host_);
+  f.monochrome = !host_.ColourDisplay();
   Begin(f, original);
   const FieldExit exit = EditLoop(f, locks_, original);
   SetInsertMode(f, false);

@@ -134,7 +134,7 @@ void VerticalMenu::ScrollTo() {
   if (choice_ > b.offset + b.visible) b.offset = choice_ - b.visible;
   MoveCursor(screen_, b.top, b.left + 2);
   PrintColumn(screen_, items_, static_cast<std::size_t>(b.offset), b.visible, 1, b.width,
-              keepAttribute, activePage);
+              keepAttribute);
 }
 
 void VerticalMenu::DrawItemRow(int row) {

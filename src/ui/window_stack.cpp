@@ -17,10 +17,10 @@ void WindowStack::Open(TextScreen& screen, int number, Rect rect, int colour) {
   Window& window = windows_[static_cast<std::size_t>(number - 1)];
   level_ = level;
   window.rect = rect;
-  SaveRegionPage(screen, rect, window.saved, activePage);
+  SaveRegion(screen, rect, window.saved);
   window.open = true;
-  ClearRegion(screen, rect, colour, activePage);
-  if (colour != 0) DrawBox(screen, rect, 2, colour, activePage);
+  ClearRegion(screen, rect, colour);
+  if (colour != 0) DrawBox(screen, rect, kDoubleLineBox, colour);
 }
 
 void WindowStack::Close(TextScreen& screen, int number) {
@@ -28,7 +28,7 @@ void WindowStack::Close(TextScreen& screen, int number) {
   if (level == 0) return;
   Window& window = windows_[static_cast<std::size_t>(number - 1)];
   if (!window.open) return;  // nothing saved to put back
-  RestoreRegionPage(screen, window.rect, window.saved, activePage);
+  RestoreRegion(screen, window.rect, window.saved);
   window.saved.clear();
   window.open = false;
   level_ = level - 1;

@@ -18,7 +18,7 @@
 #include "model/dates.h"
 #include "platform/listing_store.h"
 #include "support/scripted_host.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox::testing {
 

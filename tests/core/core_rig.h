@@ -9,9 +9,10 @@
 
 #include "core/program_state.h"
 #include "support/scripted_host.h"
+#include "support/screen_cells.h"
 #include "model/text_layout.h"
 #include "model/screen_text.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox::testing {
 
@@ -53,9 +54,7 @@ class CoreTestOn : public TempDirectoryTest {
 
   // The characters of `length` cells from (row, column) as UTF-8, trailing blanks trimmed.
   std::string Cells(int row, int column, int length) const {
-    TextScreen one;
-    for (int i = 0; i < length; ++i) one.At(1, 1 + i) = state.screen.At(row, column + i);
-    return RenderRowText(one, 1);
+    return TrimmedCells(state.screen, row, column, length);
   }
 
   // A row holding only the text at its CentreColumn, as the renderer shows it.

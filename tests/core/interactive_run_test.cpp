@@ -38,12 +38,6 @@ class RecordingHost : public ScriptedHost {
 
 std::string RowOf(const TextScreen& screen, int row) { return RenderRowText(screen, row); }
 
-// The text of `length` cells from (row, column), trailing blanks trimmed.
-std::string CellsOf(const TextScreen& screen, int row, int column, int length) {
-  TextScreen one;
-  for (int i = 0; i < length; ++i) one.At(1, 1 + i) = screen.At(row, column + i);
-  return RenderRowText(one, 1);
-}
 
 // The main menu's box stands from row 8, column 31: item n on row 8 + n, the bar from
 // column 32 on.
@@ -59,7 +53,7 @@ std::string Shade(int cells) {
 
 // The text of a message window centred on it, as it stands on its row.
 std::string BoxText(const TextScreen& screen, int row, const std::string& text) {
-  return CellsOf(screen, row, CentreColumn(text) + 2, static_cast<int>(text.size()));
+  return TrimmedCells(screen, row, CentreColumn(text) + 2, static_cast<int>(text.size()));
 }
 
 // A second list: one subject of two files and its totals.
@@ -135,7 +129,7 @@ class InteractiveRunTest : public CoreTestOn<RecordingHost> {
 TEST_F(InteractiveRunTest, CancellingTheFirstSelectionEndsWithoutReadingAList) {
   EXPECT_EQ(Play("", {{{keys::Esc}}}), 0);
   // The field, with the pattern of KRB11.CNF (no "." in the tail, no list chosen yet).
-  EXPECT_EQ(CellsOf(At(0), 6, 25, 32), " File Selection:  *.LST");
+  EXPECT_EQ(TrimmedCells(At(0), 6, 25, 32), " File Selection:  *.LST");
   EXPECT_EQ(RowOf(At(0), 25), "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
   EXPECT_EQ(state.listFileName, "") << "the run ended with no list in use";
   EXPECT_EQ(state.tables.totals.fileCount, 0);
@@ -149,12 +143,12 @@ TEST_F(InteractiveRunTest, AWildcardShowsTheMatchesSortedWithTheCurrentListHighl
   EXPECT_EQ(Play("", {{{keys::Enter}}, {{keys::Up, keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}),
             0);
   const TextScreen& pick = At(1);
-  EXPECT_EQ(CellsOf(pick, 10, 25, 12), "A.LST");
-  EXPECT_EQ(CellsOf(pick, 11, 25, 12), "MASTER.LST");
-  EXPECT_EQ(CellsOf(pick, 12, 25, 12), "ZED.LST");
+  EXPECT_EQ(TrimmedCells(pick, 10, 25, 12), "A.LST");
+  EXPECT_EQ(TrimmedCells(pick, 11, 25, 12), "MASTER.LST");
+  EXPECT_EQ(TrimmedCells(pick, 12, 25, 12), "ZED.LST");
   EXPECT_EQ(pick.At(13, 23).ch, 200) << "the bottom frame under three entries";
   const std::string size = std::to_string(SmallList().size());
-  EXPECT_EQ(CellsOf(pick, 11, 37, 9), std::string(9 - size.size(), ' ') + size);
+  EXPECT_EQ(TrimmedCells(pick, 11, 37, 9), std::string(9 - size.size(), ' ') + size);
   EXPECT_EQ(pick.At(11, 25).attr, state.menuColours.barColour)
       << "KRB11.CNF's list is the current one";
   EXPECT_EQ(pick.At(10, 25).attr, state.menuColours.itemColour);
@@ -185,7 +179,7 @@ TEST_F(InteractiveRunTest, ARefusedNameShowsWhyAndGivesTheFieldBack) {
     SCOPED_TRACE(r.message);
     const TextScreen& screen = At(r.pause);
     const int left = CentreColumn(r.message);
-    EXPECT_EQ(CellsOf(screen, 14, left + 2, static_cast<int>(r.message.size())), r.message);
+    EXPECT_EQ(TrimmedCells(screen, 14, left + 2, static_cast<int>(r.message.size())), r.message);
     EXPECT_EQ(screen.At(14, left + 2).attr, 140) << "blinking light red";
     EXPECT_EQ(screen.At(13, left).ch, 201) << "the window's corner";
     EXPECT_EQ(RowOf(screen, 25), "Press <Enter> to continue...");
@@ -193,8 +187,8 @@ TEST_F(InteractiveRunTest, ARefusedNameShowsWhyAndGivesTheFieldBack) {
   }
   // Back in the field after each refusal: the pattern once the field was emptied, the refused
   // name (in capitals) after the typed one.
-  EXPECT_EQ(CellsOf(At(2), 6, 43, 12), "*.LST");
-  EXPECT_EQ(CellsOf(At(4), 6, 43, 12), "GONE.LST");
+  EXPECT_EQ(TrimmedCells(At(2), 6, 43, 12), "*.LST");
+  EXPECT_EQ(TrimmedCells(At(4), 6, 43, 12), "GONE.LST");
   EXPECT_EQ(state.listFileName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.subjectCount, 2);
 }
@@ -248,8 +242,8 @@ TEST_F(InteractiveRunTest, EscAtTheMenuDescribesQuittingAndEndsWithAClearedScree
   EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}), 0);
   const TextScreen& last = host.beforeClockStopped;
   EXPECT_EQ(RowOf(last, 25).substr(0, 30), "Quit Program and Return to DOS");
-  EXPECT_EQ(CellsOf(last, 9, 31, 19), Shade(19)) << "the menu is off the screen";
-  EXPECT_EQ(CellsOf(last, 4, 13, 10), Shade(10)) << "and the statistics window with it";
+  EXPECT_EQ(TrimmedCells(last, 9, 31, 19), Shade(19)) << "the menu is off the screen";
+  EXPECT_EQ(TrimmedCells(last, 4, 13, 10), Shade(10)) << "and the statistics window with it";
   EXPECT_FALSE(state.statsWindowOpen);
   ExpectClearedWithCursorOnRowOne(state.screen);
 }
@@ -262,12 +256,12 @@ TEST_F(InteractiveRunTest, CancellingSelectNewListKeepsTheListWithoutReadingItAg
                                 {{keys::Esc}}}),
             0);
   const TextScreen& field = At(3);
-  EXPECT_EQ(CellsOf(field, 6, 43, 12), "*.LST") << "a later selection starts with the pattern";
-  EXPECT_EQ(CellsOf(field, 4, 13, 10), Shade(10)) << "the statistics window was closed first";
+  EXPECT_EQ(TrimmedCells(field, 6, 43, 12), "*.LST") << "a later selection starts with the pattern";
+  EXPECT_EQ(TrimmedCells(field, 4, 13, 10), Shade(10)) << "the statistics window was closed first";
   // Straight back to the menu, no reading between: the old totals, item 1 highlighted.
   const TextScreen& menu = At(4);
-  EXPECT_EQ(CellsOf(menu, 4, 13, 15), "Subjects:     2");
-  EXPECT_EQ(CellsOf(menu, 5, 18, 25), "    2 Files ONLine, Using");
+  EXPECT_EQ(TrimmedCells(menu, 4, 13, 15), "Subjects:     2");
+  EXPECT_EQ(TrimmedCells(menu, 5, 18, 25), "    2 Files ONLine, Using");
   EXPECT_EQ(MenuBar(menu, 1), state.menuColours.barColour);
   EXPECT_EQ(MenuBar(menu, 10), state.menuColours.itemColour);
   EXPECT_EQ(RowOf(menu, 25).substr(0, kMenuItemOne.size()), kMenuItemOne);
@@ -299,9 +293,9 @@ TEST_F(InteractiveRunTest, AListWithoutSubjectsOrFilesIsNotUsedAndTheListInUseSt
     EXPECT_EQ(At(pause).At(12, CentreColumn(message) + 2).attr, 140);
     EXPECT_EQ(RowOf(At(pause), 25), "List not used!   Press <Enter> to continue...");
   }
-  EXPECT_EQ(CellsOf(At(3), 6, 43, 12), "EMPTY.LST") << "the first selection again, with the tail";
-  EXPECT_EQ(CellsOf(At(9), 6, 43, 12), "*.LST") << "a later selection again";
-  EXPECT_EQ(CellsOf(At(10), 4, 13, 15), "Subjects:     2");
+  EXPECT_EQ(TrimmedCells(At(3), 6, 43, 12), "EMPTY.LST") << "the first selection again, with the tail";
+  EXPECT_EQ(TrimmedCells(At(9), 6, 43, 12), "*.LST") << "a later selection again";
+  EXPECT_EQ(TrimmedCells(At(10), 4, 13, 15), "Subjects:     2");
   EXPECT_EQ(state.listFileName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 3);
 }
@@ -326,9 +320,9 @@ TEST_F(InteractiveRunTest, AfterSelectingAnotherListEveryActionWorksOnIt) {
             0);
   const TextScreen& pick = At(4);
   EXPECT_EQ(pick.At(10, 25).attr, state.menuColours.barColour) << "the list in use, MASTER.LST";
-  EXPECT_EQ(CellsOf(pick, 11, 25, 12), "OTHER.LST");
+  EXPECT_EQ(TrimmedCells(pick, 11, 25, 12), "OTHER.LST");
   EXPECT_NE(RowOf(At(5), 10).find("Totals line from OTHER.LST"), std::string::npos);
-  EXPECT_EQ(CellsOf(At(6), 4, 13, 15), "Subjects:     1");
+  EXPECT_EQ(TrimmedCells(At(6), 4, 13, 15), "Subjects:     1");
   EXPECT_EQ(state.listFileName, "OTHER.LST");
   ExpectFilesAsBatch("OTHER.LST /L/S", {"OTHER.$$$", "OTHEBLT.SBJ", "OTHEBLTG.SBJ"});
   EXPECT_NE(ReadFile("OTHER.001").find("Subject 1 - Other Stuff\r\n"), std::string::npos);
@@ -350,8 +344,8 @@ TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEs
   const TextScreen& subjects = At(3);
   EXPECT_EQ(RowOf(subjects, 25), "Highlight desired Subject  <Enter> Selects  <ESC> Quits..." +
                                      std::string(2, ' ') + "[\u2191][\u2193] Moves Hilite");
-  EXPECT_EQ(CellsOf(subjects, 9, 21, 42), "    1 - Utilities");
-  EXPECT_EQ(CellsOf(subjects, 10, 21, 42), "    2 - Games");
+  EXPECT_EQ(TrimmedCells(subjects, 9, 21, 42), "    1 - Utilities");
+  EXPECT_EQ(TrimmedCells(subjects, 10, 21, 42), "    2 - Games");
   EXPECT_EQ(subjects.At(9, 21).attr, state.subjectMenuColours.barColour);
 
   const TextScreen& written = At(4);
@@ -386,8 +380,8 @@ TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEs
 
 TEST_F(InteractiveRunTest, TheClockKeepsRunningAtTheMenu) {
   EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}}, {{keys::Enter}}, {{}}, {{keys::Esc}, 55}}), 0);
-  const std::string before = CellsOf(At(2), 1, 71, 8);
-  const std::string after = CellsOf(At(3), 1, 71, 8);
+  const std::string before = TrimmedCells(At(2), 1, 71, 8);
+  const std::string after = TrimmedCells(At(3), 1, 71, 8);
   ASSERT_EQ(before.substr(0, 6), "10:00:");
   ASSERT_EQ(after.substr(0, 6), "10:00:");
   EXPECT_GE(std::stoi(after.substr(6)) - std::stoi(before.substr(6)), 3) << before << " " << after;

@@ -40,11 +40,7 @@ TEST(CommandTailTest, SplitAtEverySlashUntrimmed) {
   EXPECT_EQ(CountDelimiters("a/b-c/d", "/-"), 3);
 }
 
-TEST(ColourSchemeTest, DisplayCodesSelectTheColourOrTheMonochromeScheme) {
-  for (int code = -1; code <= 12; ++code) {
-    const bool colour = code == 3 || (code >= 5 && code <= 9) || code == 11;
-    EXPECT_EQ(IsColourDisplay(code), colour) << code;
-  }
+TEST(ColourSchemeTest, AColourAndAMonochromeDisplayHaveTheirOwnSchemes) {
   ScriptedHost host;
   ProgramState state(host);
   state.colourDisplay = true;
@@ -84,7 +80,7 @@ TEST_F(StartupTest, BackdropOfTheInteractiveScreen) {
 }
 
 TEST_F(StartupTest, ATailWithoutSlashStartsInteractiveMode) {
-  host.SetAdapterType(1);
+  host.SetColourDisplay(false);
   host.QueueKey(keys::Esc);
   state.screen.cursor.visible = true;
   EXPECT_EQ(RunProgram(state, "MASTER.LST"), 1) << "no KRB11.CNF here";
@@ -97,7 +93,7 @@ TEST_F(StartupTest, ATailWithoutSlashStartsInteractiveMode) {
 TEST_F(StartupTest, ATailWithASlashStartsBatchModeWithItsPieces) {
   MakeFile("KRB11.CNF", kGoodConfiguration);
   MakeFile("MASTER.LST", SmallList());
-  host.SetAdapterType(6);
+  host.SetColourDisplay(true);
   EXPECT_EQ(RunProgram(state, "MASTER.LST /L /D"), 0);
   EXPECT_TRUE(state.colourDisplay);
   EXPECT_EQ(state.params, (std::vector<std::string>{"MASTER.LST ", "L ", "D"}));

@@ -12,20 +12,15 @@
 #include "listing/reader_rig.h"
 #include "model/keys.h"
 #include "model/screen_text.h"
+#include "support/screen_cells.h"
 
 namespace catalox {
 namespace {
 
+using testing::Cells;
 using testing::CrLfFile;
 using testing::FileLine;
 using testing::ReaderRig;
-
-// The characters of a row from a column on, as raw code-page-437 bytes.
-std::string Cells(const TextScreen& s, int row, int column, int count) {
-  std::string out;
-  for (int c = column; c < column + count; ++c) out += static_cast<char>(s.At(row, c).ch);
-  return out;
-}
 
 int Attr(const TextScreen& s, int row, int column) { return s.At(row, column).attr; }
 

@@ -4,15 +4,12 @@
 
 #include <string>
 
+#include "support/screen_cells.h"
+
 namespace catalox {
 namespace {
 
-// The characters of a row from a column on, as raw code-page-437 bytes.
-std::string Cells(const TextScreen& s, int row, int column, int count) {
-  std::string out;
-  for (int c = column; c < column + count; ++c) out += static_cast<char>(s.At(row, c).ch);
-  return out;
-}
+using testing::Cells;
 
 int DarkCells(const TextScreen& s) {
   int n = 0;

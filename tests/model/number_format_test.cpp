@@ -262,7 +262,7 @@ TEST(AddSaturating, AddsAndHoldsAtTheLimits) {
 
 TEST(PrintNumberAt, WritesPlainTextAndTheNumberInTheirColours) {
   TextScreen s;
-  PrintNumberAt(s, " 1234", "Files: #####, read", 14, 11, activePage, 3, 5);
+  PrintNumberAt(s, " 1234", "Files: #####, read", 14, 11, 3, 5);
   EXPECT_EQ(RenderRowText(s, 3), "    Files:  1,234 read");
   EXPECT_EQ(s.At(3, 5).attr, 14);   // "F"
   EXPECT_EQ(s.At(3, 11).attr, 14);  // the blank before the field
@@ -289,7 +289,7 @@ TEST(PrintNumberAt, FieldRules) {
   };
   for (const auto& c : cases) {
     TextScreen s;
-    PrintNumberAt(s, c.number, c.templ, 7, 7, activePage, 2, 1);
+    PrintNumberAt(s, c.number, c.templ, 7, 7, 2, 1);
     EXPECT_EQ(RenderRowText(s, 2), c.expected) << c.templ;
   }
 }
@@ -298,16 +298,16 @@ TEST(PrintNumberAt, KeepAttributeAndClipping) {
   TextScreen s;
   s.At(1, 1).attr = 30;
   s.At(1, 2).attr = 31;
-  PrintNumberAt(s, " 42", "A##", keepAttribute, keepAttribute, activePage, 1, 1);
+  PrintNumberAt(s, " 42", "A##", keepAttribute, keepAttribute, 1, 1);
   EXPECT_EQ(RenderRowText(s, 1), "A42");
   EXPECT_EQ(s.At(1, 1).attr, 30);
   EXPECT_EQ(s.At(1, 2).attr, 31);
 
   TextScreen t;
   const TextScreen blank = t;
-  PrintNumberAt(t, " 123456", "###", 7, 7, activePage, 1, 1);  // digits before cell 1 dropped
+  PrintNumberAt(t, " 123456", "###", 7, 7, 1, 1);  // digits before cell 1 dropped
   EXPECT_EQ(RenderRowText(t, 1), "456");
-  PrintNumberAt(t, " 42", "x ### y", 7, 7, activePage, 25, 76);  // the end of the grid
+  PrintNumberAt(t, " 42", "x ### y", 7, 7, 25, 76);  // the end of the grid
   EXPECT_EQ(RenderRowText(t, 25), std::string(75, ' ') + "x  42");
   for (int row = 2; row < 25; ++row) EXPECT_EQ(RenderRowText(t, row), RenderRowText(blank, row));
 }

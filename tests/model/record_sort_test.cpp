@@ -121,16 +121,15 @@ TEST(CompareBytes, UnsignedBytesOverTheGivenLengthMissingOnesAsZero) {
 TEST(FieldKey, ComparesAFieldAsItsKeyTypeSays) {
   struct Rec {
     std::string name;
-    std::int32_t day = 0;
-    double size = 0;
+    std::int64_t day = 0;
   };
-  const Rec a{"FILE0001.ZIP", 70000, 1.5};
-  const Rec b{"FILE0001.ARC", 4464, 2.5};
+  const Rec a{"FILE0001.ZIP", 70000};
+  const Rec b{"FILE0001.ARC", 4464};
+  const Rec wide{"FILE0001.ARC", 70000 + (std::int64_t{1} << 32)};
   EXPECT_EQ(FieldKey(&Rec::name, TextKey(8)).compare(a, b), 0);   // only the first 8 bytes
   EXPECT_GT(FieldKey(&Rec::name, TextKey(12)).compare(a, b), 0);
   EXPECT_GT(FieldKey(&Rec::day, KeyType::Int32).compare(a, b), 0);
-  EXPECT_EQ(FieldKey(&Rec::day, KeyType::Int16).compare(a, b), 0);  // 70000 held in 16 bits is 4464
-  EXPECT_LT(FieldKey(&Rec::size, KeyType::Float64).compare(a, b), 0);
+  EXPECT_EQ(FieldKey(&Rec::day, KeyType::Int32).compare(a, wide), 0);  // held in 32 bits
   EXPECT_TRUE(FieldKey(&Rec::day, KeyType::Int32, true).descending);
 }
 

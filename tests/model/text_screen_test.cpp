@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/patterned_screen.h"
+#include "support/screen_cells.h"
 #include "model/screen_text.h"
 
 namespace catalox {
 namespace {
 
+using testing::Cells;
 using testing::Patterned;
-
-// The cells of one row from column `from` to column `to` as plain characters.
-std::string Chars(const TextScreen& s, int row, int from, int to) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += static_cast<char>(s.At(row, c).ch);
-  return out;
-}
 
 // Every cell outside the rectangle is as it was.
 void ExpectUnchangedOutside(const TextScreen& before, const TextScreen& after, Rect r) {
@@ -63,48 +58,44 @@ TEST(TextScreen, ColourTwoFiftyFiveKeepsAttributesAndOnlyTheLowByteCounts) {
   EXPECT_EQ(s.At(5, 5), (Cell{'x', 112}));
   PrintAt(s, "y", 5, 6, 0x10E);  // high byte ignored
   EXPECT_EQ(s.At(5, 6), (Cell{'y', 14}));
-  ClearRegion(s, {5, 1, 5, 10}, keepAttribute, activePage);
+  ClearRegion(s, {5, 1, 5, 10}, keepAttribute);
   EXPECT_EQ(s.At(5, 3), (Cell{' ', 112}));
   PaintRegion(s, {5, 1, 5, 10}, keepAttribute);
   EXPECT_EQ(s.At(5, 3).attr, 112);
 }
 
-TEST(TextScreen, PrintAtCursorWritesAtTheCursorAndNoPrimitiveMovesIt) {
+TEST(TextScreen, NoPrimitiveMovesTheCursor) {
   TextScreen s;
   MoveCursor(s, 7, 12);
-  PrintAtCursor(s, "one", 9);
-  PrintAtCursorOnPage(s, "two", 10, 0);
-  PrintAtCursorHideMouse(s, "six", keepAttribute);
-  EXPECT_EQ(Chars(s, 7, 12, 14), "six");
-  EXPECT_EQ(s.At(7, 12).attr, 10);
-  ClearRegion(s, {1, 1, 3, 3}, 7, activePage);
-  DrawBox(s, {10, 10, 14, 20}, 1, 7, activePage);
-  ScrollRegionUp(s, {10, 10, 14, 20}, 1, activePage);
+  PrintAt(s, "one", 7, 12, 9);
+  ClearRegion(s, {1, 1, 3, 3}, 7);
+  DrawBox(s, {10, 10, 14, 20}, 1, 7);
+  ScrollRegionUp(s, {10, 10, 14, 20}, 1);
   CellBuffer saved;
   SaveRegion(s, {10, 10, 14, 20}, saved);
   RestoreRegion(s, {10, 10, 14, 20}, saved);
-  PrintColumn(s, {"abc"}, 0, 1, 1, 3, 7, activePage);
+  PrintColumn(s, {"abc"}, 0, 1, 1, 3, 7);
   EXPECT_EQ(CursorRow(s), 7);
   EXPECT_EQ(CursorColumn(s), 12);
 }
 
 TEST(TextScreen, PrintColumnShowsTheRequestedSliceOfEachString) {
   TextScreen s;
-  ClearRegion(s, {1, 1, 25, 80}, 7, activePage);
+  ClearRegion(s, {1, 1, 25, 80}, 7);
   PrintAt(s, std::string(10, '#'), 3, 8, 7);
   PrintAt(s, std::string(10, '#'), 4, 8, 7);
   PrintAt(s, std::string(10, '#'), 5, 8, 7);
   PaintRegion(s, {4, 10, 4, 14}, 112);  // the menu's highlight bar on the second row
   const std::vector<std::string> items = {"skipped", "AB", "ABCDEFGHI", "", "not shown"};
   MoveCursor(s, 3, 10);
-  PrintColumn(s, items, 1, 3, 3, 5, keepAttribute, activePage);
-  EXPECT_EQ(Chars(s, 3, 8, 17), "##     ###");  // 2 characters: 5 blanks
-  EXPECT_EQ(Chars(s, 4, 8, 17), "##CDEFG###");  // characters 3..7, nothing after them
-  EXPECT_EQ(Chars(s, 5, 8, 17), "##     ###");  // empty string: 5 blanks
+  PrintColumn(s, items, 1, 3, 3, 5, keepAttribute);
+  EXPECT_EQ(Cells(s, 3, 8, 10), "##     ###");  // 2 characters: 5 blanks
+  EXPECT_EQ(Cells(s, 4, 8, 10), "##CDEFG###");  // characters 3..7, nothing after them
+  EXPECT_EQ(Cells(s, 5, 8, 10), "##     ###");  // empty string: 5 blanks
   EXPECT_EQ(s.At(4, 10).attr, 112);            // the bar survives the redraw
   EXPECT_EQ(s.At(3, 10).attr, 7);
   EXPECT_EQ(s.At(6, 10).ch, ' ');
-  PrintColumn(s, items, 2, 1, 3, 5, 14, activePage);
+  PrintColumn(s, items, 2, 1, 3, 5, 14);
   EXPECT_EQ(s.At(3, 12), (Cell{'E', 14}));
 }
 
@@ -123,10 +114,10 @@ TEST(TextScreen, DrawBoxStylesFrameTheBorderOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     TextScreen s;
-    ClearRegion(s, {1, 1, 25, 80}, 7, activePage);
+    ClearRegion(s, {1, 1, 25, 80}, 7);
     PrintAt(s, "xxx", 3, 3, 7);
     PrintAt(s, "xxx", 4, 3, 7);
-    DrawBox(s, {2, 2, 5, 6}, c.style, 79, activePage);
+    DrawBox(s, {2, 2, 5, 6}, c.style, 79);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RenderRowText(s, 2 + i), " " + c.rows[i]);
     EXPECT_EQ(s.At(2, 2).attr, 79);
     EXPECT_EQ(s.At(4, 6).attr, 79);
@@ -138,22 +129,30 @@ TEST(TextScreen, DrawBoxStylesFrameTheBorderOnly) {
 TEST(TextScreen, DrawBoxTooSmallForAnInteriorDrawsNothing) {
   const TextScreen before = Patterned();
   TextScreen s = before;
-  DrawBox(s, {2, 2, 3, 10}, 2, 7, activePage);
-  DrawBox(s, {2, 2, 10, 3}, 2, 7, activePage);
+  DrawBox(s, {2, 2, 3, 10}, 2, 7);
+  DrawBox(s, {2, 2, 10, 3}, 2, 7);
   EXPECT_EQ(s.cells, before.cells);
 }
 
-TEST(TextScreen, RegionCellCountIsHeightTimesWidth) {
-  EXPECT_EQ(RegionCellCount({3, 10, 7, 40}), 155);
-  EXPECT_EQ(RegionCellCount({1, 1, 25, 80}), 2000);
-  EXPECT_EQ(RegionCellCount({5, 5, 5, 5}), 1);
-  EXPECT_EQ(RegionCellCount({5, 5, 4, 5}), 0);
+TEST(TextScreen, SaveRegionKeepsOneWordPerCellOfTheRectangle) {
+  struct Case {
+    Rect rect;
+    std::size_t words;
+  };
+  const std::vector<Case> cases = {
+      {{3, 10, 7, 40}, 155}, {{1, 1, 25, 80}, 2000}, {{5, 5, 5, 5}, 1}, {{5, 5, 4, 5}, 0}};
+  const TextScreen s = Patterned();
+  for (const Case& c : cases) {
+    CellBuffer buffer{1, 2, 3};
+    SaveRegion(s, c.rect, buffer);
+    EXPECT_EQ(buffer.size(), c.words) << c.rect.top << "," << c.rect.left;
+  }
 }
 
 TEST(TextScreen, ScrollRegionUpMovesTheRowsAndBlanksTheBottomInItsOldColours) {
   const TextScreen before = Patterned();
   TextScreen s = before;
-  ScrollRegionUp(s, {11, 2, 23, 79}, 1, activePage);
+  ScrollRegionUp(s, {11, 2, 23, 79}, 1);
   for (int row = 11; row <= 22; ++row)
     for (int col = 2; col <= 79; ++col) ASSERT_EQ(s.At(row, col), before.At(row + 1, col));
   for (int col = 2; col <= 79; ++col)
@@ -161,16 +160,16 @@ TEST(TextScreen, ScrollRegionUpMovesTheRowsAndBlanksTheBottomInItsOldColours) {
   ExpectUnchangedOutside(before, s, {11, 2, 23, 79});
 
   TextScreen three = before;
-  ScrollRegionUp(three, {11, 2, 23, 79}, 3, activePage);
+  ScrollRegionUp(three, {11, 2, 23, 79}, 3);
   EXPECT_EQ(three.At(11, 5), before.At(14, 5));
   EXPECT_EQ(three.At(21, 5).ch, ' ');
 
   TextScreen none = before;
-  ScrollRegionUp(none, {11, 2, 23, 79}, 0, activePage);
+  ScrollRegionUp(none, {11, 2, 23, 79}, 0);
   EXPECT_EQ(none.cells, before.cells);
 
   TextScreen all = before;
-  ScrollRegionUp(all, {11, 2, 23, 79}, 13, activePage);
+  ScrollRegionUp(all, {11, 2, 23, 79}, 13);
   for (int row = 11; row <= 23; ++row)
     EXPECT_EQ(all.At(row, 40), (Cell{' ', before.At(row, 40).attr}));
 }
@@ -186,15 +185,12 @@ TEST(TextScreen, SaveAndRestoreRoundTrip) {
   EXPECT_EQ(buffer[0], first.ch | (first.attr << 8));   // character low, attribute high
   const Cell nextRow = before.At(4, 10);
   EXPECT_EQ(buffer[31], nextRow.ch | (nextRow.attr << 8));  // row by row
-  ClearRegion(s, r, 0, activePage);
+  ClearRegion(s, r, 0);
   RestoreRegion(s, r, buffer);
   EXPECT_EQ(s.cells, before.cells);
 
-  // The page forms behave the same, and a buffer restores into another place of its size.
-  CellBuffer page;
-  SaveRegionPage(s, r, page, 0);
-  EXPECT_EQ(page, buffer);
-  RestoreRegionPage(s, {13, 30, 17, 60}, page, activePage);
+  // A buffer restores into another place of its size.
+  RestoreRegion(s, {13, 30, 17, 60}, buffer);
   EXPECT_EQ(s.At(13, 30), first);
   EXPECT_EQ(s.At(17, 60), before.At(7, 40));
   ExpectUnchangedOutside(before, s, {13, 30, 17, 60});
@@ -204,17 +200,17 @@ TEST(TextScreen, RectanglesOffTheGridAreClipped) {
   const TextScreen before = Patterned();
 
   TextScreen s = before;
-  ClearRegion(s, {-5, -5, 100, 100}, 30, activePage);
+  ClearRegion(s, {-5, -5, 100, 100}, 30);
   for (const Cell& cell : s.cells) ASSERT_EQ(cell, (Cell{' ', 30}));
 
   s = before;
-  ClearRegion(s, {30, 1, 40, 80}, 30, activePage);
+  ClearRegion(s, {30, 1, 40, 80}, 30);
   PaintRegion(s, {1, 90, 25, 99}, 30);
-  ScrollRegionUp(s, {26, 1, 30, 80}, 1, activePage);
+  ScrollRegionUp(s, {26, 1, 30, 80}, 1);
   EXPECT_EQ(s.cells, before.cells);
 
   s = before;
-  DrawBox(s, {20, 70, 30, 90}, 1, 14, activePage);  // only its top-left part is on the grid
+  DrawBox(s, {20, 70, 30, 90}, 1, 14);  // only its top-left part is on the grid
   TextScreen expected = before;
   expected.At(20, 70) = {218, 14};
   for (int col = 71; col <= 80; ++col) expected.At(20, col) = {196, 14};
@@ -226,36 +222,22 @@ TEST(TextScreen, RectanglesOffTheGridAreClipped) {
   CellBuffer corner;
   SaveRegion(s, {24, 79, 26, 81}, corner);
   EXPECT_EQ(corner.size(), 9u);
-  ClearRegion(s, {1, 1, 25, 80}, 7, activePage);
+  ClearRegion(s, {1, 1, 25, 80}, 7);
   RestoreRegion(s, {24, 79, 26, 81}, corner);
   expected = TextScreen{};
-  ClearRegion(expected, {1, 1, 25, 80}, 7, activePage);
+  ClearRegion(expected, {1, 1, 25, 80}, 7);
   for (int row = 24; row <= 25; ++row)
     for (int col = 79; col <= 80; ++col) expected.At(row, col) = before.At(row, col);
   EXPECT_EQ(s.cells, expected.cells);
 }
 
-TEST(TextScreen, ClearScreenAndTeletypeOutput) {
+TEST(TextScreen, ClearScreenBlanksEveryCellAndHomesTheCursor) {
   TextScreen s = Patterned();
   MoveCursor(s, 9, 9);
   ClearScreen(s);
   for (const Cell& cell : s.cells) ASSERT_EQ(cell, (Cell{' ', 7}));
   EXPECT_EQ(CursorRow(s), 1);
   EXPECT_EQ(CursorColumn(s), 1);
-
-  WriteText(s, "first", true);
-  WriteText(s, "second", false);
-  EXPECT_EQ(RenderRowText(s, 1), "first");
-  EXPECT_EQ(RenderRowText(s, 2), "second");
-  EXPECT_EQ(CursorRow(s), 2);
-  EXPECT_EQ(CursorColumn(s), 7);
-
-  MoveCursor(s, 25, 1);
-  WriteText(s, "last", true);  // the screen scrolls up at the bottom
-  EXPECT_EQ(RenderRowText(s, 1), "second");
-  EXPECT_EQ(RenderRowText(s, 24), "last");
-  EXPECT_EQ(RenderRowText(s, 25), "");
-  EXPECT_EQ(CursorRow(s), 25);
 }
 
 }  // namespace

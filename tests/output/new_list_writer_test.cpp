@@ -252,7 +252,7 @@ TEST_F(NewList, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScreenAfterEn
   EXPECT_EQ(atPrompt.At(8, p).ch, 201);  // the frame of window 2
   EXPECT_EQ(atPrompt.At(8, p).attr, 14);
   EXPECT_EQ(atPrompt.At(10, p + static_cast<int>(creating.size()) + 3).ch, 188);
-  EXPECT_EQ(testing::CellsText(atPrompt, 9, p + 2, creating.size()), creating);
+  EXPECT_EQ(testing::Cells(atPrompt, 9, p + 2, creating.size()), creating);
   EXPECT_EQ(atPrompt.At(9, p + 2).attr, 12);
   EXPECT_EQ(atPrompt.At(14, 30).ch, 'W');
   EXPECT_EQ(atPrompt.At(14, 30).attr, 13);

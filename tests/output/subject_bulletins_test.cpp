@@ -153,7 +153,7 @@ TEST_F(SubjectBulletins, InteractiveShowsItsThreeWindowsAtThePromptAndRestoresTh
                              Shown{14, 28, 10, 15, "ASCII List Written to Disk!"},
                              Shown{19, 28, 10, 15, "ANSI  List Written to Disk!"}}) {
     SCOPED_TRACE(shown.text);
-    EXPECT_EQ(testing::CellsText(atPrompt, shown.row, shown.column, shown.text.size()), shown.text);
+    EXPECT_EQ(testing::Cells(atPrompt, shown.row, shown.column, shown.text.size()), shown.text);
     EXPECT_EQ(atPrompt.At(shown.row, shown.column).attr, shown.textColour);
     EXPECT_EQ(atPrompt.At(shown.row - 1, shown.column - 2).ch, 201);
     EXPECT_EQ(atPrompt.At(shown.row - 1, shown.column - 2).attr, shown.frameColour);

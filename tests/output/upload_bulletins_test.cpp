@@ -172,11 +172,11 @@ TEST_F(UploadBulletins, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScree
   ASSERT_TRUE(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName).written);
 
   ASSERT_TRUE(prompted);
-  EXPECT_EQ(testing::CellsText(atPrompt, 9, 27, 29), "Writing Uploads Lists to File");
+  EXPECT_EQ(testing::Cells(atPrompt, 9, 27, 29), "Writing Uploads Lists to File");
   EXPECT_EQ(atPrompt.At(9, 27).attr, 12);
   EXPECT_EQ(atPrompt.At(8, 25).attr, 14);
-  EXPECT_EQ(testing::CellsText(atPrompt, 14, 28, 27), "ASCII List Written to Disk!");
-  EXPECT_EQ(testing::CellsText(atPrompt, 19, 28, 27), "ANSI  List Written to Disk!");
+  EXPECT_EQ(testing::Cells(atPrompt, 14, 28, 27), "ASCII List Written to Disk!");
+  EXPECT_EQ(testing::Cells(atPrompt, 19, 28, 27), "ANSI  List Written to Disk!");
   EXPECT_EQ(atPrompt.At(19, 28).attr, 15);
   EXPECT_EQ(atPrompt.At(18, 26).attr, 10);
   EXPECT_EQ(RenderRowText(atPrompt, 25), "Press <Enter> to continue...");

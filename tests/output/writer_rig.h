@@ -17,8 +17,9 @@
 #include "platform/listing_store.h"
 #include "model/dates.h"
 #include "model/keys.h"
+#include "support/screen_cells.h"
 #include "support/scripted_host.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox::testing {
 
@@ -129,14 +130,6 @@ inline void DrawBackdrop(TextScreen& screen) {
     for (int column = 1; column <= kScreenColumns; ++column)
       screen.At(row, column) = Cell{static_cast<std::uint8_t>('a' + (row + column) % 26),
                                     static_cast<std::uint8_t>(0x10 + row % 7)};
-}
-
-// The characters of `length` cells from (row, column), as bytes of code page 437.
-inline std::string CellsText(const TextScreen& screen, int row, int column, std::size_t length) {
-  std::string text;
-  for (std::size_t k = 0; k < length && column + static_cast<int>(k) <= kScreenColumns; ++k)
-    text += static_cast<char>(screen.At(row, column + static_cast<int>(k)).ch);
-  return text;
 }
 
 // True when rows first to last hold the same characters and attributes on both screens.

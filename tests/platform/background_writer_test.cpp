@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox {
 namespace {

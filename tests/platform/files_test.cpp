@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/file_times.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace catalox {
 namespace {

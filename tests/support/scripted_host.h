@@ -22,7 +22,7 @@ class ScriptedHost : public Host {
   void QueueText(std::string_view text);            // each character as an ordinary key
   std::size_t PendingKeys() const { return keys_.size(); }
   void SetLocks(LockState locks) { locks_ = locks; }
-  void SetAdapterType(int code) { adapter_ = code; }
+  void SetColourDisplay(bool on) { colourDisplay_ = on; }
   void SetHasKeyboard(bool on) { hasKeyboard_ = on; }
   void RequestStop() { stop_ = true; }
   // Runs before each ReadKey that finds the queue empty, so a test can change the world
@@ -58,7 +58,7 @@ class ScriptedHost : public Host {
   void SetSecondHook(std::function<void()> hook) override;
   void SetFrameHook(std::function<void()> hook) override { frameHook_ = std::move(hook); }
   LockState KeyboardLocks() override { return locks_; }
-  int AdapterType() override { return adapter_; }
+  bool ColourDisplay() override { return colourDisplay_; }
   void PlayTune(std::string_view notes) override { tunes_.emplace_back(notes); }
   DateTime Now() override;
   double SecondsSinceMidnight() override;
@@ -84,7 +84,7 @@ class ScriptedHost : public Host {
   std::uint64_t pumpFrameInterval_ = 1;
   std::function<void(ScriptedHost&)> onEmptyRead_;
   LockState locks_{};
-  int adapter_ = 3;
+  bool colourDisplay_ = true;
   bool hasKeyboard_ = true;
   bool stop_ = false;
   std::vector<std::string> tunes_;

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_cells.h"
 #include "support/scripted_host.h"
 
 namespace catalox {
 namespace {
 
 // Columns 72 to 80 of the status row.
-std::string Indicators(const TextScreen& screen) {
-  std::string text;
-  for (int c = 72; c <= 80; ++c) text.push_back(static_cast<char>(screen.At(25, c).ch));
-  return text;
-}
+std::string Indicators(const TextScreen& screen) { return testing::Cells(screen, 25, 72, 9); }
 
 struct LockRun {
   ScriptedHost host;

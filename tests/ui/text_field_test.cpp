@@ -8,20 +8,17 @@
 
 #include "model/keys.h"
 #include "model/screen_text.h"
+#include "support/screen_cells.h"
 #include "support/scripted_host.h"
 
 namespace catalox {
 namespace {
 
+using testing::Cells;
+
 constexpr int kRow = 6;
 constexpr int kColumn = 43;
 constexpr int kColour = 112;
-
-std::string Shown(const TextScreen& screen, int from, int count) {
-  std::string text;
-  for (int c = from; c < from + count; ++c) text.push_back(static_cast<char>(screen.At(kRow, c).ch));
-  return text;
-}
 
 // One field at row 6, column 43 on a screen of dots, so that any cell written past the field
 // shows.
@@ -120,7 +117,7 @@ TEST(TextField, EditingKeys) {
     f.Run(c.initial, keys);
     EXPECT_EQ(f.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(f.text, Padded(c.result)) << c.what;
-    EXPECT_EQ(Shown(f.screen, kColumn, 12), Padded(c.result)) << c.what;
+    EXPECT_EQ(Cells(f.screen, kRow, kColumn, 12), Padded(c.result)) << c.what;
     EXPECT_EQ(f.screen.At(kRow, kColumn + 12).ch, '.') << c.what;  // nothing past the field
     EXPECT_EQ(f.screen.At(kRow, kColumn - 1).ch, '.') << c.what;
     EXPECT_EQ(f.host.PendingKeys(), c.keysLeft) << c.what;
@@ -160,18 +157,18 @@ TEST(TextField, DigitsOnlyRefusesOtherKeysWithTwoNotes) {
   FieldRun f;
   f.Run("", {"a", "5", " ", "0", keys::Enter}, 12, true, false);
   EXPECT_EQ(f.text, Padded("50"));
-  EXPECT_EQ(Shown(f.screen, kColumn, 12), Padded("50"));
+  EXPECT_EQ(Cells(f.screen, kRow, kColumn, 12), Padded("50"));
   EXPECT_EQ(f.host.Tunes(), (std::vector<std::string>{"L16O3EC", "L16O3EC"}));
 }
 
 TEST(TextField, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
   struct Case {
-    int adapter;
+    bool colour;
     int underlineStart, underlineEnd, blockStart, blockEnd;
   };
-  for (const Case& c : {Case{3, 6, 7, 0, 7}, Case{1, 12, 13, 0, 13}}) {
+  for (const Case& c : {Case{true, 6, 7, 0, 7}, Case{false, 12, 13, 0, 13}}) {
     FieldRun f;
-    f.host.SetAdapterType(c.adapter);
+    f.host.SetColourDisplay(c.colour);
     std::vector<std::pair<int, int>> shapes;
     f.host.OnEmptyRead([&](ScriptedHost& host) {
       shapes.emplace_back(f.screen.cursor.shapeStart, f.screen.cursor.shapeEnd);
@@ -182,7 +179,7 @@ TEST(TextField, CursorShapeShowsInsertModeOnColourAndMonochromeDisplays) {
     f.Run("ABC", {});
     const std::vector<std::pair<int, int>> expected = {
         {c.underlineStart, c.underlineEnd}, {c.blockStart, c.blockEnd}, {c.underlineStart, c.underlineEnd}};
-    EXPECT_EQ(shapes, expected) << c.adapter;
+    EXPECT_EQ(shapes, expected) << c.colour;
     EXPECT_EQ(f.screen.cursor.shapeStart, c.underlineStart);
   }
 }

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "model/cp437.h"
 #include "model/keys.h"
 #include "model/screen_text.h"
+#include "support/screen_cells.h"
 #include "support/scripted_host.h"
 #include "ui/main_menu.h"
 
 namespace catalox {
 namespace {
+
+using testing::ShownCells;
 
 const ColourScheme kColours{9, 15, 79};
 constexpr int kReverse = 16;  // frame colour 9 with foreground and background exchanged
@@ -33,13 +35,6 @@ std::string Repeat(const std::string& piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;
   return out;
-}
-
-// The cells of one row from column `from` to `to`, as UTF-8.
-std::string Cells(const TextScreen& screen, int row, int from, int to) {
-  std::string text;
-  for (int c = from; c <= to; ++c) text.push_back(static_cast<char>(screen.At(row, c).ch));
-  return Cp437ToUtf8(text);
 }
 
 // One menu on a scripted host, driven call by call. choice mirrors the menu's: set it before
@@ -194,25 +189,25 @@ TEST(VerticalMenu, FortyItemsScrollWithArrowsAndMarker) {
   EXPECT_EQ(RenderRowText(m.screen, 21), ListRow("Item 17   ", "↓"));
   EXPECT_EQ(m.BarAttr(21), 79);
   EXPECT_EQ(m.BarAttr(20), 15);
-  EXPECT_EQ(Cells(m.screen, 12, 33, 33), "◘");  // 7 + 17 * 13 / 39
-  EXPECT_EQ(Cells(m.screen, 7, 33, 33), "▓");
+  EXPECT_EQ(ShownCells(m.screen, 12, 33, 1), "◘");  // 7 + 17 * 13 / 39
+  EXPECT_EQ(ShownCells(m.screen, 7, 33, 1), "▓");
 
   m.Press(keys::End);
   EXPECT_EQ(m.choice, 40);
   for (int r = 6; r <= 21; ++r)
-    EXPECT_EQ(Cells(m.screen, r, 22, 28), "Item " + std::to_string(19 + r)) << r;
+    EXPECT_EQ(ShownCells(m.screen, r, 22, 7), "Item " + std::to_string(19 + r)) << r;
   EXPECT_EQ(m.BarAttr(21), 79);
-  EXPECT_EQ(Cells(m.screen, 20, 33, 33), "◘");
-  EXPECT_EQ(Cells(m.screen, 12, 33, 33), "▓");
+  EXPECT_EQ(ShownCells(m.screen, 20, 33, 1), "◘");
+  EXPECT_EQ(ShownCells(m.screen, 12, 33, 1), "▓");
   EXPECT_EQ(m.screen.At(12, 33).attr, kReverse);
   m.Press(keys::Down);  // nor at the bottom
   EXPECT_EQ(m.choice, 40);
 
   m.Press(keys::Home);
   EXPECT_EQ(m.choice, 1);
-  EXPECT_EQ(Cells(m.screen, 6, 22, 31), "Item 01   ");
+  EXPECT_EQ(ShownCells(m.screen, 6, 22, 10), "Item 01   ");
   EXPECT_EQ(m.BarAttr(6), 79);
-  EXPECT_EQ(Cells(m.screen, 7, 33, 33), "◘");
+  EXPECT_EQ(ShownCells(m.screen, 7, 33, 1), "◘");
 }
 
 TEST(VerticalMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
@@ -229,7 +224,7 @@ TEST(VerticalMenu, PageKeysMoveByAWindowAndKeepTheBarRow) {
   for (const Step& s : steps) {
     m.Press(s.key);
     EXPECT_EQ(m.choice, s.choice);
-    EXPECT_EQ(Cells(m.screen, 6, 27, 28), (s.firstShown < 10 ? "0" : "") + std::to_string(s.firstShown));
+    EXPECT_EQ(ShownCells(m.screen, 6, 27, 2), (s.firstShown < 10 ? "0" : "") + std::to_string(s.firstShown));
     EXPECT_EQ(m.BarAttr(7), 79);
   }
 }
@@ -241,8 +236,8 @@ TEST(VerticalMenu, FirstLetterScrollsToAnItemOutsideTheWindow) {
   m.DrawAt(5, 20);
   m.Press("z");
   EXPECT_EQ(m.choice, 30);
-  EXPECT_EQ(Cells(m.screen, 21, 22, 31), "Zebra     ");
-  EXPECT_EQ(Cells(m.screen, 6, 22, 31), "Item 15   ");
+  EXPECT_EQ(ShownCells(m.screen, 21, 22, 10), "Zebra     ");
+  EXPECT_EQ(ShownCells(m.screen, 6, 22, 10), "Item 15   ");
   EXPECT_EQ(m.BarAttr(21), 79);
   m.Press(keys::Home);
   m.Press(keys::Up);
@@ -268,9 +263,9 @@ TEST(VerticalMenu, OverlongItemShowsOneExtraCharacterOnlyWhenFirstDrawn) {
   items[29] = "ZYXWVUTSRQPO";
   MenuRun m(items, 10);
   m.DrawAt(5, 20);
-  EXPECT_EQ(Cells(m.screen, 8, 22, 32), "ABCDEFGHIJK");
+  EXPECT_EQ(ShownCells(m.screen, 8, 22, 11), "ABCDEFGHIJK");
   m.Press(keys::End);  // item 30 reaches row 11 by a redraw
-  EXPECT_EQ(Cells(m.screen, 11, 22, 32), "ZYXWVUTSRQ ");
+  EXPECT_EQ(ShownCells(m.screen, 11, 22, 11), "ZYXWVUTSRQ ");
 }
 
 TEST(VerticalMenu, ModalPickRestoresTheScreenExactly) {
@@ -342,7 +337,7 @@ TEST(VerticalMenu, RedrawRepaintsItemsAndBar) {
   m.DrawAt(8, 31);
   m.Press(keys::Down);
   const std::string drawn = RenderScreenText(m.screen);
-  ClearRegion(m.screen, {9, 32, 20, 48}, 7, activePage);
+  ClearRegion(m.screen, {9, 32, 20, 48}, 7);
   m.Menu().Redraw();
   EXPECT_EQ(RenderScreenText(m.screen), drawn);
   EXPECT_EQ(m.BarAttr(11), 79);
@@ -362,7 +357,7 @@ TEST(VerticalMenu, TheLowestRowIsAtMostTheRowAboveTheStatusRow) {
     m.lowestRow = given;
     m.DrawAt(5, 20);
     EXPECT_EQ(RenderRowText(m.screen, 24), std::string(19, ' ') + "╚" + Repeat("═", 12) + "╝");
-    EXPECT_EQ(Cells(m.screen, 23, 33, 33), "↓");
+    EXPECT_EQ(ShownCells(m.screen, 23, 33, 1), "↓");
   }
 }
 
@@ -376,7 +371,7 @@ TEST(VerticalMenu, ShadowAtTheRightEdgeIsCutNotWrapped) {
   EXPECT_EQ(m.screen.cells, before.cells);
 
   m.DrawAt(8, 62);
-  EXPECT_EQ(Cells(m.screen, 9, 80, 80), "║");
+  EXPECT_EQ(ShownCells(m.screen, 9, 80, 1), "║");
   for (int r = 9; r <= 22; ++r)
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(m.screen.At(r, c), before.At(r, c)) << r << "," << c;
 }
@@ -454,7 +449,7 @@ TEST(VerticalMenu, ChoiceChangedByTheCallerStaysInTheBox) {
   m.choice = 35;  // outside the window
   m.Press(keys::Tab);
   EXPECT_EQ(m.choice, 35);
-  EXPECT_EQ(Cells(m.screen, 21, 22, 31), "Item 35   ");
+  EXPECT_EQ(ShownCells(m.screen, 21, 22, 10), "Item 35   ");
   EXPECT_EQ(m.BarAttr(21), 79);
   EXPECT_EQ(m.BarAttr(6), 15);
   m.choice = 99;  // not an item at all
