@@ -66,8 +66,7 @@ std::size_t Find(const std::string& text, char byte, std::size_t from) {
 LineReader::~LineReader() { Close(); }
 
 void LineReader::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
   open_ = false;
   memory_.reset();
 }
@@ -83,6 +82,7 @@ void LineReader::Reset() {
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
+  verbatim_ = false;
   lfMode_ = false;
   modeKnown_ = false;
   readErrno_ = 0;
@@ -113,9 +113,13 @@ bool LineReader::Open(std::string_view name, DosError& error) {
     ::close(fd);
     return false;
   }
-  fd_ = fd;
+  file_ = KeptFile::Take(fd);
+  if (!file_) {
+    error.number = ErrorNumberFromErrno(errno);
+    return false;
+  }
   open_ = true;
-  length_ = static_cast<std::uint64_t>(info.st_size);
+  length_ = file_->Size();
   Fill();
   return true;
 }
@@ -142,7 +146,7 @@ bool LineReader::Fill() {
     memory_->remove_prefix(static_cast<std::size_t>(got));
   } else {
     do {
-      got = ::read(fd_, buffer_.data(), kReadBufferSize);
+      got = ::read(file_->Descriptor(), buffer_.data(), kReadBufferSize);
     } while (got < 0 && errno == EINTR);
   }
   if (got < 0) {
@@ -209,6 +213,8 @@ bool LineReader::BufferedLine(std::string_view& line) {
     if (bytes[next] == '\n' && ++next == size) return false;
   }
   line = std::string_view(bytes + pos_, length);
+  // The mode's end byte ends the line, so only the other one can stay in it.
+  verbatim_ = next - pos_ == length + 2 && std::memchr(line.data(), lfMode_ ? '\r' : '\n', length) == nullptr;
   consumed_ += next - pos_;
   pos_ = next;
   return true;
@@ -240,6 +246,8 @@ std::size_t LineReader::NextLineEnd(std::size_t from) const {
 bool LineReader::AssembledLine() {
   std::string& line = scratch_;
   line.clear();
+  const std::uint64_t start = consumed_;
+  bool dropped = false;
   while (true) {
     if (pos_ == buffer_.size() && !Fill()) {
       if (readErrno_ != 0) return false;
@@ -257,7 +265,10 @@ bool LineReader::AssembledLine() {
     }
     ++pos_;
     ++consumed_;
-    if (c == '\0') continue;
+    if (c == '\0') {
+      dropped = true;
+      continue;
+    }
     if (!modeKnown_) {
       modeKnown_ = true;
       lfMode_ = c == '\n';
@@ -265,6 +276,8 @@ bool LineReader::AssembledLine() {
     if (EndsLine(c, line)) break;
     line += c;
   }
+  verbatim_ = !dropped && consumed_ - start == line.size() + 2 &&
+              line.find_first_of("\r\n") == std::string::npos;
   if (pos_ == buffer_.size()) Fill();  // so that AtEnd knows whether anything follows
   return true;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/kept_file.h"
 
 namespace catalox {
 
@@ -47,6 +48,12 @@ class LineReader {
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
+  // True when the last line read stands in the file exactly as its text and CR LF: no
+  // code-0 byte was dropped, no CR or LF stays in it, and CR LF ended it.
+  bool Verbatim() const { return verbatim_; }
+  // The file being read, kept open for as long as anyone holds it; nothing for bytes in
+  // memory.
+  const std::shared_ptr<const KeptFile>& File() const { return file_; }
 
  private:
   void Close();
@@ -66,7 +73,7 @@ class LineReader {
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
-  int fd_ = -1;
+  std::shared_ptr<const KeptFile> file_;
   bool open_ = false;
   std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
   std::string buffer_;
@@ -81,6 +88,7 @@ class LineReader {
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
+  bool verbatim_ = false;
   bool lfMode_ = false;
   bool modeKnown_ = false;
   int readErrno_ = 0;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "listing/new_list_plan.h"
+
 namespace catalox {
 
 enum class LineClass : int {
@@ -61,6 +63,7 @@ struct ListTables {
   std::vector<SubjectEntry> subjects = std::vector<SubjectEntry>(kInitialSubjects);
   std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
   ListTotals totals{};
+  NewListPlan newList;  // how the new list copies the master list's body
 };
 
 // The six lines of KRB11.CNF and the numbers derived from them.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "listing/line_class.h"
+#include "listing/new_list_recorder.h"
 #include "listing/subject_summary.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -98,7 +99,10 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings
                       Host& host, PassObserver& observer) {
   const RecentDays recent{settings.cutoffDay, settings.todayDay + 1};
   tables.totals = ListTotals{};
+  tables.newList = NewListPlan{};
   PassProgress progress;
+  NewListRecorder newList;
+  std::uint64_t lineStart = reader.Consumed();
   std::string_view line;
   while (reader.NextLine(line)) {
     ++progress.lineCount;
@@ -106,12 +110,16 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings
     std::int64_t fileSize = 0;
     const LineClass lineClass = ClassifyLine(line, fileSize);
     HandleLine(line, lineClass, fileSize, recent, progress, tables);
+    newList.Line(lineStart, reader.Consumed(), line, lineClass, reader.Verbatim(), tables.totals.subjectCount);
+    lineStart = reader.Consumed();
     progress.previousClass = PreviousClassAfter(progress.previousClass, lineClass);
     observer.LineHandled(line, lineClass, progress, tables);
     host.Pump();
     if (host.StopRequested()) return PassEnd::Stopped;
   }
-  return reader.ReadFailed() ? PassEnd::ReadFailed : PassEnd::Finished;
+  if (reader.ReadFailed()) return PassEnd::ReadFailed;
+  tables.newList = newList.Finish(reader.Consumed(), reader.Length(), reader.File());
+  return PassEnd::Finished;
 }
 
 }  // namespace catalox

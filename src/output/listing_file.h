@@ -29,6 +29,10 @@ class ListingFile {
             std::string& errorText);
   // The text and CR LF; a code-0 byte, CR or LF inside it is written as a blank.
   void Line(std::string_view text) { sink_->WriteLine(text); }
+  // Bytes of the master list as they stand; false when the list holds fewer.
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) {
+    return sink_->Copy(from, offset, length);
+  }
   // Puts the finished file in place. False with the error text of the failure in errorText;
   // the target is then as it was.
   bool Commit(std::string& errorText);

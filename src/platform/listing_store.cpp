@@ -1,6 +1,9 @@
 #include "platform/listing_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "model/text_layout.h"
 #include "platform/output_file.h"
@@ -10,10 +13,24 @@ namespace {
 
 bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
+// The bytes of memory from offset on, when it holds `length` of them.
+bool MemoryPart(std::string_view memory, std::uint64_t offset, std::uint64_t length, std::string_view& part) {
+  if (offset > memory.size() || length > memory.size() - offset) return false;
+  part = memory.substr(offset, length);
+  return true;
+}
+
 class FileSink : public ByteSink {
  public:
   bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
+    if (from.file) return file_.CopyFrom(from.file->Descriptor(), offset, length);
+    std::string_view part;
+    if (!MemoryPart(from.memory, offset, length, part)) return false;
+    file_.Write(part);
+    return true;
+  }
   bool Commit(DosError& error) override { return file_.Commit(error); }
 
  private:
@@ -24,6 +41,24 @@ class MemorySink : public ByteSink {
  public:
   MemorySink(MemoryStore& store, std::string_view target) : store_(store), target_(target) {}
   void WriteLine(std::string_view text) override { AppendListingLine(bytes_, text); }
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
+    std::string_view part;
+    if (!from.file) {
+      if (!MemoryPart(from.memory, offset, length, part)) return false;
+      bytes_.append(part);
+      return true;
+    }
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + length);
+    for (std::uint64_t done = 0; done < length;) {
+      const ssize_t n = pread(from.file->Descriptor(), bytes_.data() + start + done, length - done,
+                              static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;  // cut short, or unreadable: the listing is made line by line
+      done += static_cast<std::uint64_t>(n);
+    }
+    return true;
+  }
   bool Commit(DosError& error) override {
     error.number = 0;
     store_.files[target_] = std::move(bytes_);
