@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/background_writer.h"
 #include "platform/files.h"
 
 namespace catalox {
@@ -49,12 +48,10 @@ class OutputFile {
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
-  std::unique_ptr<char[]> buffer_;  // capacity_ bytes once opened
-  std::size_t capacity_ = 0;
+  std::unique_ptr<char[]> buffer_;  // made when first opened
   std::size_t used_ = 0;
   int failedErrno_ = 0;
-  off_t written_ = 0;  // bytes this thread has written; the rest are the writer's
-  BackgroundWriter writer_;
+  std::string line_;  // the line being written, mended
 };
 
 // True when the two names are the same file on disk (same device and inode).
