@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 #include "platform/kept_file.h"
@@ -64,11 +63,6 @@ class LineReader {
   bool BufferedLine(std::string_view& line);
   // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
   void FindCleanEnd();
-  // Marks the mode's line-end bytes of the buffer in endBits_.
-  void MarkLineEnds();
-  // The first marked line end at or after `from` (a position inside the buffer); the
-  // buffer's size when there is none.
-  std::size_t NextLineEnd(std::size_t from) const;
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
@@ -83,8 +77,6 @@ class LineReader {
   std::size_t nulAt_ = 0;
   std::size_t ctrlZAt_ = 0;
   std::size_t cleanEnd_ = 0;
-  std::vector<std::uint64_t> endBits_;  // bit i of word w: byte 64 w + i is a line end
-  bool endBitsReady_ = false;
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
