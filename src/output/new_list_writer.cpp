@@ -170,33 +170,27 @@ std::optional<ListBytes> BodySource(const ListingInput& input) {
 
 enum class CopyEnd { Copied, CutShort, Stopped };
 
-// Copies the list's bytes from `from` to `to` in pieces.
-CopyEnd CopySpan(ListingFile& file, const ListBytes& source, std::uint64_t from, std::uint64_t to,
-                 WriterView& view, const ListingInput& input, const NewListSteps& steps) {
-  while (from < to) {
-    const std::uint64_t piece = std::min(kPieceSize, to - from);
-    if (!file.Copy(source, from, piece)) return CopyEnd::CutShort;
-    from += piece;
-    steps.progressed(from, input.tables.newList.length);
-    if (!KeepGoing(view.host)) return CopyEnd::Stopped;
-  }
-  return CopyEnd::Copied;
-}
-
-// The body as spans of the list, each followed by what goes in at its end.
+// The body as spans of the list, copied in pieces, each span followed by the totals that go
+// in at its end; then the closing block.
 CopyEnd CopyBody(ListingFile& file, const ListBytes& source, WriterView& view,
                  const ListingInput& input, const NewListSteps& steps) {
   const NewListPlan& plan = input.tables.newList;
   std::uint64_t at = plan.bodyStart;
-  for (const BodyMark& mark : plan.marks) {
-    if (const CopyEnd end = CopySpan(file, source, at, mark.offset, view, input, steps); end != CopyEnd::Copied)
-      return end;
-    PutSubjectTotals(file, input.tables, mark.subject);
-    at = mark.offset + mark.skipped;
+  for (std::size_t m = 0; m <= plan.marks.size(); ++m) {
+    const std::uint64_t to = m < plan.marks.size() ? plan.marks[m].offset : plan.bodyEnd;
+    while (at < to) {
+      const std::uint64_t piece = std::min(kPieceSize, to - at);
+      if (!file.Copy(source, at, piece)) return CopyEnd::CutShort;
+      at += piece;
+      steps.progressed(at, plan.length);
+      if (!KeepGoing(view.host)) return CopyEnd::Stopped;
+    }
+    if (m == plan.marks.size()) break;
+    PutSubjectTotals(file, input.tables, plan.marks[m].subject);
+    at = plan.marks[m].offset + plan.marks[m].skipped;
   }
-  const CopyEnd end = CopySpan(file, source, at, plan.bodyEnd, view, input, steps);
-  if (end == CopyEnd::Copied && plan.endsAtTotals) PutClosingBlock(file, input.tables.totals);
-  return end;
+  if (plan.endsAtTotals) PutClosingBlock(file, input.tables.totals);
+  return CopyEnd::Copied;
 }
 
 }  // namespace

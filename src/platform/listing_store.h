@@ -27,8 +27,8 @@ class ByteSink {
   // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
   // that a listing holds no code-0 byte and every line stays one CR LF line.
   virtual void WriteLine(std::string_view text) = 0;
-  // Appends `length` bytes of the list from `offset` on. False when the list holds fewer
-  // (it was cut short): the sink then holds part of them.
+  // Appends `length` bytes of the list from `offset` on. False when they cannot be copied
+  // (the list was cut short): the sink then holds part of them.
   virtual bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) = 0;
   // Puts the listing in place. False with the error recorded; the target is then as it was.
   virtual bool Commit(DosError& error) = 0;

@@ -162,24 +162,12 @@ bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
     const ssize_t n = copy_file_range(fd, &from, fd_, nullptr, length, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
-      return CopyByReading(fd, offset, length);
+      return false;  // files the kernel cannot copy between: the caller writes line by line
     if (n < 0) {
       failedErrno_ = errno;
       break;
     }
     if (n == 0) return false;
-    offset += static_cast<std::uint64_t>(n);
-    length -= static_cast<std::uint64_t>(n);
-  }
-  return true;
-}
-
-bool OutputFile::CopyByReading(int fd, std::uint64_t offset, std::uint64_t length) {
-  while (length > 0 && failedErrno_ == 0) {
-    const ssize_t n = pread(fd, buffer_.get(), std::min<std::uint64_t>(length, kBufferSize), static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    failedErrno_ = WriteAll(fd_, buffer_.get(), static_cast<std::size_t>(n));
     offset += static_cast<std::uint64_t>(n);
     length -= static_cast<std::uint64_t>(n);
   }

@@ -31,7 +31,8 @@ class OutputFile {
   // that a listing holds no code-0 byte and every line stays one CR LF line.
   void WriteLine(std::string_view text);
   // Appends `length` bytes of the file fd from `offset` on, copied by the kernel. False when
-  // fd holds fewer; a failure to write is remembered and reported by Commit.
+  // fd holds fewer, or the kernel cannot copy between the two files; a failure to write is
+  // remembered and reported by Commit.
   bool CopyFrom(int fd, std::uint64_t offset, std::uint64_t length);
   // Flushes, gives the file the target's permissions (or the usual ones for a new file),
   // and renames it over the target. False with the error recorded on failure; the target is
@@ -42,8 +43,6 @@ class OutputFile {
 
  private:
   bool FlushBuffer();
-  // CopyFrom for files the kernel cannot copy between: read into the buffer and written.
-  bool CopyByReading(int fd, std::uint64_t offset, std::uint64_t length);
 
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
