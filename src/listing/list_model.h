@@ -77,6 +77,7 @@ struct NewListPlan {
   std::uint64_t bodyStart = 0;  // where the ninth line starts
   std::uint64_t bodyEnd = 0;    // where the body's first totals line starts, or the end read
   bool endsAtTotals = false;    // the closing block follows the body
+  std::uint64_t readEnd = 0;    // where reading it line by line stops: after that totals line
   std::vector<BodyMark> marks;
   std::uint64_t length = 0;              // of the list as read
   std::shared_ptr<const KeptFile> file;  // the list read, for a list on disk

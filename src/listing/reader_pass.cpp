@@ -112,6 +112,7 @@ class PlanRecorder {
     switch (lineClass) {
       case LineClass::TotalsLine:
         plan_.bodyEnd = start;
+        plan_.readEnd = end;
         plan_.endsAtTotals = ended_ = true;
         return;
       case LineClass::OtherLine: Mark({start, end - start, 0}); break;
@@ -125,7 +126,7 @@ class PlanRecorder {
 
   NewListPlan Finish(const LineReader& reader) {
     if (lines_ < kHeadLines) plan_.bodyStart = reader.Consumed();
-    if (!ended_) plan_.bodyEnd = reader.Consumed();
+    if (!ended_) plan_.bodyEnd = plan_.readEnd = reader.Consumed();
     plan_.copyable = !changed_;
     if (changed_) plan_.marks = {};
     plan_.length = reader.Length();

@@ -190,6 +190,7 @@ CopyEnd CopyBody(ListingFile& file, const ListBytes& source, WriterView& view,
     at = plan.marks[m].offset + plan.marks[m].skipped;
   }
   if (plan.endsAtTotals) PutClosingBlock(file, input.tables.totals);
+  steps.progressed(plan.readEnd, plan.length);  // as far as the line-by-line path reads
   return CopyEnd::Copied;
 }
 

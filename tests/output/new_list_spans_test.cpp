@@ -221,6 +221,26 @@ TEST_F(ChangedList, AChangeInSizeTimeOrFileIsWrittenLineByLine) {
   }
 }
 
+TEST_F(SpanPlan, TheInteractiveScreenIsTheSameOnBothPaths) {
+  // A long totals line and much after it, so that the gauge shows whether the copy counts
+  // the totals line as read.
+  const std::string board = Replaced(Board(), "Files, 1597", "Files, " + std::string(400, ' ') + "1597");
+  ReadList(board + CrLfFile(std::vector<std::string>(20, std::string(70, 'x'))));
+  ASSERT_TRUE(tables.newList.copyable);
+  std::vector<TextScreen> screens;
+  for (const bool copyable : {true, false}) {
+    tables.newList.copyable = copyable;
+    prompted = false;
+    AnswerPromptWithEnter();
+    WriterView view = View();
+    ASSERT_TRUE(WriteNewListInteractive(view, Input()).written);
+    screens.push_back(atPrompt);
+    screens.push_back(screen);
+  }
+  EXPECT_TRUE(testing::SameRows(screens[0], screens[2], 1, 25));  // the gauge short of 100%
+  EXPECT_TRUE(testing::SameRows(screens[1], screens[3], 1, 25));
+}
+
 TEST_F(SpanPlan, ProgressIsToldAfterEachPieceOfALongBody) {
   std::vector<std::string> lines(8, "");
   lines.push_back("Everything");
@@ -240,7 +260,7 @@ TEST_F(SpanPlan, ProgressIsToldAfterEachPieceOfALongBody) {
   const std::uint64_t start = tables.newList.bodyStart;
   const std::uint64_t piece = 4 << 20;
   EXPECT_EQ(done, (std::vector<std::uint64_t>{start + piece, start + 2 * piece, list.size() - 2,
-                                              list.size()}));
+                                              list.size(), list.size()}));
 }
 
 }  // namespace
