@@ -13,22 +13,13 @@ namespace {
 
 bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
-// The bytes of memory from offset on, when it holds `length` of them.
-bool MemoryPart(std::string_view memory, std::uint64_t offset, std::uint64_t length, std::string_view& part) {
-  if (offset > memory.size() || length > memory.size() - offset) return false;
-  part = memory.substr(offset, length);
-  return true;
-}
-
 class FileSink : public ByteSink {
  public:
   bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
   bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
     if (from.file) return file_.CopyFrom(from.file->Descriptor(), offset, length);
-    std::string_view part;
-    if (!MemoryPart(from.memory, offset, length, part)) return false;
-    file_.Write(part);
+    file_.Write(from.memory.substr(offset, length));
     return true;
   }
   bool Commit(DosError& error) override { return file_.Commit(error); }
@@ -42,10 +33,8 @@ class MemorySink : public ByteSink {
   MemorySink(MemoryStore& store, std::string_view target) : store_(store), target_(target) {}
   void WriteLine(std::string_view text) override { AppendListingLine(bytes_, text); }
   bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
-    std::string_view part;
     if (!from.file) {
-      if (!MemoryPart(from.memory, offset, length, part)) return false;
-      bytes_.append(part);
+      bytes_.append(from.memory.substr(offset, length));
       return true;
     }
     const std::size_t start = bytes_.size();

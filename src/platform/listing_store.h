@@ -15,7 +15,7 @@ namespace catalox {
 
 // The bytes of one listing under way. Destroying a sink that was not committed abandons it.
 // Bytes of the master list that a listing takes as they stand: from the list's kept file,
-// or from memory.
+// or from memory (which holds every byte asked for).
 struct ListBytes {
   const KeptFile* file = nullptr;
   std::string_view memory;
