@@ -4,7 +4,8 @@
 //
 // Checked on every input: the totals agree with the lines as the line reader and
 // ClassifyLine see them; every listing is made of CR LF lines and holds no code-0 byte;
-// both presentations write the same listings; the page is well formed and the JSON document
+// both presentations write the same listings; the new list copied in spans of the master
+// list is the one written line by line; the page is well formed and the JSON document
 // parses, with the reading's totals. What only the disk shows (the temporary names,
 // the renames, the list left as it was) is tested by the writers' disk tests.
 #include <array>
@@ -191,6 +192,18 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
   Check(WriteCatalogueBatch(view, input, CatalogueKind::Json, row).written, "the document is written");
 }
 
+// The new list written line by line from the same tables.
+std::string NewListByLines(Presentation& p, const ListSource& list, const Settings& settings) {
+  ListTables tables = p.read.tables;
+  tables.newList.copyable = false;
+  MemoryStore store;
+  WriterView view = p.View();
+  int row = 10;
+  Check(WriteNewListBatch(view, {list, settings, tables, store}, row).written,
+        "the new list is written line by line");
+  return store.files["MASTER.$$$"];
+}
+
 void RunInteractive(Presentation& p, const ListSource& list, const Settings& settings) {
   p.read = ReadMasterListInteractive(p.screen, p.host, p.windows, list, ReadSettingsOf(settings));
   Check(p.read.outcome == ReadOutcome::Read, "the interactive reading ends");
@@ -220,6 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckTotals(totals, CountLines(list, settings));
   if (totals.subjectCount == 0 && totals.fileCount == 0) return 0;
   CheckListings(batch.store.files, totals);
+  Check(batch.store.files["MASTER.$$$"] == NewListByLines(batch, list, settings),
+        "the new list copied in spans is the one written line by line");
 
   Presentation interactive;
   RunInteractive(interactive, list, settings);

@@ -6,13 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace catalox {
 namespace {
@@ -35,25 +30,6 @@ std::size_t NextSpecial(const std::string& text, std::size_t from) {
   return i;
 }
 
-// Bit i set for each of the 64 bytes at `from` that is `byte`.
-std::uint64_t ByteMask64(const char* from, char byte) {
-#if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(byte);
-  std::uint64_t mask = 0;
-  for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * part));
-    const auto hits = static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    mask |= std::uint64_t{hits} << (16 * part);
-  }
-  return mask;
-#else
-  std::uint64_t mask = 0;
-  for (int i = 0; i < 64; ++i)
-    if (from[i] == byte) mask |= std::uint64_t{1} << i;
-  return mask;
-#endif
-}
-
 // Index of the first `byte` at or after `from`; the size of the text when there is none.
 std::size_t Find(const std::string& text, char byte, std::size_t from) {
   if (from >= text.size()) return text.size();
@@ -66,8 +42,7 @@ std::size_t Find(const std::string& text, char byte, std::size_t from) {
 LineReader::~LineReader() { Close(); }
 
 void LineReader::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
   open_ = false;
   memory_.reset();
 }
@@ -79,10 +54,10 @@ void LineReader::Reset() {
   nulAt_ = 0;
   ctrlZAt_ = 0;
   cleanEnd_ = 0;
-  endBitsReady_ = false;
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
+  verbatim_ = false;
   lfMode_ = false;
   modeKnown_ = false;
   readErrno_ = 0;
@@ -113,9 +88,13 @@ bool LineReader::Open(std::string_view name, DosError& error) {
     ::close(fd);
     return false;
   }
-  fd_ = fd;
+  file_ = KeptFile::Take(fd);
+  if (!file_) {
+    error.number = ErrorNumberFromErrno(errno);
+    return false;
+  }
   open_ = true;
-  length_ = static_cast<std::uint64_t>(info.st_size);
+  length_ = file_->Size();
   Fill();
   return true;
 }
@@ -142,7 +121,7 @@ bool LineReader::Fill() {
     memory_->remove_prefix(static_cast<std::size_t>(got));
   } else {
     do {
-      got = ::read(fd_, buffer_.data(), kReadBufferSize);
+      got = ::read(file_->Descriptor(), buffer_.data(), kReadBufferSize);
     } while (got < 0 && errno == EINTR);
   }
   if (got < 0) {
@@ -152,7 +131,6 @@ bool LineReader::Fill() {
     return false;
   }
   buffer_.resize(static_cast<std::size_t>(got));
-  endBitsReady_ = false;
   nulAt_ = Find(buffer_, '\0', 0);
   ctrlZAt_ = Find(buffer_, kCtrlZ, 0);
   FindCleanEnd();
@@ -194,8 +172,7 @@ void LineReader::FindCleanEnd() {
 // A line before cleanEnd_ also means that the file is open, readable and not at its end.
 bool LineReader::BufferedLine(std::string_view& line) {
   if (!modeKnown_ || pos_ >= cleanEnd_) return false;
-  if (!endBitsReady_) MarkLineEnds();
-  const std::size_t end = NextLineEnd(pos_);
+  const std::size_t end = Find(buffer_, lfMode_ ? '\n' : '\r', pos_);
   if (end >= cleanEnd_) return false;
   const char* const bytes = buffer_.data();
   const std::size_t size = buffer_.size();
@@ -209,37 +186,18 @@ bool LineReader::BufferedLine(std::string_view& line) {
     if (bytes[next] == '\n' && ++next == size) return false;
   }
   line = std::string_view(bytes + pos_, length);
+  // The mode's end byte ends the line, so only the other one can stay in it.
+  verbatim_ = next - pos_ == length + 2 && std::memchr(line.data(), lfMode_ ? '\r' : '\n', length) == nullptr;
   consumed_ += next - pos_;
   pos_ = next;
   return true;
 }
 
-// The mode's line-end bytes of the whole buffer as bits, found 64 bytes at a time: finding
-// each line's end is then a bit search, with no byte loop and no call.
-void LineReader::MarkLineEnds() {
-  const char lineEnd = lfMode_ ? '\n' : '\r';
-  const std::size_t size = buffer_.size();
-  const std::size_t whole = size / 64;
-  endBits_.assign((size + 63) / 64, 0);
-  for (std::size_t w = 0; w < whole; ++w) endBits_[w] = ByteMask64(buffer_.data() + 64 * w, lineEnd);
-  for (std::size_t at = whole * 64; at < size; ++at)
-    if (buffer_[at] == lineEnd) endBits_[at / 64] |= std::uint64_t{1} << (at % 64);
-  endBitsReady_ = true;
-}
-
-std::size_t LineReader::NextLineEnd(std::size_t from) const {
-  std::size_t word = from / 64;
-  std::uint64_t bits = endBits_[word] & (~std::uint64_t{0} << (from % 64));
-  while (bits == 0) {
-    if (++word == endBits_.size()) return buffer_.size();
-    bits = endBits_[word];
-  }
-  return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-}
-
 bool LineReader::AssembledLine() {
   std::string& line = scratch_;
   line.clear();
+  const std::uint64_t start = consumed_;
+  bool dropped = false;
   while (true) {
     if (pos_ == buffer_.size() && !Fill()) {
       if (readErrno_ != 0) return false;
@@ -257,7 +215,10 @@ bool LineReader::AssembledLine() {
     }
     ++pos_;
     ++consumed_;
-    if (c == '\0') continue;
+    if (c == '\0') {
+      dropped = true;
+      continue;
+    }
     if (!modeKnown_) {
       modeKnown_ = true;
       lfMode_ = c == '\n';
@@ -265,6 +226,8 @@ bool LineReader::AssembledLine() {
     if (EndsLine(c, line)) break;
     line += c;
   }
+  verbatim_ = !dropped && consumed_ - start == line.size() + 2 &&
+              line.find_first_of("\r\n") == std::string::npos;
   if (pos_ == buffer_.size()) Fill();  // so that AtEnd knows whether anything follows
   return true;
 }

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
+#include "platform/kept_file.h"
 
 namespace catalox {
 
@@ -47,6 +47,12 @@ class LineReader {
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
+  // True when the last line read stands in the file exactly as its text and CR LF: no
+  // code-0 byte was dropped, no CR or LF stays in it, and CR LF ended it.
+  bool Verbatim() const { return verbatim_; }
+  // The file being read, kept open for as long as anyone holds it; nothing for bytes in
+  // memory.
+  const std::shared_ptr<const KeptFile>& File() const { return file_; }
 
  private:
   void Close();
@@ -57,16 +63,11 @@ class LineReader {
   bool BufferedLine(std::string_view& line);
   // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
   void FindCleanEnd();
-  // Marks the mode's line-end bytes of the buffer in endBits_.
-  void MarkLineEnds();
-  // The first marked line end at or after `from` (a position inside the buffer); the
-  // buffer's size when there is none.
-  std::size_t NextLineEnd(std::size_t from) const;
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
-  int fd_ = -1;
+  std::shared_ptr<const KeptFile> file_;
   bool open_ = false;
   std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
   std::string buffer_;
@@ -76,11 +77,10 @@ class LineReader {
   std::size_t nulAt_ = 0;
   std::size_t ctrlZAt_ = 0;
   std::size_t cleanEnd_ = 0;
-  std::vector<std::uint64_t> endBits_;  // bit i of word w: byte 64 w + i is a line end
-  bool endBitsReady_ = false;
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
+  bool verbatim_ = false;
   bool lfMode_ = false;
   bool modeKnown_ = false;
   int readErrno_ = 0;

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <vector>
+
+#include "platform/kept_file.h"
 
 namespace catalox {
 
@@ -57,11 +60,36 @@ struct ListTotals {
   std::int32_t uploadCount = 0;
 };
 
+// A place in the new list's body, at the start of a line of the master list: the totals of
+// `subject` go in before it (a blank line that closes its files), or, with `skipped` > 0,
+// its bytes are left out.
+struct BodyMark {
+  std::uint64_t offset = 0;
+  std::uint64_t skipped = 0;
+  std::int32_t subject = 0;
+};
+
+// How the new list copies the master list's body as it stands: where the body starts and
+// ends, the marks in offset order, and whether every line it keeps is its text and CR LF in
+// the file (when not, the writer reads the list line by line). A few numbers per subject.
+struct NewListPlan {
+  bool copyable = false;
+  std::string title;            // the sixth line without its leading and trailing blanks
+  std::uint64_t bodyStart = 0;  // where the ninth line starts
+  std::uint64_t bodyEnd = 0;    // where the body's first totals line starts, or the end read
+  bool endsAtTotals = false;    // the closing block follows the body
+  std::uint64_t readEnd = 0;    // where reading it line by line stops: after that totals line
+  std::vector<BodyMark> marks;
+  std::uint64_t length = 0;              // of the list as read
+  std::shared_ptr<const KeptFile> file;  // the list read, for a list on disk
+};
+
 // The shared tables. Entry n of the program's numbering (from 1) is element n - 1.
 struct ListTables {
   std::vector<SubjectEntry> subjects = std::vector<SubjectEntry>(kInitialSubjects);
   std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
   ListTotals totals{};
+  NewListPlan newList;
 };
 
 // The six lines of KRB11.CNF and the numbers derived from them.

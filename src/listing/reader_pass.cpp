@@ -89,6 +89,65 @@ void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSiz
   }
 }
 
+// The head lines that the new list does not copy, and the one that gives its title.
+constexpr std::int64_t kHeadLines = 8;
+constexpr std::int64_t kTitleLine = 6;
+// Marks held at most: a list with more is written line by line, so that memory stays small.
+constexpr std::size_t kMostMarks = 1 << 16;
+
+// Records the new list's plan line by line with the new-list writer's rules: the head lines
+// are not copied (their headers are counted), a blank line after a file line of the body (or
+// its continuation lines) gets its subject's totals, and the body ends at its first totals
+// line.
+class PlanRecorder {
+ public:
+  // A line from `start` to `end`; `subjects` counts the headers up to and with it.
+  void Line(std::uint64_t start, std::uint64_t end, std::string_view line, LineClass lineClass,
+            bool verbatim, std::int32_t subjects) {
+    if (ended_) return;
+    if (++lines_ <= kHeadLines) {
+      if (lines_ == kTitleLine) plan_.title = std::string(TrimBlanks(line));
+      plan_.bodyStart = end;
+      return;
+    }
+    switch (lineClass) {
+      case LineClass::TotalsLine:
+        plan_.bodyEnd = start;
+        plan_.readEnd = end;
+        plan_.endsAtTotals = ended_ = true;
+        return;
+      case LineClass::OtherLine: Mark({start, end - start, 0}); break;
+      case LineClass::BlankLine:
+        if (IsFileLine(previous_) && subjects >= 1) Mark({start, 0, subjects});
+        [[fallthrough]];
+      default: changed_ = changed_ || !verbatim;
+    }
+    previous_ = PreviousClassAfter(previous_, lineClass);
+  }
+
+  NewListPlan Finish(const LineReader& reader) {
+    if (lines_ < kHeadLines) plan_.bodyStart = reader.Consumed();
+    if (!ended_) plan_.bodyEnd = plan_.readEnd = reader.Consumed();
+    plan_.copyable = !changed_;
+    if (changed_) plan_.marks = {};
+    plan_.length = reader.Length();
+    plan_.file = reader.File();
+    return std::move(plan_);
+  }
+
+ private:
+  void Mark(const BodyMark& mark) {
+    changed_ = changed_ || plan_.marks.size() == kMostMarks;
+    if (!changed_) plan_.marks.push_back(mark);
+  }
+
+  NewListPlan plan_;
+  std::int64_t lines_ = 0;
+  LineClass previous_ = LineClass::OtherLine;  // the class before, from the ninth line on
+  bool ended_ = false;
+  bool changed_ = false;  // a line kept would be written otherwise, or too many marks
+};
+
 }  // namespace
 
 ReadSettings ReadSettingsOf(const Settings& settings) {
@@ -99,7 +158,10 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings
                       Host& host, PassObserver& observer) {
   const RecentDays recent{settings.cutoffDay, settings.todayDay + 1};
   tables.totals = ListTotals{};
+  tables.newList = NewListPlan{};
   PassProgress progress;
+  PlanRecorder newList;
+  std::uint64_t lineStart = reader.Consumed();
   std::string_view line;
   while (reader.NextLine(line)) {
     ++progress.lineCount;
@@ -107,12 +169,16 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings
     std::int64_t fileSize = 0;
     const LineClass lineClass = ClassifyLine(line, fileSize);
     HandleLine(line, lineClass, fileSize, recent, progress, tables);
+    newList.Line(lineStart, reader.Consumed(), line, lineClass, reader.Verbatim(), tables.totals.subjectCount);
+    lineStart = reader.Consumed();
     progress.previousClass = PreviousClassAfter(progress.previousClass, lineClass);
     observer.LineHandled(line, lineClass, progress, tables);
     host.Pump();
     if (host.StopRequested()) return PassEnd::Stopped;
   }
-  return reader.ReadFailed() ? PassEnd::ReadFailed : PassEnd::Finished;
+  if (reader.ReadFailed()) return PassEnd::ReadFailed;
+  tables.newList = newList.Finish(reader);
+  return PassEnd::Finished;
 }
 
 }  // namespace catalox

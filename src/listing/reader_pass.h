@@ -52,7 +52,8 @@ enum class PassEnd {
   Stopped,     // the host asked the program to end
 };
 
-// Resets the totals and reads the open file to its end. Records are written into the tables
+// Resets the totals and reads the open file to its end; a pass that finishes also leaves
+// the new list's plan in the tables. Records are written into the tables
 // as they stand; a table grows by one entry at a time past its size. An on-line file is a
 // recent upload when it is dated from cutoffDay to the day after todayDay.
 PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,

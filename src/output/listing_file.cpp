@@ -29,6 +29,7 @@ bool ListingFile::Open(ListingStore& store, const std::string& target,
   errorText = store.Refusal(target, listFileName);
   if (!errorText.empty()) return false;
   DosError error;
+  sink_.reset();  // a listing begun before is abandoned first: it may have the same temporary name
   sink_ = store.Create(target, error);
   if (sink_) return true;
   errorText = DosErrorText(error.Code());

@@ -31,6 +31,10 @@ class ListingFile {
   void Line(std::string_view text) { sink_->WriteLine(text); }
   // Bytes as they are, for files that are not code-page-437 listings.
   void Write(std::string_view bytes) { sink_->Write(bytes); }
+  // Bytes of the master list as they stand; false when the list holds fewer.
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) {
+    return sink_->Copy(from, offset, length);
+  }
   // Puts the finished file in place. False with the error text of the failure in errorText;
   // the target is then as it was.
   bool Commit(std::string& errorText);

@@ -1,9 +1,11 @@
 #include "output/new_list_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "listing/line_class.h"
+#include "listing/line_reader.h"
 #include "listing/progress.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
@@ -13,6 +15,7 @@
 #include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 namespace {
@@ -20,8 +23,10 @@ namespace {
 // Lines of the master list that head it and are not copied.
 constexpr int kHeadLines = 8;
 constexpr int kTitleLine = 6;
+// The body is copied in pieces of this size, the presentation told after each.
+constexpr std::uint64_t kPieceSize = 4 << 20;
 
-// Where the copy of the master list stands.
+// Where the line-by-line copy of the master list stands.
 struct CopyState {
   int subject = 0;  // subject headers met, counted from the first line as the reader does
   LineClass previous = LineClass::OtherLine;
@@ -30,10 +35,6 @@ struct CopyState {
 
 void CountHeader(CopyState& state, LineClass lineClass) {
   if (lineClass == LineClass::SubjectHeader) ++state.subject;
-}
-
-std::string ReadFailureText(const LineReader& reader) {
-  return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
 }
 
 // The grand totals in place of the board's totals line.
@@ -49,6 +50,16 @@ void PutClosingBlock(ListingFile& file, const ListTotals& totals) {
   file.Line("");
 }
 
+// The totals of the subject whose blank line follows; file lines before the first header,
+// or beyond the subjects read, have no entry.
+void PutSubjectTotals(ListingFile& file, const ListTables& tables, int subject) {
+  const int listed =
+      std::min(tables.totals.subjectCount, static_cast<std::int32_t>(tables.subjects.size()));
+  if (subject < 1 || subject > listed) return;
+  const SubjectEntry& entry = tables.subjects[static_cast<std::size_t>(subject - 1)];
+  for (const std::string& totals : SubjectTotalsLines(entry, subject)) file.Line(totals);
+}
+
 void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line,
               LineClass lineClass, CopyState& state) {
   CountHeader(state, lineClass);
@@ -57,17 +68,10 @@ void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line
     case LineClass::OfflineFile:
     case LineClass::ContinuationLine:
     case LineClass::SubjectHeader: file.Line(line); break;
-    case LineClass::BlankLine: {
-      const int listed = std::min(tables.totals.subjectCount,
-                                  static_cast<std::int32_t>(tables.subjects.size()));
-      // File lines before the first header, or beyond the subjects read, have no entry.
-      if (IsFileLine(state.previous) && state.subject >= 1 && state.subject <= listed) {
-        const SubjectEntry& entry = tables.subjects[static_cast<std::size_t>(state.subject - 1)];
-        for (const std::string& totals : SubjectTotalsLines(entry, state.subject)) file.Line(totals);
-      }
+    case LineClass::BlankLine:
+      if (IsFileLine(state.previous)) PutSubjectTotals(file, tables, state.subject);
       file.Line("");
       break;
-    }
     case LineClass::TotalsLine:
       PutClosingBlock(file, tables.totals);
       state.done = true;
@@ -89,7 +93,7 @@ std::string ReadHeadLines(LineReader& reader, CopyState& state) {
 }
 
 void PutListingHead(ListingFile& file, const Settings& settings, const std::string& date,
-                    const std::string& title) {
+                    std::string_view title) {
   file.Line(" " + DoubleRule(78));
   file.Line("");
   file.Line("");
@@ -105,13 +109,19 @@ void PutListingHead(ListingFile& file, const Settings& settings, const std::stri
   file.Line("");
 }
 
-}  // namespace
+// The subject head and the listing head; false when the program was asked to stop.
+bool PutHeads(ListingFile& file, WriterView& view, const ListingInput& input, std::string_view title) {
+  const std::string date = ShortDate(view.host.Now());
+  if (!WriteSubjectTable(file, LineForm::Plain, view, input, date)) return false;
+  file.Line("");
+  file.Line("");
+  PutListingHead(file, input.settings, date, title);
+  return true;
+}
 
-WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const NewListSteps& steps) {
+WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInput& input,
+                          const NewListSteps& steps) {
   WriteOutcome outcome;
-  ListingFile file;
-  if (!file.Open(input.store, NewListName(input.list.name), input.list.name, outcome.errorText))
-    return outcome;
   LineReader reader;
   DosError error;
   if (!reader.Open(input.list, error)) {
@@ -119,23 +129,18 @@ WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const
     return outcome;
   }
   steps.filesOpened();
-
-  const std::string date = ShortDate(view.host.Now());
-  if (!WriteSubjectTable(file, LineForm::Plain, view, input, date)) {
+  CopyState state;
+  const std::string title = ReadHeadLines(reader, state);
+  if (!PutHeads(file, view, input, title)) {
     outcome.errorText = kStoppedText;
     return outcome;
   }
-  file.Line("");
-  file.Line("");
-  CopyState state;
-  const std::string title = ReadHeadLines(reader, state);
-  PutListingHead(file, input.settings, date, title);
   steps.headsWritten();
 
   std::string_view line;
   while (!state.done && !reader.ReadFailed() && reader.NextLine(line)) {
     const LineClass lineClass = ClassifyLine(line);
-    steps.lineRead(reader);
+    steps.progressed(reader.Consumed(), reader.Length());
     if (!KeepGoing(view.host)) {
       outcome.errorText = kStoppedText;
       return outcome;
@@ -144,11 +149,83 @@ WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const
     state.previous = PreviousClassAfter(state.previous, lineClass);
   }
   if (reader.ReadFailed()) {
-    outcome.errorText = ReadFailureText(reader);
+    outcome.errorText = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
     return outcome;
   }
   outcome.written = file.Commit(outcome.errorText);
   return outcome;
+}
+
+// The master list's bytes when its body can be copied as it stands: the plan says so and
+// the list is still the one that was read.
+std::optional<ListBytes> BodySource(const ListingInput& input) {
+  const NewListPlan& plan = input.tables.newList;
+  if (!plan.copyable) return std::nullopt;
+  if (input.list.bytes) {
+    if (plan.file || input.list.bytes->size() != plan.length) return std::nullopt;
+    return ListBytes{nullptr, *input.list.bytes};
+  }
+  if (!plan.file || !plan.file->Unchanged(input.list.name)) return std::nullopt;
+  return ListBytes{plan.file.get(), {}};
+}
+
+enum class CopyEnd { Copied, CutShort, Stopped };
+
+// The body as spans of the list, copied in pieces, each span followed by the totals that go
+// in at its end; then the closing block.
+CopyEnd CopyBody(ListingFile& file, const ListBytes& source, WriterView& view,
+                 const ListingInput& input, const NewListSteps& steps) {
+  const NewListPlan& plan = input.tables.newList;
+  std::uint64_t at = plan.bodyStart;
+  for (std::size_t m = 0; m <= plan.marks.size(); ++m) {
+    const std::uint64_t to = m < plan.marks.size() ? plan.marks[m].offset : plan.bodyEnd;
+    while (at < to) {
+      const std::uint64_t piece = std::min(kPieceSize, to - at);
+      if (!file.Copy(source, at, piece)) return CopyEnd::CutShort;
+      at += piece;
+      steps.progressed(at, plan.length);
+      if (!KeepGoing(view.host)) return CopyEnd::Stopped;
+    }
+    if (m == plan.marks.size()) break;
+    PutSubjectTotals(file, input.tables, plan.marks[m].subject);
+    at = plan.marks[m].offset + plan.marks[m].skipped;
+  }
+  if (plan.endsAtTotals) PutClosingBlock(file, input.tables.totals);
+  steps.progressed(plan.readEnd, plan.length);  // as far as the line-by-line path reads
+  return CopyEnd::Copied;
+}
+
+}  // namespace
+
+WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const NewListSteps& steps) {
+  WriteOutcome outcome;
+  ListingFile file;
+  const std::string target = NewListName(input.list.name);
+  if (!file.Open(input.store, target, input.list.name, outcome.errorText)) return outcome;
+  const std::optional<ListBytes> source = BodySource(input);
+  if (!source) return WriteByLines(file, view, input, steps);
+
+  steps.filesOpened();
+  if (!PutHeads(file, view, input, input.tables.newList.title)) {
+    outcome.errorText = kStoppedText;
+    return outcome;
+  }
+  steps.headsWritten();
+  switch (CopyBody(file, *source, view, input, steps)) {
+    case CopyEnd::Stopped: outcome.errorText = kStoppedText; return outcome;
+    case CopyEnd::Copied:
+      if (BodySource(input)) {
+        outcome.written = file.Commit(outcome.errorText);
+        return outcome;
+      }
+      break;
+    case CopyEnd::CutShort: break;
+  }
+  // The list changed while it was copied: the listing is begun again from its lines.
+  if (!file.Open(input.store, target, input.list.name, outcome.errorText)) return outcome;
+  NewListSteps again = steps;
+  again.filesOpened = [] {};
+  return WriteByLines(file, view, input, again);
 }
 
 WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, int& batchRow) {
@@ -165,7 +242,7 @@ WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, int&
     view.spinnerTick = 0;
     ShowBatchText(screen, "Writing...", batchRow, 34);
   };
-  steps.lineRead = [&](const LineReader&) {
+  steps.progressed = [&](std::uint64_t, std::uint64_t) {
     AdvanceSpinnerTick(view.spinnerTick);
     ShowSpinner(screen, batchRow, 45, 7, view.spinnerTick);
   };
@@ -190,10 +267,10 @@ WriteOutcome WriteNewListInteractive(WriterView& view, const ListingInput& input
     view.spinnerTick = 0;
     DrawPercentGauge(screen, 33);
   };
-  steps.lineRead = [&](const LineReader& reader) {
+  steps.progressed = [&](std::uint64_t done, std::uint64_t length) {
     AdvanceSpinnerTick(view.spinnerTick);
-    ShowSpinner(screen, 25, 12, 116, view.spinnerTick);
-    gauge.Show(screen, reader.Consumed(), reader.Length());
+    ShowSpinner(screen, 25, 12, kTitleColour, view.spinnerTick);
+    gauge.Show(screen, done, length);
   };
   const WriteOutcome outcome = WriteNewListFile(view, input, steps);
   FinishInteractive(view, windows, outcome, [&] {

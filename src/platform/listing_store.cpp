@@ -1,6 +1,9 @@
 #include "platform/listing_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "model/text_layout.h"
 #include "platform/output_file.h"
@@ -15,6 +18,11 @@ class FileSink : public ByteSink {
   bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
   void Write(std::string_view bytes) override { file_.Write(bytes); }
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
+    if (from.file) return file_.CopyFrom(from.file->Descriptor(), offset, length);
+    file_.Write(from.memory.substr(offset, length));
+    return true;
+  }
   bool Commit(DosError& error) override { return file_.Commit(error); }
 
  private:
@@ -26,6 +34,22 @@ class MemorySink : public ByteSink {
   MemorySink(MemoryStore& store, std::string_view target) : store_(store), target_(target) {}
   void WriteLine(std::string_view text) override { AppendListingLine(bytes_, text); }
   void Write(std::string_view bytes) override { bytes_.append(bytes); }
+  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
+    if (!from.file) {
+      bytes_.append(from.memory.substr(offset, length));
+      return true;
+    }
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + length);
+    for (std::uint64_t done = 0; done < length;) {
+      const ssize_t n = pread(from.file->Descriptor(), bytes_.data() + start + done, length - done,
+                              static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;  // cut short, or unreadable: the listing is made line by line
+      done += static_cast<std::uint64_t>(n);
+    }
+    return true;
+  }
   bool Commit(DosError& error) override {
     error.number = 0;
     store_.files[target_] = std::move(bytes_);

@@ -9,10 +9,18 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/kept_file.h"
 
 namespace catalox {
 
 // The bytes of one listing under way. Destroying a sink that was not committed abandons it.
+// Bytes of the master list that a listing takes as they stand: from the list's kept file,
+// or from memory (which holds every byte asked for).
+struct ListBytes {
+  const KeptFile* file = nullptr;
+  std::string_view memory;
+};
+
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
@@ -21,6 +29,9 @@ class ByteSink {
   virtual void WriteLine(std::string_view text) = 0;
   // Bytes as they are, for files that are not code-page-437 listings.
   virtual void Write(std::string_view bytes) = 0;
+  // Appends `length` bytes of the list from `offset` on. False when they cannot be copied
+  // (the list was cut short): the sink then holds part of them.
+  virtual bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) = 0;
   // Puts the listing in place. False with the error recorded; the target is then as it was.
   virtual bool Commit(DosError& error) = 0;
 };

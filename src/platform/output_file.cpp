@@ -6,10 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -19,14 +15,12 @@
 #include <optional>
 
 #include "model/text_layout.h"
+#include "platform/listing_store.h"
 
 namespace catalox {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-// A file that grows past this size is written on by a thread of its own (see BackgroundWriter).
-constexpr off_t kBackgroundFrom = 4 * 1024 * 1024;
-constexpr std::size_t kBackgroundBufferSize = 128 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
@@ -91,38 +85,21 @@ std::optional<long> TemporaryPid(std::string_view name) {
   return pid;
 }
 
-bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
-
-// Copies a line's text to `out` and tells whether it holds a code-0 byte, a CR or an LF.
-// Listing lines are mostly copied master-list lines, and this runs once for each of them:
-// where the machine has SSE2 it copies and tests sixteen bytes at a time without a branch,
-// the last sixteen overlapping the ones before. `out` has room for the text.
-bool CopyAndTest(std::string_view text, char* out) {
-#if defined(__SSE2__)
-  const std::size_t n = text.size();
-  if (n >= 16) {
-    const char* in = text.data();
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    __m128i found = nul;
-    const auto step = [&](std::size_t at) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
-      found = _mm_or_si128(found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                               _mm_cmpeq_epi8(bytes, nul)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
-    };
-    std::size_t at = 0;
-    for (; at + 16 <= n; at += 16) step(at);
-    if (at < n) step(n - 16);
-    return _mm_movemask_epi8(found) != 0;
-  }
-#endif
-  std::memcpy(out, text.data(), text.size());
-  return std::any_of(text.begin(), text.end(), IsLineBreakOrNul);
-}
-
 bool ProcessGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+// Writes all `size` bytes to fd, again after a signal or a short write. Gives the errno of a
+// failure (EIO for a file that takes no bytes), 0 when all were written.
+int WriteAll(int fd, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -149,39 +126,23 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     tempName_.clear();
     return false;
   }
-  if (!buffer_) {
-    buffer_ = std::make_unique<char[]>(kBufferSize);
-    capacity_ = kBufferSize;
-  }
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   used_ = 0;
-  written_ = 0;
   return true;
 }
 
 bool OutputFile::FlushBuffer() {
   if (failedErrno_ != 0) return false;
   if (used_ == 0) return true;
-  if (writer_.Running()) {
-    failedErrno_ = writer_.Hand(buffer_, used_);
-    used_ = 0;
-    return failedErrno_ == 0;
-  }
   failedErrno_ = WriteAll(fd_, buffer_.get(), used_);
-  written_ += static_cast<off_t>(used_);
   used_ = 0;
-  // From here on the thread writes, from buffers of its own larger size.
-  if (failedErrno_ == 0 && written_ >= kBackgroundFrom &&
-      writer_.Start(fd_, written_, kBackgroundBufferSize)) {
-    buffer_ = std::make_unique<char[]>(kBackgroundBufferSize);
-    capacity_ = kBackgroundBufferSize;
-  }
   return failedErrno_ == 0;
 }
 
 void OutputFile::Write(std::string_view bytes) {
   while (!bytes.empty() && fd_ >= 0 && failedErrno_ == 0) {
-    if (used_ == capacity_ && !FlushBuffer()) return;
-    const std::size_t take = std::min(bytes.size(), capacity_ - used_);
+    if (used_ == kBufferSize && !FlushBuffer()) return;
+    const std::size_t take = std::min(bytes.size(), kBufferSize - used_);
     std::memcpy(buffer_.get() + used_, bytes.data(), take);
     used_ += take;
     bytes.remove_prefix(take);
@@ -189,22 +150,28 @@ void OutputFile::Write(std::string_view bytes) {
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-  if (fd_ < 0 || failedErrno_ != 0) return;
-  const std::size_t length = text.size() + 2;
-  if (length > capacity_ - used_ && !FlushBuffer()) return;
-  if (length > capacity_) {
-    // A line longer than the whole buffer goes through in pieces.
-    std::string mended(text);
-    std::replace_if(mended.begin(), mended.end(), IsLineBreakOrNul, ' ');
-    Write(mended.append("\r\n"));
-    return;
+  line_.clear();
+  AppendListingLine(line_, text);
+  Write(line_);
+}
+
+bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
+  if (fd_ < 0 || !FlushBuffer()) return true;  // the failure is Commit's to report
+  while (length > 0 && failedErrno_ == 0) {
+    auto from = static_cast<off_t>(offset);
+    const ssize_t n = copy_file_range(fd, &from, fd_, nullptr, length, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+      return false;  // files the kernel cannot copy between: the caller writes line by line
+    if (n < 0) {
+      failedErrno_ = errno;
+      break;
+    }
+    if (n == 0) return false;
+    offset += static_cast<std::uint64_t>(n);
+    length -= static_cast<std::uint64_t>(n);
   }
-  char* const out = buffer_.get() + used_;
-  // The rare line that holds a line-end or code-0 byte is mended in the buffer.
-  if (CopyAndTest(text, out)) std::replace_if(out, out + text.size(), IsLineBreakOrNul, ' ');
-  out[text.size()] = '\r';
-  out[text.size() + 1] = '\n';
-  used_ += length;
+  return true;
 }
 
 bool OutputFile::Commit(DosError& error) {
@@ -214,8 +181,6 @@ bool OutputFile::Commit(DosError& error) {
     return false;
   }
   FlushBuffer();
-  const int backgroundErrno = writer_.Stop();
-  if (failedErrno_ == 0) failedErrno_ = backgroundErrno;
   if (failedErrno_ == 0) {
     struct stat st {};
     if (stat(destination_.c_str(), &st) == 0) {
@@ -240,7 +205,6 @@ bool OutputFile::Commit(DosError& error) {
 }
 
 void OutputFile::Abandon() {
-  writer_.Stop(true);
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());

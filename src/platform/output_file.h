@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/background_writer.h"
 #include "platform/files.h"
 
 namespace catalox {
@@ -31,6 +30,10 @@ class OutputFile {
   // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
   // that a listing holds no code-0 byte and every line stays one CR LF line.
   void WriteLine(std::string_view text);
+  // Appends `length` bytes of the file fd from `offset` on, copied by the kernel. False when
+  // fd holds fewer, or the kernel cannot copy between the two files; a failure to write is
+  // remembered and reported by Commit.
+  bool CopyFrom(int fd, std::uint64_t offset, std::uint64_t length);
   // Flushes, gives the file the target's permissions (or the usual ones for a new file),
   // and renames it over the target. False with the error recorded on failure; the target is
   // then untouched and the temporary file removed.
@@ -44,12 +47,10 @@ class OutputFile {
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;
-  std::unique_ptr<char[]> buffer_;  // capacity_ bytes once opened
-  std::size_t capacity_ = 0;
+  std::unique_ptr<char[]> buffer_;  // made when first opened
   std::size_t used_ = 0;
   int failedErrno_ = 0;
-  off_t written_ = 0;  // bytes this thread has written; the rest are the writer's
-  BackgroundWriter writer_;
+  std::string line_;  // the line being written, mended
 };
 
 // True when the two names are the same file on disk (same device and inode).

@@ -40,7 +40,7 @@ class ChangingList : public testing::WriterTest {
     WriterView view = View();
     const ListingInput input = Input();
     bool changed = false;
-    NewListSteps steps{[] {}, [] {}, [&](const LineReader&) {
+    NewListSteps steps{[] {}, [] {}, [&](std::uint64_t, std::uint64_t) {
                          if (!changed) change();
                          changed = true;
                        }};

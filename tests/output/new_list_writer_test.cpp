@@ -177,8 +177,8 @@ TEST_F(NewList, AStopPartWayLeavesThePreviousNewListAndNoTemporaryFile) {
   ReadList(FixtureFile("board/MASTER.LST"));
   MakeFile("MASTER.$$$", "previous");
   int lines = 0;
-  NewListSteps steps{[] {}, [] {}, [&](const LineReader&) {
-                       if (++lines == 5) host.RequestStop();
+  NewListSteps steps{[] {}, [] {}, [&](std::uint64_t, std::uint64_t) {
+                       if (++lines == 1) host.RequestStop();
                      }};
   WriterView view = View();
   const ListingInput input = Input();

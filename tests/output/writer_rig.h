@@ -39,12 +39,14 @@ class WriterTest : public TempDirectoryTest {
   }
 
   // The master list is read from, and the listings are written to, files on disk.
-  void UseDisk() { onDisk_ = true; }
+  void UseDisk() { onDisk_ = listingsOnDisk_ = true; }
+  // The master list is a file on disk; the listings stay in memory.
+  void UseDiskList() { onDisk_ = true; }
 
   WriterView View() { return WriterView{screen, host, windows, spinnerTick}; }
   ListingInput Input() {
     source_ = ListSource{listFileName, onDisk_ ? std::nullopt : std::optional<std::string_view>(listBytes_)};
-    ListingStore& store = onDisk_ ? static_cast<ListingStore&>(disk_) : memory_;
+    ListingStore& store = listingsOnDisk_ ? static_cast<ListingStore&>(disk_) : memory_;
     return ListingInput{source_, settings, tables, store};
   }
 
@@ -59,7 +61,7 @@ class WriterTest : public TempDirectoryTest {
 
   // The listing of that name as written: from memory, or from the disk.
   std::string ReadFile(const std::string& name) const {
-    if (onDisk_) return TempDirectoryTest::ReadFile(name);
+    if (listingsOnDisk_) return TempDirectoryTest::ReadFile(name);
     const auto found = memory_.files.find(name);
     return found == memory_.files.end() ? std::string() : found->second;
   }
@@ -104,6 +106,7 @@ class WriterTest : public TempDirectoryTest {
 
  private:
   bool onDisk_ = false;
+  bool listingsOnDisk_ = false;
   std::string listBytes_;
   ListSource source_;
   MemoryStore memory_;

@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -105,10 +106,9 @@ TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
   EXPECT_EQ(ReadFile("BIG.$$$"), expected);
 }
 
-// Past a few megabytes a listing is written on a thread of its own, from larger buffers:
-// the bytes (a line longer than any buffer, and lines to mend, among them), a failure
-// part-way and an abandoned file behave as for a small listing.
-TEST_F(OutputFileTest, ListingsWrittenInTheBackgroundCommitFailAndAbandonAsSmallOnes) {
+// A listing of many megabytes: the bytes (a line longer than the buffer, and lines to mend,
+// among them), a failure part-way and an abandoned file behave as for a small listing.
+TEST_F(OutputFileTest, LargeListingsCommitFailAndAbandonAsSmallOnes) {
   const std::string line(78, 'L');
   constexpr int kLines = 200000;  // 16 MB
   std::string longLine(700 * 1024, 'W');
@@ -137,14 +137,14 @@ TEST_F(OutputFileTest, ListingsWrittenInTheBackgroundCommitFailAndAbandonAsSmall
     OutputFile out;
     ASSERT_TRUE(out.Open("BIG.$$$", error));
     for (int i = 0; i < kLines; ++i) out.WriteLine("new");
-  }  // dropped without a commit while its thread writes
+  }  // dropped without a commit
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
   EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
 
   bool opened = false;
   bool committed = false;
   {
-    const FileSizeLimit limit(10 * 1024 * 1024);  // the disk fills after the thread took over
+    const FileSizeLimit limit(10 * 1024 * 1024);  // the disk fills part way
     ASSERT_TRUE(limit.Set());
     OutputFile out;
     opened = out.Open("BIG.$$$", error);
@@ -157,6 +157,40 @@ TEST_F(OutputFileTest, ListingsWrittenInTheBackgroundCommitFailAndAbandonAsSmall
   EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
   EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
+}
+
+// Bytes of another file copied in between lines: a part from an offset, a source that holds
+// fewer bytes than asked for, and a disk that fills during the copy.
+TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
+  std::string source(3 * 1024 * 1024, 's');
+  for (std::size_t i = 0; i < source.size(); i += 1000) source[i] = static_cast<char>('a' + i % 26);
+  MakeFile("SOURCE", source);
+  const int fd = open("SOURCE", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  DosError error;
+  {
+    OutputFile out;
+    ASSERT_TRUE(out.Open("COPY", error));
+    out.WriteLine("head");
+    EXPECT_TRUE(out.CopyFrom(fd, 7, source.size() - 7));
+    out.WriteLine("tail");
+    EXPECT_FALSE(out.CopyFrom(fd, source.size() - 3, 10));  // only three bytes are there
+    ASSERT_TRUE(out.Commit(error));
+  }
+  EXPECT_EQ(ReadFile("COPY"), "head\r\n" + source.substr(7) + "tail\r\n" + source.substr(source.size() - 3));
+  bool committed = true;
+  {
+    const FileSizeLimit limit(1024 * 1024);
+    ASSERT_TRUE(limit.Set());
+    OutputFile out;
+    ASSERT_TRUE(out.Open("COPY", error));
+    EXPECT_TRUE(out.CopyFrom(fd, 0, source.size()));
+    committed = out.Commit(error);
+  }
+  close(fd);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(NamesIn(), (Names{"COPY", "SOURCE"}));
 }
 
 // A line read from a list may hold a stray CR or LF (or a code-0 byte from the settings): it

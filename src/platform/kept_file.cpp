@@ -1,0 +1,31 @@
+#include "platform/kept_file.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace catalox {
+
+std::shared_ptr<const KeptFile> KeptFile::Take(int fd) {
+  auto file = std::make_shared<KeptFile>(fd);
+  if (::fstat(fd, &file->opened_) != 0) return nullptr;
+  return file;
+}
+
+KeptFile::~KeptFile() { ::close(fd_); }
+
+bool KeptFile::Unchanged(std::string_view name) const {
+  struct stat now {};
+  if (::fstat(fd_, &now) != 0 || now.st_size != opened_.st_size ||
+      now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec)
+    return false;
+  DosError error;
+  const std::optional<std::string> path = ResolveFileName(name, error);
+  struct stat named {};
+  return path && ::stat(path->c_str(), &named) == 0 && named.st_dev == opened_.st_dev &&
+         named.st_ino == opened_.st_ino;
+}
+
+}  // namespace catalox
