@@ -104,15 +104,16 @@ inline HtmlCheck CheckHtml(std::string_view doc, HtmlTexts texts = HtmlTexts::Ke
   constexpr std::string_view kDoctype = "<!DOCTYPE html>";
   if (!doc.starts_with(kDoctype)) return fail("no doctype", 0);
   std::vector<Open> stack;
-  std::string outside;  // text between the elements at the top
+  std::string outside;  // text between the elements at the top, or not kept
+  int openRows = 0;     // tr elements open: with rows alone, only their texts are kept
   std::size_t i = kDoctype.size();
   while (i < doc.size()) {
     const std::size_t lt = doc.find('<', i);
     const std::string_view text = doc.substr(i, lt - i);
     outside.clear();
-    if (!DecodeText(text, stack.empty() ? outside : stack.back().text))
-      return fail("bad character in text", i);
-    if (outside.find_first_not_of("\r\n ") != std::string::npos)
+    const bool kept = !stack.empty() && (texts == HtmlTexts::Kept || openRows > 0);
+    if (!DecodeText(text, kept ? stack.back().text : outside)) return fail("bad character in text", i);
+    if (stack.empty() && outside.find_first_not_of("\r\n ") != std::string::npos)
       return fail("text outside the document element", i);
     if (lt == std::string_view::npos) break;
     const std::size_t gt = doc.find('>', lt);
@@ -124,7 +125,8 @@ inline HtmlCheck CheckHtml(std::string_view doc, HtmlTexts texts = HtmlTexts::Ke
         return fail("</" + std::string(tag.substr(1)) + "> does not close the open element", lt);
       Open closed = std::move(stack.back());
       stack.pop_back();
-      if (!stack.empty()) {
+      if (closed.name == "tr") --openRows;
+      if (!stack.empty() && (texts == HtmlTexts::Kept || openRows > 0)) {
         stack.back().text += closed.text;
         if (closed.name == "td") stack.back().cells.push_back(closed.text);
       }
@@ -159,6 +161,7 @@ inline HtmlCheck CheckHtml(std::string_view doc, HtmlTexts texts = HtmlTexts::Ke
       i = end + 8;
       continue;
     }
+    if (element.name == "tr") ++openRows;
     stack.push_back(std::move(element));
   }
   if (!stack.empty()) return fail("<" + stack.back().name + "> not closed", doc.size());
