@@ -17,6 +17,11 @@ std::string_view AnsiSequence(AnsiColour colour);
 // piece's text. Both forms are built as the pieces are added.
 class ColourLine {
  public:
+  // Room for a listing line of 80 columns, with a sequence for each of its pieces.
+  ColourLine() {
+    plain_.reserve(96);
+    ansi_.reserve(160);
+  }
   ColourLine& Add(AnsiColour colour, std::string_view text);
   ColourLine& Add(std::string_view text);  // a piece without a sequence of its own
   std::string_view Plain() const { return plain_; }
