@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -123,7 +124,7 @@ constexpr const char* kDocumentName = "MASTER.JSON";
 // The page is well formed and lists a row for every file of its subjects and every upload;
 // the document parses and gives the reading's totals.
 void CheckCatalogue(const std::string& html, const std::string& json, const ListTotals& totals) {
-  const testing::HtmlCheck page = testing::CheckHtml(html);
+  const testing::HtmlCheck page = testing::CheckHtml(html, testing::HtmlTexts::RowsOnly);
   Check(page.error.empty(), "the page is well formed");
   const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   Check(!doc.is_discarded(), "the document parses");
@@ -158,6 +159,17 @@ void CheckListings(const Listings& files, const ListTotals& totals) {
   Check(files.size() == kListings.size() + 2, "nothing else is written");
 }
 
+// The interactive run writes the listings of the batch run, byte for byte, and no others
+// (it has no page or document to write).
+bool SameListings(const Listings& batch, const Listings& interactive) {
+  if (interactive.size() != kListings.size()) return false;
+  for (const char* name : kListings) {
+    const auto found = interactive.find(name);
+    if (found == interactive.end() || found->second != batch.at(name)) return false;
+  }
+  return true;
+}
+
 // One presentation: the reading, then the writers in the batch letters' order; no keyboard,
 // so nothing waits.
 struct Presentation {
@@ -166,7 +178,7 @@ struct Presentation {
   WindowStack windows;
   int spinnerTick = 0;
   MemoryStore store;
-  MasterListRead read;
+  std::optional<MasterListRead> read;  // made by the reading, so no empty tables are built first
 
   Presentation() {
     host.SetHasKeyboard(false);
@@ -176,11 +188,11 @@ struct Presentation {
 };
 
 void RunBatch(Presentation& p, const ListSource& list, const Settings& settings) {
-  p.read = ReadMasterListBatch(p.screen, p.host, list, ReadSettingsOf(settings));
-  Check(p.read.outcome == ReadOutcome::Read, "the batch reading ends");
-  if (p.read.tables.totals.subjectCount == 0 && p.read.tables.totals.fileCount == 0) return;
+  p.read.emplace(ReadMasterListBatch(p.screen, p.host, list, ReadSettingsOf(settings)));
+  Check(p.read->outcome == ReadOutcome::Read, "the batch reading ends");
+  if (p.read->tables.totals.subjectCount == 0 && p.read->tables.totals.fileCount == 0) return;
   WriterView view = p.View();
-  const ListingInput input{list, settings, p.read.tables, p.store};
+  const ListingInput input{list, settings, p.read->tables, p.store};
   int row = 10;
   Check(WriteNewListBatch(view, input, row).written, "the new list is written");
   Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, row).written,
@@ -194,7 +206,7 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
 
 // The new list written line by line from the same tables.
 std::string NewListByLines(Presentation& p, const ListSource& list, const Settings& settings) {
-  ListTables tables = p.read.tables;
+  ListTables tables = p.read->tables;
   tables.newList.copyable = false;
   MemoryStore store;
   WriterView view = p.View();
@@ -205,10 +217,10 @@ std::string NewListByLines(Presentation& p, const ListSource& list, const Settin
 }
 
 void RunInteractive(Presentation& p, const ListSource& list, const Settings& settings) {
-  p.read = ReadMasterListInteractive(p.screen, p.host, p.windows, list, ReadSettingsOf(settings));
-  Check(p.read.outcome == ReadOutcome::Read, "the interactive reading ends");
+  p.read.emplace(ReadMasterListInteractive(p.screen, p.host, p.windows, list, ReadSettingsOf(settings)));
+  Check(p.read->outcome == ReadOutcome::Read, "the interactive reading ends");
   WriterView view = p.View();
-  const ListingInput input{list, settings, p.read.tables, p.store};
+  const ListingInput input{list, settings, p.read->tables, p.store};
   Check(WriteNewListInteractive(view, input).written, "the new list is written interactively");
   Check(WriteSubjectBulletinsInteractive(view, input).written, "the subject lists are written interactively");
   Check(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate).written,
@@ -229,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Presentation batch;
   const Settings settings = FuzzSettings(batch.host.Now());
   RunBatch(batch, list, settings);
-  const ListTotals& totals = batch.read.tables.totals;
+  const ListTotals& totals = batch.read->tables.totals;
   CheckTotals(totals, CountLines(list, settings));
   if (totals.subjectCount == 0 && totals.fileCount == 0) return 0;
   CheckListings(batch.store.files, totals);
@@ -238,13 +250,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Presentation interactive;
   RunInteractive(interactive, list, settings);
-  const ListTotals& again = interactive.read.tables.totals;
+  const ListTotals& again = interactive.read->tables.totals;
   Check(again.fileCount == totals.fileCount && again.subjectCount == totals.subjectCount &&
             again.totalBytes == totals.totalBytes,
         "both readings give the same totals");
-  Listings written = batch.store.files;
-  written.erase(kPageName);
-  written.erase(kDocumentName);
-  Check(interactive.store.files == written, "both presentations write the same listings");
+  Check(SameListings(batch.store.files, interactive.store.files),
+        "both presentations write the same listings");
   return 0;
 }

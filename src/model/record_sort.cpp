@@ -1,9 +1,17 @@
 #include "model/record_sort.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace catalox {
 
+// memcmp compares as unsigned bytes; past the end of the shorter text, the missing bytes
+// are 0 and are compared one at a time.
 int CompareBytes(const std::string& a, const std::string& b, std::size_t length) {
-  for (std::size_t k = 0; k < length; ++k) {
+  const std::size_t whole = std::min({length, a.size(), b.size()});
+  if (const int order = whole > 0 ? std::memcmp(a.data(), b.data(), whole) : 0; order != 0)
+    return order < 0 ? -1 : 1;
+  for (std::size_t k = whole; k < length; ++k) {
     const unsigned char x = k < a.size() ? static_cast<unsigned char>(a[k]) : 0;
     const unsigned char y = k < b.size() ? static_cast<unsigned char>(b[k]) : 0;
     if (x != y) return x < y ? -1 : 1;

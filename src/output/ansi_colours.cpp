@@ -17,28 +17,14 @@ std::string_view AnsiSequence(AnsiColour colour) {
 }
 
 ColourLine& ColourLine::Add(AnsiColour colour, std::string_view text) {
-  pieces_.push_back({colour, std::string(text)});
-  return *this;
+  ansi_ += AnsiSequence(colour);
+  return Add(text);
 }
 
 ColourLine& ColourLine::Add(std::string_view text) {
-  pieces_.push_back({std::nullopt, std::string(text)});
+  plain_ += text;
+  ansi_ += text;
   return *this;
-}
-
-std::string ColourLine::Plain() const {
-  std::string out;
-  for (const Piece& piece : pieces_) out += piece.text;
-  return out;
-}
-
-std::string ColourLine::Ansi() const {
-  std::string out;
-  for (const Piece& piece : pieces_) {
-    if (piece.colour) out += AnsiSequence(*piece.colour);
-    out += piece.text;
-  }
-  return out;
 }
 
 }  // namespace catalox

@@ -1,6 +1,7 @@
 #include "output/upload_bulletins.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -18,8 +19,10 @@ namespace {
 
 using C = AnsiColour;
 
+// Every byte of the line is 0: the first one is, and each equals the one after it.
 bool EmptyUpload(const UploadEntry& entry) {
-  return entry.line.find_first_not_of('\0') == std::string::npos;
+  const std::string& line = entry.line;
+  return line.empty() || (line[0] == '\0' && std::memcmp(line.data(), line.data() + 1, line.size() - 1) == 0);
 }
 
 std::size_t UsedUploads(const ListTables& tables) {

@@ -118,6 +118,29 @@ TEST(CompareBytes, UnsignedBytesOverTheGivenLengthMissingOnesAsZero) {
   EXPECT_EQ(CompareBytes("X", "Y", 0), 0);
 }
 
+// The plain byte-wise order CompareBytes stands for: byte k of each text, 0 past its end.
+int ByteWiseOrder(const std::string& a, const std::string& b, std::size_t length) {
+  for (std::size_t k = 0; k < length; ++k) {
+    const int x = k < a.size() ? static_cast<unsigned char>(a[k]) : 0;
+    const int y = k < b.size() ? static_cast<unsigned char>(b[k]) : 0;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+TEST(CompareBytes, GivesThePlainByteWiseOrderOnEveryPair) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {
+      "",         "\0"s,        "\0\0\0"s,   "A",          "A\0"s,      "A\0B"s,     "AB",
+      "ABC",      "ABCDEFGH",  "ABCDEFGI",  "ABCDEFGHZ",  "ABCDEFGH\0"s, "\x7F",      "\x80",
+      "\xFF",     "\xFF\xFF",  "A\x80",     "A\x7F",      "a",          "\xB0\xB1",  "\xE9T\xE9"};
+  for (std::size_t length = 0; length <= 10; ++length)
+    for (const std::string& a : texts)
+      for (const std::string& b : texts)
+        ASSERT_EQ(CompareBytes(a, b, length), ByteWiseOrder(a, b, length))
+            << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b) << " " << length;
+}
+
 TEST(FieldKey, ComparesAFieldAsItsKeyTypeSays) {
   struct Rec {
     std::string name;

@@ -12,12 +12,20 @@ std::string Page(const std::string& body) {
 }
 
 TEST(HtmlCheck, AcceptsBalancedElementsAndGivesTheirTextsAndTableRows) {
-  const HtmlCheck check = CheckHtml(Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"
-                                         "<table><tr><th>h</th></tr><tr><td>1</td><td><b>2</b></td></tr></table>"));
+  const std::string page = Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"
+                                "<table><tr><th>h</th></tr><tr><td>1</td><td><b>2</b></td></tr>"
+                                "<tr><td>caf\xc3\xa9 \xe2\x94\x80\xf0\x9f\x98\x80</td></tr></table>");
+  const HtmlCheck check = CheckHtml(page);
   EXPECT_EQ(check.error, "");
   EXPECT_EQ(check.textsByClass.at("a"), std::vector<std::string>{"x & y<z> \"'"});
   EXPECT_EQ(check.textsByElement.at("b"), (std::vector<std::string>{"y", "2"}));
-  EXPECT_EQ(check.rows, (std::vector<std::vector<std::string>>{{"1", "2"}}));
+  EXPECT_EQ(check.rows, (std::vector<std::vector<std::string>>{
+                            {"1", "2"}, {"caf\xc3\xa9 \xe2\x94\x80\xf0\x9f\x98\x80"}}));
+
+  const HtmlCheck rowsOnly = CheckHtml(page, HtmlTexts::RowsOnly);
+  EXPECT_EQ(rowsOnly.error, "");
+  EXPECT_TRUE(rowsOnly.textsByElement.empty() && rowsOnly.textsByClass.empty());
+  EXPECT_EQ(rowsOnly.rows, check.rows);
 }
 
 TEST(HtmlCheck, RejectsEachFault) {
@@ -33,9 +41,14 @@ TEST(HtmlCheck, RejectsEachFault) {
       {"unquoted attribute", Page("<p class=a>x</p>")},
       {"script in text", Page("<p><script>x</script</p>")},
       {"invalid UTF-8", Page("<p>caf\x82</p>")},
+      {"UTF-8 cut short", Page("<p>a run of plain text \xe2\x94</p>")},
+      {"UTF-8 cut short at the end", Page("<p></p>") + "\xe2"},
       {"no doctype", "<html></html>"},
   };
-  for (const auto& [name, doc] : cases) EXPECT_NE(CheckHtml(doc).error, "") << name;
+  for (const auto& [name, doc] : cases) {
+    EXPECT_NE(CheckHtml(doc).error, "") << name;
+    EXPECT_NE(CheckHtml(doc, HtmlTexts::RowsOnly).error, "") << name;
+  }
 }
 
 }  // namespace
