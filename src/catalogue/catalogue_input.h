@@ -21,11 +21,12 @@ struct CatalogueHead {
   DateTime compiled;
 };
 
-// A subject and the figures that its stored summaries show (zeros when the reading stored
-// none, as the bulletins then show none).
+// A subject and the figures that its stored summaries show. A subject that no blank line
+// closes has none stored: it is shown without figures, as the bulletins show it.
 struct CatalogueSubject {
   std::int32_t number = 0;
   std::string name;  // the header line without its end blanks, code page 437
+  bool counted = false;  // its summaries were stored
   std::int32_t online = 0;
   std::int32_t offline = 0;
   std::int64_t bytes = 0;

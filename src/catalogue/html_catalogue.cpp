@@ -141,6 +141,10 @@ void IndexRow(std::string& out, const CatalogueSubject& s) {
   out += "<tr><td class=\"num\">" + number + "</td><td><a href=\"#subject-" + number + "\">";
   Text(out, s.name);
   out += "</a></td>";
+  if (!s.counted) {
+    out += "<td class=\"num\"></td><td class=\"num\"></td><td class=\"num\"></td></tr>\n";
+    return;
+  }
   NumberCell(out, s.online);
   NumberCell(out, s.bytes);
   NumberCell(out, s.offline);
@@ -184,9 +188,10 @@ void HtmlCatalogue::SubjectEnd() {
     out_ += "<p>No files.</p>\n";
   }
   const CatalogueSubject& s = subject_;
-  out_ += "<p class=\"subject-totals\">" + Plural(s.online, "file", "files") + " on line, " +
-          Plural(s.bytes, "byte", "bytes") + "; " + Plural(s.offline, "file", "files") +
-          " off line</p>\n<p class=\"top\"><a href=\"#subjects\">Subjects</a></p>\n</section>\n";
+  if (s.counted)
+    out_ += "<p class=\"subject-totals\">" + Plural(s.online, "file", "files") + " on line, " +
+            Plural(s.bytes, "byte", "bytes") + "; " + Plural(s.offline, "file", "files") + " off line</p>\n";
+  out_ += "<p class=\"top\"><a href=\"#subjects\">Subjects</a></p>\n</section>\n";
 }
 
 void HtmlCatalogue::End(const CatalogueHead& head) {

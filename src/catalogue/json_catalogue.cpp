@@ -121,9 +121,10 @@ void JsonCatalogue::SubjectBegin(const CatalogueSubject& subject) {
   Key(out_, "name");
   AppendJsonString(out_, subject.name);
   out_ += ", ";
-  Numbers(out_, {{"onlineFiles", subject.online},
-                 {"offlineFiles", subject.offline},
-                 {"bytes", subject.bytes}});
+  if (subject.counted)
+    Numbers(out_, {{"onlineFiles", subject.online}, {"offlineFiles", subject.offline}, {"bytes", subject.bytes}});
+  else
+    out_ += R"("onlineFiles": null, "offlineFiles": null, "bytes": null, )"sv;
   Key(out_, "files");
   out_ += '[';
 }

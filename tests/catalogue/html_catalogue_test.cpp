@@ -41,7 +41,8 @@ TEST_F(HtmlCatalogueTest, IsWellFormedAndListsEveryFileThenTheRecentUploadsNewes
     if (row.size() == 5) index.push_back(row);
   EXPECT_EQ(index, (std::vector<std::vector<std::string>>{{"1", "Utilities", "2", "1,234,667", "1"},
                                                           {"2", "Games", "2", "16", "0"},
-                                                          {"3", "Empty", "0", "0", "0"}}));
+                                                          {"3", "Empty", "", "", ""}}))
+      << "figures where the subject bulletins show them: a subject of no files has none";
   for (const char* part : {
            "<a href=\"#subject-3\">Empty</a>",
            "<section id=\"subject-3\">\n<h2>3. Empty</h2>\n<p>No files.</p>",
@@ -50,6 +51,25 @@ TEST_F(HtmlCatalogueTest, IsWellFormedAndListsEveryFileThenTheRecentUploadsNewes
            "<tr class=\"off\"><td>GONE.ZIP</td><td>OFFLINE</td><td>1990-01-15</td><td>Kept off line</td></tr>",
        })
     EXPECT_NE(page.find(part), std::string::npos) << part;
+}
+
+// A subject that no blank line closes shows no figures, as in the subject bulletins.
+TEST_F(HtmlCatalogueTest, ASubjectNoBlankLineClosesShowsNoFigures) {
+  ReadList({"Open", FileLine("A.ZIP", "5", "01/15/90", "First"), "Closed", FileLine("C.ZIP", "7", "01/15/90", "Third"),
+            ""});
+  const std::string page = Make(CatalogueKind::Html);
+  const HtmlCheck check = CheckHtml(page);
+  ASSERT_EQ(check.error, "") << page;
+  std::vector<std::vector<std::string>> index;
+  for (const std::vector<std::string>& row : check.rows)
+    if (row.size() == 5) index.push_back(row);
+  EXPECT_EQ(index, (std::vector<std::vector<std::string>>{{"1", "Open", "", "", ""}, {"2", "Closed", "1", "7", "0"}}));
+  const std::size_t open = page.find("<section id=\"subject-1\">");
+  const std::size_t closed = page.find("<section id=\"subject-2\">");
+  ASSERT_LT(open, closed);
+  EXPECT_EQ(page.substr(open, closed - open).find("subject-totals"), std::string::npos);
+  EXPECT_NE(page.find("<p class=\"subject-totals\">1 file on line, 7 bytes; 0 files off line</p>", closed),
+            std::string::npos);
 }
 
 // Texts of the list and of the configuration as the page must hold them.

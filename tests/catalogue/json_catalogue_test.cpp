@@ -120,5 +120,22 @@ TEST_F(JsonCatalogueTest, EmptySubjectsAndNoUploadsGiveEmptyArrays) {
   EXPECT_EQ(Document()["subjects"][0]["files"], Json::array());
 }
 
+// A subject that no blank line closes has no stored summaries, so the bulletins show it
+// without totals: the document gives null, not a count its files contradict.
+TEST_F(JsonCatalogueTest, ASubjectNoBlankLineClosesHasNullFigures) {
+  ReadList({"Open", FileLine("A.ZIP", "5", "01/15/90", "First"), FileLine("B.ZIP", "OFFLINE", "01/15/90", "Second"),
+            "Closed", FileLine("C.ZIP", "7", "01/15/90", "Third"), ""});
+  const Json doc = Document();
+  ASSERT_EQ(doc["subjects"].size(), 2u);
+  const Json& open = doc["subjects"][0];
+  EXPECT_EQ(open["files"].size(), 2u);
+  for (const char* key : {"onlineFiles", "offlineFiles", "bytes"}) EXPECT_TRUE(open[key].is_null()) << key;
+  const Json& closed = doc["subjects"][1];
+  EXPECT_EQ(closed["onlineFiles"], 1);
+  EXPECT_EQ(closed["offlineFiles"], 0);
+  EXPECT_EQ(closed["bytes"], 7);
+  EXPECT_EQ(doc["totals"]["files"], 3) << "the list's totals still count every file";
+}
+
 }  // namespace
 }  // namespace catalox::testing
