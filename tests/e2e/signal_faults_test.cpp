@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,24 @@ TEST(SignalFaults, AKillWhileWritingLeavesARecognisableTemporaryThatTheNextRunRe
   EXPECT_EQ(NamesIn(dir.Root()), (Names{"BIG.$$$", "BIG.LST", "BIGBLT.SBJ", "BIGBLTG.SBJ", "KRB11.CNF"}));
 }
 
+// The state letter of /proc/PID/stat ('T' when stopped); 0 when it cannot be read.
+char ProcessState(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t end = stat.rfind(')');
+  return end == std::string::npos || end + 2 >= stat.size() ? 0 : stat[end + 2];
+}
+
+// True when the signal waits to be handled by the process (sent to it, or to its group).
+bool SignalPending(pid_t pid, int signal) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long bit = 1ULL << (signal - 1);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
+      if (std::stoull(line.substr(7), nullptr, 16) & bit) return true;
+  return false;
+}
+
 bool AnyRowHas(const std::vector<std::string>& rows, const std::string& text) {
   for (const auto& row : rows)
     if (row.find(text) != std::string::npos) return true;
@@ -118,11 +138,17 @@ TEST(SignalFaults, AStopSignalWhileWritingInteractivelyGivesTheTerminalBack) {
     ASSERT_GT(pid, 0);
     tmux.SendKeys({"Enter"});  // New File List
     ASSERT_TRUE(WaitForFileSize(TemporaryOf(dir, pid), 1)) << tmux.Screen();
+    // The run is held still while the stop reaches it, so that the stop finds it writing
+    // however fast the copy goes; the signal waits until the run goes on.
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    ASSERT_TRUE(WaitUntil([&] { return ProcessState(pid) == 'T'; }));
     if (c.signal == 0) {
       tmux.SendKeys({"C-c"});
     } else {
       kill(pid, c.signal);
     }
+    ASSERT_TRUE(WaitUntil([&] { return SignalPending(pid, c.signal == 0 ? SIGINT : c.signal); }));
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
     ASSERT_TRUE(shows("EXIT=" + std::to_string(c.status))) << tmux.Screen();
     EXPECT_EQ(tmux.Format("#{alternate_on}#{cursor_flag}"), "01");
     ASSERT_TRUE(WaitUntil([&] { return !dir.Read("stty.after").empty(); }));
