@@ -156,22 +156,20 @@ void OutputFile::WriteLine(std::string_view text) {
 }
 
 bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
-  if (fd_ < 0 || !FlushBuffer()) return true;  // the failure is Commit's to report
-  while (length > 0 && failedErrno_ == 0) {
-    auto from = static_cast<off_t>(offset);
-    const ssize_t n = copy_file_range(fd, &from, fd_, nullptr, length, 0);
+  // Read into the buffer and written with the rest. The kernel's copy between files
+  // (copy_file_range) costs more here, and makes the rename that follows dearer: the pieces
+  // between totals blocks start on page boundaries of neither file.
+  while (length > 0 && fd_ >= 0 && failedErrno_ == 0) {
+    if (used_ == kBufferSize && !FlushBuffer()) break;
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize - used_));
+    const ssize_t n = pread(fd, buffer_.get() + used_, want, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
-      return false;  // files the kernel cannot copy between: the caller writes line by line
-    if (n < 0) {
-      failedErrno_ = errno;
-      break;
-    }
-    if (n == 0) return false;
+    if (n <= 0) return false;  // fewer bytes than asked, or unreadable: written line by line
+    used_ += static_cast<std::size_t>(n);
     offset += static_cast<std::uint64_t>(n);
     length -= static_cast<std::uint64_t>(n);
   }
-  return true;
+  return true;  // a failure to write is Commit's to report
 }
 
 bool OutputFile::Commit(DosError& error) {

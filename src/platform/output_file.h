@@ -30,9 +30,8 @@ class OutputFile {
   // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
   // that a listing holds no code-0 byte and every line stays one CR LF line.
   void WriteLine(std::string_view text);
-  // Appends `length` bytes of the file fd from `offset` on, copied by the kernel. False when
-  // fd holds fewer, or the kernel cannot copy between the two files; a failure to write is
-  // remembered and reported by Commit.
+  // Appends `length` bytes of the file fd from `offset` on. False when fd holds fewer or
+  // cannot be read; a failure to write is remembered and reported by Commit.
   bool CopyFrom(int fd, std::uint64_t offset, std::uint64_t length);
   // Flushes, gives the file the target's permissions (or the usual ones for a new file),
   // and renames it over the target. False with the error recorded on failure; the target is
