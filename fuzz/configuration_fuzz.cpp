@@ -47,7 +47,7 @@ bool SameRows(const TextScreen& a, const TextScreen& b, int first, int last) {
 }
 
 void CheckSettings(const Settings& s, const std::vector<std::string>& lines) {
-  Check(s.headerLine1 == lines[0] && s.headerLine2 == lines[1] && s.fileSpecDefault == lines[2] &&
+  Check(s.headerLine1 == lines[0] && s.headerLine2 == lines[1] && s.listPatternDefault == lines[2] &&
             s.listNameDefault == lines[3] && s.uploadDaysText == lines[4] &&
             s.readDelayText == lines[5],
         "the settings are the six lines");

@@ -108,7 +108,7 @@ Settings FuzzSettings(const DateTime& today) {
   Settings settings;
   settings.headerLine1 = "Fuzz Board";
   settings.headerLine2 = "Fuzzing since 2026";
-  settings.fileSpecDefault = "*.LST";
+  settings.listPatternDefault = "*.LST";
   settings.listNameDefault = kListName;
   settings.uploadDaysText = "9999";
   settings.readDelayText = "0";

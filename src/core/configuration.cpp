@@ -119,7 +119,7 @@ std::optional<Settings> ReadConfiguration(TextScreen& screen, Host& host, Window
   Settings s;
   s.headerLine1 = std::move(read.lines[0]);
   s.headerLine2 = std::move(read.lines[1]);
-  s.fileSpecDefault = std::move(read.lines[2]);
+  s.listPatternDefault = std::move(read.lines[2]);
   s.listNameDefault = std::move(read.lines[3]);
   s.uploadDaysText = std::move(read.lines[4]);
   s.readDelayText = std::move(read.lines[5]);

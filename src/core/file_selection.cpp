@@ -63,11 +63,11 @@ bool HasWildcard(std::string_view name) {
 }
 
 std::string StartingChoice(Selection& s) {
-  if (!s.firstList) return s.c.settings.fileSpecDefault;
+  if (!s.firstList) return s.c.settings.listPatternDefault;
   s.currentListName = s.c.settings.listNameDefault;
   if (s.c.commandLine.find('.') != std::string::npos) return s.c.commandLine;
   if (!s.typed.empty()) return s.typed;
-  return s.c.settings.fileSpecDefault;
+  return s.c.settings.listPatternDefault;
 }
 
 // A text longer than the field is taken without editing; offered again after a refusal it

@@ -96,7 +96,7 @@ struct ListTables {
 struct Settings {
   std::string headerLine1;
   std::string headerLine2;
-  std::string fileSpecDefault;
+  std::string listPatternDefault;
   std::string listNameDefault;
   std::string uploadDaysText;
   std::string readDelayText;

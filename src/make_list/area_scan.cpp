@@ -162,25 +162,25 @@ void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>&
 
 }  // namespace
 
-AreaPlaceResult FindArea(const AreaSpec& spec, const std::string& baseDirectory) {
+AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirectory) {
   AreaPlaceResult result;
   DosError error;
-  const std::optional<std::string> directory = ResolvePathAnyCase(JoinPath(baseDirectory, spec.directory), error);
+  const std::optional<std::string> directory = ResolvePathAnyCase(JoinPath(baseDirectory, entry.directory), error);
   if (!directory) {
-    result.error = "the directory " + Quoted(spec.directory) +
+    result.error = "the directory " + Quoted(entry.directory) +
                    (NotFound(error) ? " does not exist" : " cannot be used (" + DosErrorText(error.Code()) + ")");
     return result;
   }
   if (!IsDirectoryPath(*directory)) {
-    result.error = Quoted(spec.directory) + " is not a directory";
+    result.error = Quoted(entry.directory) + " is not a directory";
     return result;
   }
   result.place.directory = *directory;
-  if (spec.descriptionFile.empty()) return result;
+  if (entry.descriptionFile.empty()) return result;
   const std::optional<std::string> description =
-      ResolvePathAnyCase(JoinPath(*directory, spec.descriptionFile), error);
+      ResolvePathAnyCase(JoinPath(*directory, entry.descriptionFile), error);
   if (!description || IsDirectoryPath(*description)) {
-    result.error = "the description file " + Quoted(spec.descriptionFile) +
+    result.error = "the description file " + Quoted(entry.descriptionFile) +
                    (description ? " is a directory"
                     : NotFound(error) ? " does not exist"
                                       : " cannot be used (" + DosErrorText(error.Code()) + ")");

@@ -27,7 +27,7 @@ struct AreaPlaceResult {
 // Finds the area's directory (relative to baseDirectory unless it starts with "/") and the
 // description file that the areas file names (relative to the area's directory), each in any
 // case. A description file named DESCRIPT.ION is read as one; any other as FILES.BBS.
-AreaPlaceResult FindArea(const AreaSpec& spec, const std::string& baseDirectory);
+AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirectory);
 
 struct AreaRead {
   std::vector<AreaFile> files;

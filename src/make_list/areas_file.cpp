@@ -31,7 +31,7 @@ bool Skipped(std::string_view line) {
 }
 
 // The area of one line, or the reason it is none.
-std::string ReadArea(std::string_view line, bool utf8, AreaSpec& area) {
+std::string ReadArea(std::string_view line, bool utf8, AreaEntry& area) {
   const std::vector<std::string_view> fields = Fields(line);
   if (fields.size() < 2) return "the line has no \"|\": it " + std::string(kFormText);
   if (fields.size() > 3) return "the line has more than three fields: it " + std::string(kFormText);
@@ -54,7 +54,7 @@ AreasFile ParseAreasFile(std::string_view bytes) {
   for (const std::string& line : TextLines(bytes)) {
     ++lineNumber;
     if (Skipped(line)) continue;
-    AreaSpec area;
+    AreaEntry area;
     area.lineNumber = lineNumber;
     if (std::string error = ReadArea(line, utf8, area); !error.empty())
       result.errors.push_back({lineNumber, std::move(error)});

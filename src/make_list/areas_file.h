@@ -8,7 +8,8 @@
 
 namespace catalox {
 
-struct AreaSpec {
+// One area as the areas file gives it.
+struct AreaEntry {
   int lineNumber = 0;           // in the areas file, from 1
   std::string subject;          // code page 437 (converted when the file is UTF-8)
   std::string directory;        // as written; relative to the areas file's directory
@@ -21,7 +22,7 @@ struct AreaLineError {
 };
 
 struct AreasFile {
-  std::vector<AreaSpec> areas;
+  std::vector<AreaEntry> areas;
   std::vector<AreaLineError> errors;
 };
 

@@ -100,13 +100,13 @@ class MakeListRun {
   bool LoadAreas(AreasFile& areas);
   bool FindAreas(const AreasFile& areas, std::vector<AreaPlace>& places);
   bool ReadHeadings(std::string& heading1, std::string& heading2);
-  bool WriteArea(const AreaSpec& spec, const AreaPlace& place, std::size_t number, std::size_t count);
-  bool WriteFile(const AreaSpec& spec, const AreaFile& file, Totals& totals);
+  bool WriteArea(const AreaEntry& entry, const AreaPlace& place, std::size_t number, std::size_t count);
+  bool WriteFile(const AreaEntry& entry, const AreaFile& file, Totals& totals);
   bool Write(const ListLine& line);
   bool RefusedTarget(const std::string& path, std::string_view what);
   bool Stopped();
   void Error(std::string_view text);
-  void Warning(const AreaSpec& spec, std::string_view text);
+  void Warning(const AreaEntry& entry, std::string_view text);
   void Progress(const std::string& text);
   void ClearProgress();
   void PrintSummary();
@@ -128,10 +128,10 @@ void MakeListRun::Error(std::string_view text) {
   err_ << kProgram << text << '\n';
 }
 
-void MakeListRun::Warning(const AreaSpec& spec, std::string_view text) {
+void MakeListRun::Warning(const AreaEntry& entry, std::string_view text) {
   ClearProgress();
-  err_ << kProgram << Printable(request_.areasFile) << ':' << spec.lineNumber << ": warning: area "
-       << QuotedCp437(spec.subject) << ": " << text << '\n';
+  err_ << kProgram << Printable(request_.areasFile) << ':' << entry.lineNumber << ": warning: area "
+       << QuotedCp437(entry.subject) << ": " << text << '\n';
 }
 
 void MakeListRun::Progress(const std::string& text) {
@@ -179,10 +179,10 @@ bool MakeListRun::LoadAreas(AreasFile& areas) {
 bool MakeListRun::FindAreas(const AreasFile& areas, std::vector<AreaPlace>& places) {
   const std::string base = DirectoryOf(areasPath_);
   bool ok = true;
-  for (const AreaSpec& spec : areas.areas) {
-    AreaPlaceResult found = FindArea(spec, base);
+  for (const AreaEntry& entry : areas.areas) {
+    AreaPlaceResult found = FindArea(entry, base);
     if (!found.error.empty()) {
-      Error(Printable(request_.areasFile) + ":" + std::to_string(spec.lineNumber) + ": " + Printable(found.error));
+      Error(Printable(request_.areasFile) + ":" + std::to_string(entry.lineNumber) + ": " + Printable(found.error));
       ok = false;
     }
     places.push_back(std::move(found.place));
@@ -227,10 +227,10 @@ bool MakeListRun::Write(const ListLine& line) {
   return true;
 }
 
-bool MakeListRun::WriteFile(const AreaSpec& spec, const AreaFile& file, Totals& totals) {
+bool MakeListRun::WriteFile(const AreaEntry& entry, const AreaFile& file, Totals& totals) {
   const LaidOutFile laidOut = LayOutFile(file);
   for (const HoldProblem problem : laidOut.problems) {
-    Warning(spec, Quoted(file.name) + " " + ProblemText(problem, file));
+    Warning(entry, Quoted(file.name) + " " + ProblemText(problem, file));
     ++warnings_[static_cast<std::size_t>(problem)];
   }
   for (const ListLine& line : laidOut.lines)
@@ -244,28 +244,28 @@ bool MakeListRun::WriteFile(const AreaSpec& spec, const AreaFile& file, Totals& 
   return true;
 }
 
-bool MakeListRun::WriteArea(const AreaSpec& spec, const AreaPlace& place, std::size_t number, std::size_t count) {
-  const std::string name = Cp437ToUtf8(spec.subject);
+bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std::size_t number, std::size_t count) {
+  const std::string name = Cp437ToUtf8(entry.subject);
   Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
            Count(static_cast<std::int64_t>(count)) + ": " + name);
   const AreaRead read = ReadArea(place);
-  const std::string where = Printable(request_.areasFile) + ":" + std::to_string(spec.lineNumber);
+  const std::string where = Printable(request_.areasFile) + ":" + std::to_string(entry.lineNumber);
   if (!read.error.empty()) {
     Error(where + ": " + Printable(read.error));
     return false;
   }
   if (RefusedTarget(read.descriptionPath, "the description file of the area at " + where)) return false;
   bool cut = false;
-  const ListLine header = SubjectHeaderLine(spec.subject, cut);
+  const ListLine header = SubjectHeaderLine(entry.subject, cut);
   if (cut) {
-    Warning(spec, "the name is longer than " + std::to_string(kSubjectNameLimit) + " characters: cut to " +
+    Warning(entry, "the name is longer than " + std::to_string(kSubjectNameLimit) + " characters: cut to " +
                       QuotedCp437(header.text));
     ++warnings_[kNameCutWarnings];
   }
   if (!Write(header)) return false;
   Totals area;
   for (std::size_t i = 0; i < read.files.size(); ++i) {
-    if (Stopped() || !WriteFile(spec, read.files[i], area)) return false;
+    if (Stopped() || !WriteFile(entry, read.files[i], area)) return false;
     if ((i + 1) % kProgressEvery == 0)
       Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
                Count(static_cast<std::int64_t>(count)) + ": " + name + ": " + Count(static_cast<std::int64_t>(i + 1)) +

@@ -57,7 +57,7 @@ TEST_F(ReadConfigurationTest, ReadsSixLinesByPositionAndIgnoresTheRest) {
   const Settings& s = state.settings;
   EXPECT_EQ(s.headerLine1, "  Board Name  ");
   EXPECT_EQ(s.headerLine2, "Second");
-  EXPECT_EQ(s.fileSpecDefault, "FILES*.LST");
+  EXPECT_EQ(s.listPatternDefault, "FILES*.LST");
   EXPECT_EQ(s.listNameDefault, "MASTER.LST");
   EXPECT_EQ(s.uploadDaysText, " 30");
   EXPECT_EQ(s.readDelayText, "7.5");

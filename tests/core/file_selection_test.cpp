@@ -43,7 +43,7 @@ TEST(PickListEntry, NameInTwelveColumnsSizeInNineThenTheDate) {
 class FileSelectionTest : public ::testing::Test {
  protected:
   FileSelectionTest() {
-    rig.settings.fileSpecDefault = "*.LST";
+    rig.settings.listPatternDefault = "*.LST";
     rig.settings.listNameDefault = "MASTER.LST";
     rig.listFileName.clear();
   }
@@ -126,7 +126,7 @@ TEST_F(FileSelectionTest, ALongTailIsTakenAtOnceOnlyTheFirstTime) {
 TEST_F(FileSelectionTest, PickingANameTheFieldCannotHoldOpensTheRealFile) {
   rig.dir.Write("README", "x\r\n");
   rig.dir.Write("a-very-long-list-name.lst", "x\r\n");
-  rig.settings.fileSpecDefault = "*.*";
+  rig.settings.listPatternDefault = "*.*";
   Select({{{keys::Enter}}, {{keys::Down, keys::Enter}}});
   const TextScreen& pick = screens.at(1);
   EXPECT_NE(RenderRowText(pick, 10).find("README."), std::string::npos);

@@ -107,7 +107,7 @@ TEST(AreaScanTest, AreasThatCannotBeFoundSayWhy) {
   std::filesystem::create_directories(dir.Path("games"));
   dir.Write("plain.txt", "x");
   const struct {
-    AreaSpec spec;
+    AreaEntry entry;
     std::string error;
   } cases[] = {
       {{1, "A", "nowhere", ""}, "the directory \"nowhere\" does not exist"},
@@ -115,7 +115,7 @@ TEST(AreaScanTest, AreasThatCannotBeFoundSayWhy) {
       {{1, "A", "games", "GAMES.BBS"}, "the description file \"GAMES.BBS\" does not exist"},
       {{1, "A", "games", "."}, "the description file \".\" is a directory"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindArea(c.spec, dir.Root()).error, c.error) << c.spec.directory;
+  for (const auto& c : cases) EXPECT_EQ(FindArea(c.entry, dir.Root()).error, c.error) << c.entry.directory;
 }
 
 }  // namespace
