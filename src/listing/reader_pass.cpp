@@ -104,7 +104,7 @@ class PlanRecorder {
   // A line from `start` to `end`; `subjects` counts the headers up to and with it.
   void Line(std::uint64_t start, std::uint64_t end, std::string_view line, LineClass lineClass,
             bool verbatim, std::int32_t subjects) {
-    if (ended_) return;
+    if (ended_ || changed_) return;  // a plan that cannot be copied needs nothing more
     if (++lines_ <= kHeadLines) {
       if (lines_ == kTitleLine) plan_.title = std::string(TrimBlanks(line));
       plan_.bodyStart = end;

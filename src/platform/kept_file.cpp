@@ -2,11 +2,23 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/files.h"
 
 namespace catalox {
+
+std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length) {
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::pread(fd, into + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
 
 std::shared_ptr<const KeptFile> KeptFile::Take(int fd) {
   auto file = std::make_shared<KeptFile>(fd);

@@ -4,11 +4,16 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 namespace catalox {
+
+// Reads up to `length` bytes of the file fd from `offset` on into `into`; gives how many it
+// read, fewer only when the file ends or a read fails.
+std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length);
 
 class KeptFile {
  public:

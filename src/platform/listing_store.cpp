@@ -1,9 +1,6 @@
 #include "platform/listing_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "model/text_layout.h"
 #include "platform/output_file.h"
@@ -41,14 +38,8 @@ class MemorySink : public ByteSink {
     }
     const std::size_t start = bytes_.size();
     bytes_.resize(start + length);
-    for (std::uint64_t done = 0; done < length;) {
-      const ssize_t n = pread(from.file->Descriptor(), bytes_.data() + start + done, length - done,
-                              static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;  // cut short, or unreadable: the listing is made line by line
-      done += static_cast<std::uint64_t>(n);
-    }
-    return true;
+    // False when cut short, or unreadable: the listing is then made line by line.
+    return ReadAt(from.file->Descriptor(), offset, bytes_.data() + start, length) == length;
   }
   bool Commit(DosError& error) override {
     error.number = 0;

@@ -13,7 +13,6 @@
 
 namespace catalox {
 
-// The bytes of one listing under way. Destroying a sink that was not committed abandons it.
 // Bytes of the master list that a listing takes as they stand: from the list's kept file,
 // or from memory (which holds every byte asked for).
 struct ListBytes {
@@ -21,6 +20,7 @@ struct ListBytes {
   std::string_view memory;
 };
 
+// The bytes of one listing under way. Destroying a sink that was not committed abandons it.
 class ByteSink {
  public:
   virtual ~ByteSink() = default;

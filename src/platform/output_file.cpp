@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "model/text_layout.h"
+#include "platform/kept_file.h"
 #include "platform/listing_store.h"
 
 namespace catalox {
@@ -162,12 +163,11 @@ bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
   while (length > 0 && fd_ >= 0 && failedErrno_ == 0) {
     if (used_ == kBufferSize && !FlushBuffer()) break;
     const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize - used_));
-    const ssize_t n = pread(fd, buffer_.get() + used_, want, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;  // fewer bytes than asked, or unreadable: written line by line
-    used_ += static_cast<std::size_t>(n);
-    offset += static_cast<std::uint64_t>(n);
-    length -= static_cast<std::uint64_t>(n);
+    const std::size_t n = ReadAt(fd, offset, buffer_.get() + used_, want);
+    used_ += n;
+    if (n < want) return false;  // fewer bytes than asked, or unreadable: written line by line
+    offset += n;
+    length -= n;
   }
   return true;  // a failure to write is Commit's to report
 }
