@@ -1,11 +1,8 @@
-// A catalogue setting for one test: a temporary working directory, a scripted host on the
-// example board's day, settings, and the tables filled by reading a master list there; the
-// page or the document made from the same lines in memory.
+// A catalogue setting for one test: the writer setting on the example board's day, with the
+// master list and the catalogue files on disk in a temporary working directory; the page or
+// the document made from the same lines in memory.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +11,17 @@
 #include "catalogue/html_catalogue.h"
 #include "catalogue/json_catalogue.h"
 #include "listing/list_lines.h"
-#include "listing/master_list_reader.h"
 #include "model/dates.h"
-#include "platform/listing_store.h"
-#include "support/scripted_host.h"
-#include "support/temp_dir.h"
+#include "output/writer_rig.h"
 
 namespace catalox::testing {
 
 inline constexpr DateTime kBoardDay{2026, 12, 22, 10, 0, 0};
 
-class CatalogueTest : public TempDirectoryTest {
+class CatalogueTest : public WriterTest {
  protected:
-  CatalogueTest() : host(kBoardDay) {
-    host.AttachScreen(screen);
+  CatalogueTest() : WriterTest(kBoardDay) {
+    UseDisk();
     settings.headerLine1 = "   The Test Board   ";
     settings.headerLine2 = "Second heading";
     UploadDays(30);
@@ -40,20 +34,10 @@ class CatalogueTest : public TempDirectoryTest {
     settings.cutoffDay = settings.todayDay - days;
   }
 
-  WriterView View() { return WriterView{screen, host, windows, spinnerTick}; }
-  ListingInput Input() {
-    source_ = ListSource{listFileName, std::nullopt};
-    return ListingInput{source_, settings, tables, disk_};
-  }
-
-  // Writes the lines as MASTER.LST and reads it in batch mode.
+  // Writes the lines as the master list and reads it in batch mode.
   void ReadList(const std::vector<std::string>& lines) {
     listLines = lines;
-    MakeFile(listFileName, CrLfFile(lines));
-    MasterListRead read = ReadMasterListBatch(screen, host, ListSource{listFileName, std::nullopt},
-                                              ReadSettingsOf(settings));
-    ASSERT_EQ(read.outcome, ReadOutcome::Read);
-    tables = std::move(read.tables);
+    WriterTest::ReadList(CrLfFile(lines));
   }
 
   // The catalogue of the lines last read, made in memory.
@@ -71,18 +55,7 @@ class CatalogueTest : public TempDirectoryTest {
     return out;
   }
 
-  ScriptedHost host;
-  TextScreen screen;
-  WindowStack windows;
-  Settings settings;
-  ListTables tables;
-  std::string listFileName = "MASTER.LST";
   std::vector<std::string> listLines;
-  int spinnerTick = 0;
-
- private:
-  ListSource source_;
-  DiskStore disk_;
 };
 
 // A subject of three files: a recent one with a continuation line, an off-line one and an

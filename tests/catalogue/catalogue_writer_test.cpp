@@ -14,30 +14,21 @@
 namespace catalox::testing {
 namespace {
 
-std::string SourceFile(const std::string& name) {
-  std::ifstream in(std::string(CATALOX_SOURCE_DIR) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The lines of a CR LF text.
-std::vector<std::string> CrLfLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  return lines;
-}
-
 class CatalogueWriterTest : public CatalogueTest {
  protected:
+  // A file of the source tree, such as "examples/MASTER.LST".
+  static std::string SourceFile(const std::string& name) {
+    return TempDirectoryTest::ReadFile(std::string(CATALOX_SOURCE_DIR) + "/" + name);
+  }
+
   // The example board's list and the settings of its KRB11.CNF, read on the board's day.
   void ReadExampleBoard() {
-    const std::vector<std::string> cnf = CrLfLines(SourceFile("examples/KRB11.CNF"));
+    const std::vector<std::string> cnf = Lines(SourceFile("examples/KRB11.CNF"));
     ASSERT_EQ(cnf.size(), 6u);
     settings.headerLine1 = cnf[0];
     settings.headerLine2 = cnf[1];
     UploadDays(std::stoi(cnf[4]));
-    ReadList(CrLfLines(SourceFile("examples/MASTER.LST")));
+    ReadList(Lines(SourceFile("examples/MASTER.LST")));
   }
 };
 

@@ -28,7 +28,7 @@ inline constexpr DateTime kToday{1995, 6, 30, 10, 0, 0};
 
 class WriterTest : public TempDirectoryTest {
  protected:
-  WriterTest() : host(kToday) {
+  explicit WriterTest(const DateTime& today = kToday) : host(today) {
     host.AttachScreen(screen);
     settings.headerLine1 = "The Example Board BBS";
     settings.headerLine2 = "  (555) 010-1234   24 hours   28800 baud  ";
