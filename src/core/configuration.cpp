@@ -117,11 +117,13 @@ bool HoldsNumber(std::string_view text) {
   return at < text.size() && text[at] >= '0' && text[at] <= '9';
 }
 
-// The text of a setting for the log: its code page 437 characters as UTF-8, in quotes.
+// The text of a setting for the log: its code page 437 characters as UTF-8, in quotes, cut
+// after 40 of them.
 std::string QuotedSetting(std::string_view text) {
+  constexpr std::size_t kShown = 40;
   std::string quoted = "\"";
-  for (const char c : text) AppendUtf8(quoted, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return quoted + "\"";
+  for (const char c : text.substr(0, kShown)) AppendUtf8(quoted, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return quoted + (text.size() > kShown ? "...\"" : "\"");
 }
 
 // A warning for a number line that holds no number or a negative one; the value stands as

@@ -120,6 +120,8 @@ TEST_F(ReadConfigurationTest, NumberLinesWithoutANumberOrBelowZeroAreWarnedOf) {
         pauseLine + "\" -2 ticks\" (the pause after each line read) is a negative number: read as -2"}},
       {"\x1b\x82", "1", 0, 1,
        {daysLine + "\"\u2190\u00e9\" (the days an upload counts as recent) holds no number: read as 0"}},
+      {"7", std::string(41, 'z'), 7, 0,
+       {pauseLine + "\"" + std::string(40, 'z') + "...\" (the pause after each line read) holds no number: read as 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.days + "|" + c.pause);
