@@ -36,8 +36,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "(code page 437 text: subject headers, one line per file, a closing totals line)"
   "and writes the listings that the board shows its callers: a new master list with"
   "per-subject totals, subject-totals bulletins and recent-uploads bulletins, each"
-  "plain and with ANSI colour. It has a full-screen interactive mode for an 80x25"
-  "terminal and a batch mode to run from cron.")
+  "plain and with ANSI colour, and the whole catalogue as a web page (/H) and as a"
+  "JSON document (/J). It has a full-screen interactive mode for an 80x25 terminal"
+  "and a batch mode to run from cron. catalox --check reports the lines of a list"
+  "that are not read the way they look; catalox --make-list makes the master list"
+  "from the board's file areas, reading descriptions from FILES.BBS, DESCRIPT.ION"
+  "and the archives themselves.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -48,7 +52,7 @@ find_program(CATALOX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CATALOX_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libtinfo6, libc6, libstdc++6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libtinfo6, libarchive13, libc6, libstdc++6")
 endif()
 
 include(CPack)

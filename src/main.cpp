@@ -2,26 +2,31 @@
 // from the board's file areas (--make-list), the choice of host, and the run.
 //
 // A command tail with a "/" is batch mode: on a terminal its rows are drawn live and stay on
-// the screen; without one (cron, a pipe) nothing is shown while it runs and the screen is
+// the screen; without one (cron, a pipe) nothing is shown while it runs and every row is
 // printed as plain text at the end. Anything else is interactive mode, which needs a terminal.
+// Warnings and errors also go to standard error, the sysop's log; on a terminal only once it
+// has been given back. An exception that escapes gives the terminal back, is named there,
+// and ends the program with status 1.
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "check/list_check.h"
+#include "core/batch_driver.h"
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "make_list/make_list_run.h"
 #include "platform/headless_host.h"
 #include "model/dates.h"
-#include "model/screen_text.h"
 #include "platform/stop_signals.h"
+#include "platform/sysop_log.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_host.h"
 
@@ -68,8 +73,9 @@ int ExitStatus(int programStatus) {
   return signal != 0 ? 128 + signal : programStatus;
 }
 
-void PrintScreenText(const catalox::TextScreen& screen) {
-  std::fputs(catalox::RenderScreenText(screen).c_str(), stdout);
+// The batch run's rows as plain text, on standard output.
+void PrintTranscript(const catalox::ProgramState& state) {
+  std::fputs(catalox::BatchTranscript(state).c_str(), stdout);
   std::fflush(stdout);
 }
 
@@ -77,7 +83,7 @@ int RunHeadless(const std::string& tail) {
   catalox::HeadlessHost host;
   catalox::ProgramState state(host);
   const int status = catalox::RunProgram(state, tail);
-  PrintScreenText(state.screen);
+  PrintTranscript(state);
   if (host.GaveUpWaitingForKey()) {
     std::fputs(kNoKeyboard, stderr);
     return 1;
@@ -92,7 +98,7 @@ int RunOnTerminal(std::unique_ptr<catalox::TerminalHost> host, const std::string
   host->Flush();
   const bool shown = host->LastScreenShown();
   host.reset();  // the terminal is given back before anything else is printed
-  if (batch && !shown) PrintScreenText(state.screen);
+  if (batch && !shown) PrintTranscript(state);
   return ExitStatus(status);
 }
 
@@ -139,9 +145,7 @@ int MakeList(const char* areasFile, const char* listFile) {
   return ExitStatus(status);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "--check") {
     if (argc == 3) return RunCheck(argv[2]);
     std::fputs("catalox: --check takes one list: catalox --check LIST\n", stderr);
@@ -168,4 +172,19 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   catalox::signals::InstallStopHandlers();
   return Run(catalox::CommandTailFromArguments(argc, argv));
+}
+
+}  // namespace
+
+// The program runs inside Main; by the time an exception reaches here its stack has been
+// unwound, so the terminal host has given the terminal back.
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    catalox::WriteSysopLog(e.what());
+  } catch (...) {
+    catalox::WriteSysopLog("an unknown exception ended the program");
+  }
+  return 1;
 }

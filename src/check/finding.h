@@ -34,6 +34,7 @@ enum class FindingKind {
   ExtraTotals,          // a second totals line
   TextAfterTotals,      // text after the first totals line
   NoTotals,             // no totals line at all
+  CtrlZBeforeEnd,       // a Ctrl-Z that ends the reading before the end of the list
   NoSubjects,           // neither a subject header nor a file line
 };
 

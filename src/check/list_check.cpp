@@ -8,6 +8,7 @@
 #include "check/report_text.h"
 #include "listing/line_reader.h"
 #include "listing/reader_pass.h"
+#include "listing/unread_tail.h"
 #include "platform/files.h"
 #include "platform/headless_host.h"
 
@@ -64,6 +65,8 @@ CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
     case PassEnd::Stopped: return Unreadable(shownName, "stopped");
   }
   checker.Finish(tables);
+  if (const std::optional<UnreadTail> unread = UnreadAfterCtrlZ(reader, ListSource{std::string(name), {}}, checker.Lines()))
+    log.Add(unread->line, Finding{FindingKind::CtrlZBeforeEnd, UnreadTailText(*unread)});
   const std::int64_t findings = log.Count();
   CheckResult result;
   for (const ReportLine& line : log.Finish()) result.report += ReportLineText(shownName, line);

@@ -5,10 +5,12 @@
 #include "catalogue/catalogue_writer.h"
 #include "core/configuration.h"
 #include "core/program_titles.h"
+#include "core/run_log.h"
 #include "listing/master_list_reader.h"
 #include "output/writer_presentation.h"
 #include "output/writers.h"
 #include "platform/output_file.h"
+#include "model/screen_text.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"
 #include "ui/prompts.h"
@@ -27,28 +29,47 @@ void ShowListError(TextScreen& screen, std::string_view text) {
 
 // Makes room for `rows` rows of log from batchRow on: when they would run past the last
 // row, the log below the reader's rows scrolls up (the header stays) and batchRow with it.
-void MakeRoom(TextScreen& screen, int& batchRow, int rows) {
+// The rows that leave the screen are kept for the transcript.
+void MakeRoom(ProgramState& state, int& batchRow, int rows) {
+  TextScreen& screen = state.screen;
   const int excess = batchRow + rows - 1 - kScreenRows;
   if (excess <= 0) return;
+  for (int row = kFirstBatchRow; row < kFirstBatchRow + excess; ++row)
+    state.scrolledOffRows.push_back(RenderRowText(screen, row));
   ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess);
   ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, kPlainColour);
   batchRow -= excess;
 }
 
-// Checks and reads the master list; false, with the reason on row 13 unless the run was
-// stopped, when no listing can be made from it.
+// Why the list named cannot be read, on row 13 and in the log.
+void RefuseList(ProgramState& state, const DosError& error) {
+  const std::string text = error.Flag() ? DosErrorText(error.Code()) : "File not found";
+  ShowListError(state.screen, text);
+  const std::string& name = state.listFileName;
+  if (name.empty()) {
+    state.host.Log("no master list is named before the first \"/\"");
+  } else if (name.find_first_of("*?") != std::string::npos) {
+    state.host.Log(name + ": " + text + ": a pattern names no one list");
+  } else {
+    LogUnreadableList(state.host, name, text);
+  }
+}
+
+// Checks and reads the master list; false, with the reason on row 13 and in the log unless
+// the run was stopped, when no listing can be made from it.
 bool ReadListForBatch(ProgramState& state) {
   DosError error;
   const bool wildcard = state.listFileName.find_first_of("*?") != std::string::npos;
   if (wildcard || !FileExists(state.listFileName, error)) {
     if (wildcard) error.number = kBadFilename;
-    ShowListError(state.screen, error.Flag() ? DosErrorText(error.Code()) : "File not found");
+    RefuseList(state, error);
     return false;
   }
   RemoveStaleTemporariesBeside(state.listFileName);
   MasterListRead read = ReadMasterListBatch(state.screen, state.host,
                                             ListSource{state.listFileName, {}},
                                             ReadSettingsOf(state.settings));
+  LogListRead(state.host, state.listFileName, read);
   state.tables = std::move(read.tables);
   error = read.error;
   switch (read.outcome) {
@@ -103,18 +124,32 @@ bool RunBatchActions(ProgramState& state) {
   for (std::size_t i = 1; i < state.params.size(); ++i) {
     const char letter = BatchLetter(state.params[i]);
     if (letter == 0) continue;
-    MakeRoom(state.screen, batchRow, 2);
+    MakeRoom(state, batchRow, 2);
     const ActionResult result = RunAction(view, input, letter, batchRow);
     if (state.host.StopRequested()) return false;
+    LogWriteOutcome(state.host, store, std::string("/") + letter, result.outcome);
     allWritten = allWritten && result.outcome.written;
     ShowBatchLine(state.screen, result.outcome.written ? result.message : result.outcome.errorText,
                   batchRow);
     batchRow += 2;
   }
-  MakeRoom(state.screen, batchRow, 1);
+  MakeRoom(state, batchRow, 1);
   const std::string completed = " File Processing Completed! ";
   PrintAt(state.screen, completed, batchRow, CentreColumn(completed) - 1, kStatusColour);
   return allWritten;
+}
+
+// Names every piece of the tail after the list's name that names no listing; false when
+// there was one. The screen skips them without a word.
+bool LogUnknownPieces(ProgramState& state) {
+  bool allKnown = true;
+  for (std::size_t i = 1; i < state.params.size(); ++i) {
+    if (BatchLetter(state.params[i]) != 0) continue;
+    allKnown = false;
+    state.host.Log("\"/" + std::string(TrimRightBlanks(state.params[i])) +
+                   "\" names no listing (L, D, N, S, H or J): skipped");
+  }
+  return allKnown;
 }
 
 // After a configuration error the screen is cleared as the run ends; without a keyboard
@@ -138,6 +173,18 @@ char BatchLetter(std::string_view piece) {
   return std::string_view("LDNSHJ").find(c) != std::string_view::npos ? c : 0;
 }
 
+std::string BatchTranscript(const ProgramState& state) {
+  std::string text;
+  const auto add = [&text](std::string_view row) {
+    text += row;
+    text += '\n';
+  };
+  for (int row = 1; row < kFirstBatchRow; ++row) add(RenderRowText(state.screen, row));
+  for (const std::string& row : state.scrolledOffRows) add(row);
+  for (int row = kFirstBatchRow; row <= kScreenRows; ++row) add(RenderRowText(state.screen, row));
+  return text;
+}
+
 void ShowBatchHeader(ProgramState& state) {
   TextScreen& s = state.screen;
   PrintOnRow(s, kBatchTitle, 1, CentreColumn(kBatchTitle), kPlainColour);
@@ -154,6 +201,7 @@ void ShowBatchHeader(ProgramState& state) {
 
 void RunBatch(ProgramState& state) {
   ShowBatchHeader(state);
+  const bool allKnown = LogUnknownPieces(state);
   std::optional<Settings> settings =
       ReadConfiguration(state.screen, state.host, state.windows, ConfigurationMode::Batch);
   if (!settings) {
@@ -164,7 +212,7 @@ void RunBatch(ProgramState& state) {
   state.settings = std::move(*settings);
   state.listFileName = std::string(TrimBlanks(state.params.empty() ? "" : state.params[0]));
   const bool done = ReadListForBatch(state) && RunBatchActions(state);
-  state.exitStatus = done ? 0 : 1;
+  state.exitStatus = !done ? 1 : allKnown ? 0 : 2;
   MoveCursor(state.screen, 24, 1);
   ShowCursor(state.screen, true);
 }

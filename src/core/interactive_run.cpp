@@ -2,6 +2,7 @@
 
 #include "core/configuration.h"
 #include "core/file_selection.h"
+#include "core/run_log.h"
 #include "core/status_line.h"
 #include "listing/master_list_reader.h"
 #include "output/single_subject.h"
@@ -44,6 +45,7 @@ ReadResult ReadChosenList(ProgramState& s) {
   const DosError error = read.error;
   const ReadOutcome outcome = read.outcome;
   if (outcome == ReadOutcome::Stopped || s.host.StopRequested()) return ReadResult::Stopped;
+  LogListRead(s.host, s.listFileName, read);
   const std::string failure = Unusable(outcome, error, s, fresh);
   if (failure.empty()) {
     s.tables = std::move(fresh);
@@ -79,29 +81,31 @@ bool ChooseAndRead(ProgramState& s) {
   return true;
 }
 
+// The writer of a menu action; nothing for the single subject and the actions that write
+// nothing.
+std::optional<WriteOutcome> RunWriter(WriterView& view, const ListingInput& input, MainAction action) {
+  switch (action) {
+    case MainAction::NewFileList: return WriteNewListInteractive(view, input);
+    case MainAction::UploadsByDate: return WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate);
+    case MainAction::UploadsByName: return WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName);
+    case MainAction::SubjectsList: return WriteSubjectBulletinsInteractive(view, input);
+    default: return std::nullopt;
+  }
+}
+
 void RunAction(ProgramState& s, MainAction action) {
+  if (action == MainAction::SingleSubject) {
+    SingleSubjectContext single{s.screen,   s.host,   s.windows,           s.settings,
+                                s.tables,   s.listFileName, s.subjectMenuColours, s.spinnerTick};
+    WriteSingleSubject(single);
+    return;
+  }
   WriterView view{s.screen, s.host, s.windows, s.spinnerTick};
   const ListSource list{s.listFileName, {}};
   DiskStore store;
   const ListingInput input{list, s.settings, s.tables, store};
-  switch (action) {
-    case MainAction::NewFileList: WriteNewListInteractive(view, input); break;
-    case MainAction::UploadsByDate:
-      WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate);
-      break;
-    case MainAction::UploadsByName:
-      WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName);
-      break;
-    case MainAction::SubjectsList: WriteSubjectBulletinsInteractive(view, input); break;
-    case MainAction::SingleSubject: {
-      SingleSubjectContext single{s.screen,   s.host,         s.windows,
-                                  s.settings, s.tables,       s.listFileName,
-                                  s.subjectMenuColours,       s.spinnerTick};
-      WriteSingleSubject(single);
-      break;
-    }
-    default: break;
-  }
+  if (const std::optional<WriteOutcome> outcome = RunWriter(view, input, action))
+    LogWriteOutcome(s.host, store, MainMenuItems()[static_cast<std::size_t>(MainMenuRow(action) - 1)], *outcome);
 }
 
 // The main menu between two passes: the highlighted row, and the row whose description

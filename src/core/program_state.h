@@ -32,12 +32,15 @@ struct ProgramState {
   std::string commandLine;          // the command tail, in capitals
   std::vector<std::string> params;  // the tail split at "/" (batch mode)
   std::string listFileName;         // the master list in use; empty before the first
+  std::vector<std::string> scrolledOffRows;  // the batch log's rows that left the screen, as text
   int spinnerTick = 0;
   bool statsWindowOpen = false;  // the statistics window holds the panel
   int pickIndex = 0;             // the file pick list's highlight, kept between selections
   LockIndicators locks;          // the lock indicators last shown
 
-  int exitStatus = 0;  // 0 when everything asked for was done, 1 after a failure
+  // 0 when everything asked for was done, 1 after a failure, 2 after a batch letter that
+  // names no listing
+  int exitStatus = 0;
 };
 
 }  // namespace catalox

@@ -144,6 +144,12 @@ bool LineReader::AtEnd() const {
   return eof_;
 }
 
+std::optional<LineReader::CtrlZStop> LineReader::CtrlZAt() const {
+  if (ctrlZ_) return CtrlZStop{consumed_, true};
+  if (pos_ < buffer_.size() && buffer_[pos_] == kCtrlZ) return CtrlZStop{consumed_, false};
+  return std::nullopt;
+}
+
 bool LineReader::ReadLine(std::string& line) {
   std::string_view view;
   const bool read = NextLine(view);

@@ -47,6 +47,13 @@ class LineReader {
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
+  // Where a Ctrl-Z ended the reading: its offset, and whether it stood inside the last line
+  // read (which then ends at it) rather than after it. Nothing when no Ctrl-Z was met.
+  struct CtrlZStop {
+    std::uint64_t offset = 0;
+    bool inLine = false;
+  };
+  std::optional<CtrlZStop> CtrlZAt() const;
   // True when the last line read stands in the file exactly as its text and CR LF: no
   // code-0 byte was dropped, no CR or LF stays in it, and CR LF ended it.
   bool Verbatim() const { return verbatim_; }

@@ -32,7 +32,7 @@ ReadOutcome OutcomeOf(PassEnd end, const LineReader& reader, DosError& error) {
     case PassEnd::Stopped: return ReadOutcome::Stopped;
     case PassEnd::ReadFailed: break;
   }
-  error.number = ErrorNumberFromErrno(reader.ReadErrno());
+  error = ErrorFromErrno(reader.ReadErrno());
   return ReadOutcome::ReadFailed;
 }
 
@@ -56,6 +56,8 @@ class BatchView : public PassObserver {
   void Flush() {
     counter_.ShowChanged(screen_, lineCount_);
   }
+
+  std::int64_t LineCount() const { return lineCount_; }
 
  private:
   TextScreen& screen_;
@@ -251,6 +253,7 @@ MasterListRead ReadMasterListBatch(TextScreen& screen, Host& host, const ListSou
   view.Flush();
   host.SetFrameHook({});
   result.outcome = OutcomeOf(end, reader, result.error);
+  if (end == PassEnd::Finished) result.unread = UnreadAfterCtrlZ(reader, list, view.LineCount());
   return result;
 }
 
@@ -279,6 +282,7 @@ MasterListRead ReadMasterListInteractive(TextScreen& screen, Host& host, WindowS
   windows.Close(screen, 2);
   windows.Close(screen, 1);
   result.outcome = OutcomeOf(end, reader, result.error);
+  if (end == PassEnd::Finished) result.unread = UnreadAfterCtrlZ(reader, list, view.LineCount());
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include "listing/line_reader.h"
 #include "listing/list_model.h"
 #include "listing/reader_pass.h"
+#include "listing/unread_tail.h"
 #include "platform/files.h"
 #include "model/host.h"
 #include "model/text_screen.h"
@@ -19,12 +20,13 @@ enum class ReadOutcome {
   Stopped,     // the program was asked to end during the pass
 };
 
-// What a reading makes: how it ended, the error number of a failure, and the tables and
-// totals filled (after a failed read, with what was read).
+// What a reading makes: how it ended, the error number of a failure, the tables and totals
+// filled (after a failed read, with what was read), and what a Ctrl-Z left unread.
 struct MasterListRead {
   ReadOutcome outcome = ReadOutcome::Read;
   DosError error;
   ListTables tables;
+  std::optional<UnreadTail> unread;  // what a Ctrl-Z before the end left unread
 };
 
 // The batch presentation: line counter on row 7, the totals line on row 8.

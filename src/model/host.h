@@ -1,4 +1,5 @@
-// The host services behind the screen model: showing it, the keyboard, the clock, sound.
+// The host services behind the screen model: showing it, the keyboard, the clock, sound, and
+// the sysop's log.
 //
 // Two hosts implement this interface: the terminal host (ncursesw) that the program runs
 // on, and the scripted host that tests drive. Nothing above this interface knows which
@@ -80,6 +81,11 @@ class Host {
   // that waits or works for long tests it and unwinds: files under way are abandoned,
   // the previous listings stay.
   virtual bool StopRequested() = 0;
+
+  // Adds a line to the sysop's log, standard error: "catalox: " and the message. Every
+  // warning and error of a run goes there besides what the screen shows. A host that shows
+  // the screen on the terminal keeps the lines until it has given the terminal back.
+  virtual void Log(std::string_view message) = 0;
 };
 
 }  // namespace catalox

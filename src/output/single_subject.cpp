@@ -35,11 +35,20 @@ std::vector<std::string> SubjectMenu(const ListTables& tables) {
 }
 
 // What became of one subject's listing: written (with a note when the subject ran to the end
-// of the list), refused or failed with the message to show, or stopped.
+// of the list), refused or failed with the message to show, or stopped; and what the sysop's
+// log is told, when anything.
 struct ListingOutcome {
   enum Kind { Written, Failed, Stopped } kind = Failed;
   std::string text;
+  std::string logText;
 };
+
+// The line after the header stands under the heading when it is the subject's first file
+// line or continues a description; any other line (an empty line, a rule) stays above it.
+bool StandsUnderHeading(std::string_view line) {
+  const LineClass lineClass = ClassifyLine(line);
+  return IsFileLine(lineClass) || lineClass == LineClass::ContinuationLine;
+}
 
 class ListingWriter {
  public:
@@ -50,7 +59,11 @@ class ListingWriter {
     if (!refusal.empty()) return Failure(refusal);
     DosError error;
     LineReader reader;
-    if (!reader.Open(c_.listFileName, error)) return Failure(DosErrorText(error.Code()));
+    if (!reader.Open(c_.listFileName, error)) {
+      const std::string problem = ReadProblem(c_.listFileName);
+      return Failure(DosErrorText(error.Code()),
+                     c_.listFileName + ": " + (problem.empty() ? DosErrorText(error.Code()) : problem));
+    }
     const bool found = FindHeader(reader);
     std::string line;
     const bool hasLine = found && reader.ReadLine(line);
@@ -59,30 +72,42 @@ class ListingWriter {
       return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
     if (!hasLine)
       return Failure("Subject " + std::to_string(subject_) + " has no lines in " + c_.listFileName);
-    if (!file_.Open(outputName, error)) return Failure(DosErrorText(error.Code()));
-    file_.WriteLine(line);
+    if (!file_.Open(outputName, error)) return FileFailure(outputName, error);
+    const bool underHeading = StandsUnderHeading(line);
+    if (!underHeading) file_.WriteLine(line);
     WriteHeading();
+    if (underHeading) file_.WriteLine(line);
     const bool closed = CopySubject(reader);
     WriteTotals();
     if (const auto end = Interrupted(reader)) {
       file_.Abandon();
       return *end;
     }
-    if (!file_.Commit(error)) return Failure(DosErrorText(error.Code()));
-    std::string written = outputName + " Written to Disk!";
-    if (!closed) written += " (the subject runs to the end of the list)";
-    return {ListingOutcome::Written, written};
+    if (!file_.Commit(error)) return FileFailure(outputName, error);
+    if (closed) return {ListingOutcome::Written, outputName + " Written to Disk!", {}};
+    return {ListingOutcome::Written, outputName + " Written to Disk! (the subject runs to the end of the list)",
+            outputName + ": warning: subject " + std::to_string(subject_) +
+                " runs to the end of the list: no empty line closes it"};
   }
 
  private:
-  static ListingOutcome Failure(std::string text) {
-    return {ListingOutcome::Failed, std::move(text)};
+  // A failure whose message the log is told as well, or in the log's own words.
+  static ListingOutcome Failure(std::string text, std::string logText = {}) {
+    if (logText.empty()) logText = text;
+    return {ListingOutcome::Failed, std::move(text), std::move(logText)};
+  }
+
+  static ListingOutcome FileFailure(const std::string& outputName, const DosError& error) {
+    return Failure(DosErrorText(error.Code()), outputName + ": not written: " + SystemReason(error));
   }
 
   // A stop request or a failed read that ended the reading early.
   std::optional<ListingOutcome> Interrupted(const LineReader& reader) {
-    if (c_.host.StopRequested()) return ListingOutcome{ListingOutcome::Stopped, {}};
-    if (reader.ReadFailed()) return Failure(DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())));
+    if (c_.host.StopRequested()) return ListingOutcome{ListingOutcome::Stopped, {}, {}};
+    if (reader.ReadFailed()) {
+      const DosError error = ErrorFromErrno(reader.ReadErrno());
+      return Failure(DosErrorText(error.Code()), c_.listFileName + ": " + SystemReason(error));
+    }
     return std::nullopt;
   }
 
@@ -146,6 +171,7 @@ void WriteChosenSubject(SingleSubjectContext& c, int subject) {
   ShowBox(c, 3, 13, "Searching for Subject " + std::to_string(subject), 11, 13);
   ListingWriter writer(c, subject);
   const ListingOutcome outcome = writer.Write(outputName);
+  if (!outcome.logText.empty()) c.host.Log(outcome.logText);
   if (outcome.kind != ListingOutcome::Stopped) {
     if (outcome.kind == ListingOutcome::Written) {
       ShowBox(c, 4, 18, outcome.text, 10, 15);

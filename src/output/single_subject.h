@@ -24,6 +24,10 @@ struct SingleSubjectContext {
   int& spinnerTick;
 };
 
+// Each listing holds the heading, the subject's lines up to its closing empty line, and its
+// totals. The line right after the header goes under the heading when it is a file line or
+// a continuation line; any other line (an empty line, a rule) stands above the heading.
+// Every failure, and a subject that no empty line closes, is also told to the host's log.
 void WriteSingleSubject(SingleSubjectContext& context);
 
 // The listing's name: the list's name up to and including its first ".", then the subject

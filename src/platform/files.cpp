@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -133,29 +136,29 @@ bool ListNames(const std::string& prefix, std::vector<std::string>& names) {
 }
 
 // One directory component under prefix: the exact name when it exists, otherwise the first
-// directory in name order whose name differs only in case. 0 or an error number.
-int StepInto(std::string& prefix, std::string_view component) {
+// directory in name order whose name differs only in case. No error, or what went wrong.
+DosError StepInto(std::string& prefix, std::string_view component) {
   const std::string exact = prefix + std::string(component);
   struct stat st {};
   if (stat(exact.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) return kPathNotFound;
+    if (!S_ISDIR(st.st_mode)) return {kPathNotFound, ENOTDIR};
     prefix = exact + "/";
-    return 0;
+    return {};
   }
-  if (errno != ENOENT) return ErrorNumberFromErrno(errno);
+  if (errno != ENOENT) return ErrorFromErrno(errno);
   std::vector<std::string> names;
-  if (!ListNames(prefix, names)) return ErrorNumberFromErrno(errno);
+  if (!ListNames(prefix, names)) return ErrorFromErrno(errno);
   for (const std::string& name : names) {
     if (EqualFold(name, component) && IsDirectory(prefix + name)) {
       prefix += name + "/";
-      return 0;
+      return {};
     }
   }
-  return kPathNotFound;
+  return {kPathNotFound, ENOENT};
 }
 
 // The directory part of a pattern (up to and including its last "/") as it is on disk.
-int ResolveDirectory(std::string_view directoryPart, std::string& prefix) {
+DosError ResolveDirectory(std::string_view directoryPart, std::string& prefix) {
   prefix = directoryPart.starts_with('/') ? "/" : "";
   std::size_t at = 0;
   while (at < directoryPart.size()) {
@@ -163,11 +166,11 @@ int ResolveDirectory(std::string_view directoryPart, std::string& prefix) {
     if (end == std::string_view::npos) end = directoryPart.size();
     const std::string_view component = directoryPart.substr(at, end - at);
     if (!component.empty()) {
-      if (const int number = StepInto(prefix, component); number != 0) return number;
+      if (const DosError error = StepInto(prefix, component); error.Flag()) return error;
     }
     at = end + 1;
   }
-  return 0;
+  return {};
 }
 
 struct Match {
@@ -179,7 +182,7 @@ struct Search {
   std::string filePart;  // the pattern without its directory part
   std::string prefix;    // the directory part as found on disk ("" for the working directory)
   std::vector<Match> matches;  // in name order
-  int error = 0;
+  DosError error;
 };
 
 // Every regular file (symbolic links followed) that matches the pattern, in name order.
@@ -190,17 +193,17 @@ Search FindMatches(std::string_view pattern) {
       slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
   if (pattern.empty() || pattern.size() > kMaxNameLength || filePart.empty() ||
       pattern.find('\0') != std::string_view::npos) {
-    search.error = kBadFilename;
+    search.error.number = kBadFilename;
     return search;
   }
   search.filePart = filePart;
   if (slash != std::string_view::npos) {
     search.error = ResolveDirectory(pattern.substr(0, slash + 1), search.prefix);
-    if (search.error != 0) return search;
+    if (search.error.Flag()) return search;
   }
   std::vector<std::string> names;
   if (!ListNames(search.prefix, names)) {
-    search.error = ErrorNumberFromErrno(errno);
+    search.error = ErrorFromErrno(errno);
     return search;
   }
   int statError = 0;
@@ -215,7 +218,7 @@ Search FindMatches(std::string_view pattern) {
     }
     if (S_ISREG(match.info.st_mode)) search.matches.push_back(std::move(match));
   }
-  if (search.matches.empty() && statError != 0) search.error = ErrorNumberFromErrno(statError);
+  if (search.matches.empty() && statError != 0) search.error = ErrorFromErrno(statError);
   return search;
 }
 
@@ -262,6 +265,12 @@ std::string DosErrorText(int number) {
   return "Undefined error";
 }
 
+DosError ErrorFromErrno(int errnoValue) { return {ErrorNumberFromErrno(errnoValue), errnoValue}; }
+
+std::string SystemReason(const DosError& error) {
+  return error.systemErrno != 0 ? std::strerror(error.systemErrno) : DosErrorText(error.number);
+}
+
 int ErrorNumberFromErrno(int errnoValue) {
   switch (errnoValue) {
     case 0: return 0;
@@ -295,13 +304,13 @@ int ErrorNumberFromErrno(int errnoValue) {
 
 bool FileExists(std::string_view pattern, DosError& error) {
   const Search search = FindMatches(pattern);
-  error.number = search.error;
+  error = search.error;
   return !search.matches.empty();
 }
 
 int CountMatchingFiles(std::string_view pattern, DosError& error) {
   const Search search = FindMatches(pattern);
-  error.number = search.error;
+  error = search.error;
   return static_cast<int>(
       std::min<std::size_t>(search.matches.size(), std::numeric_limits<int>::max()));
 }
@@ -309,8 +318,8 @@ int CountMatchingFiles(std::string_view pattern, DosError& error) {
 void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<DirEntry>& entries,
                    std::size_t limit, DosError& error) {
   const Search search = FindMatches(pattern);
-  error.number = search.error;
-  if (search.error == kBadFilename) return;
+  error = search.error;
+  if (search.error.number == kBadFilename) return;
   entries.clear();
   total = 0;
   for (const Match& match : search.matches) {
@@ -322,7 +331,7 @@ void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<Di
 
 std::optional<std::string> ResolveFileName(std::string_view name, DosError& error) {
   const Search search = FindMatches(name);
-  error.number = search.error;
+  error = search.error;
   if (search.matches.empty()) return std::nullopt;
   const Match* best = &search.matches.front();
   for (const Match& match : search.matches) {
@@ -336,7 +345,7 @@ std::optional<std::string> ResolveFileName(std::string_view name, DosError& erro
 std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& error) {
   while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   if (path.empty() || path.find('\0') != std::string_view::npos) {
-    error.number = kBadFilename;
+    error = {kBadFilename, 0};
     return std::nullopt;
   }
   if (path == "/") return std::string(path);
@@ -344,21 +353,37 @@ std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& e
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
   std::string prefix;
   if (slash != std::string_view::npos) {
-    error.number = ResolveDirectory(path.substr(0, slash + 1), prefix);
+    error = ResolveDirectory(path.substr(0, slash + 1), prefix);
     if (error.Flag()) return std::nullopt;
   }
-  error.number = 0;
+  error = {};
   struct stat st {};
   if (stat((prefix + std::string(last)).c_str(), &st) == 0) return prefix + std::string(last);
   std::vector<std::string> names;
   if (!ListNames(prefix, names)) {
-    error.number = ErrorNumberFromErrno(errno);
+    error = ErrorFromErrno(errno);
     return std::nullopt;
   }
   for (const std::string& name : names)
     if (EqualFold(name, last)) return prefix + name;
-  error.number = kFileNotFound;
+  error = {kFileNotFound, ENOENT};
   return std::nullopt;
+}
+
+std::string ReadProblem(std::string_view name) {
+  DosError error;
+  const std::optional<std::string> path = ResolvePathAnyCase(name, error);
+  if (!path) return SystemReason(error);
+  const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st {};
+  const bool statOk = fstat(fd, &st) == 0;
+  const int statErrno = errno;
+  close(fd);
+  if (!statOk) return std::strerror(statErrno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  return {};
 }
 
 }  // namespace catalox

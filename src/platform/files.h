@@ -13,6 +13,7 @@ namespace catalox {
 // The error number of the last file routine; 0 when it succeeded.
 struct DosError {
   int number = 0;
+  int systemErrno = 0;  // the system's errno behind the number; 0 when the number is our own
   bool Flag() const { return number != 0; }  // DosErrorFlag
   int Code() const { return number; }        // DosErrorCode
 };
@@ -24,6 +25,17 @@ std::string DosErrorText(int number);
 // The error number for a failed system call's errno (ENOENT on the way: 76 "Path not found",
 // EACCES: 75, EIO: 57, ENOSPC: 61, EROFS: 70, EMFILE: 78 ...).
 int ErrorNumberFromErrno(int errnoValue);
+// The error of a failed system call: its number, and the errno kept for the sysop's log.
+DosError ErrorFromErrno(int errnoValue);
+
+// The system's own words for an error, for the sysop's log ("Permission denied", "Is a
+// directory"); the message text of the number when no system error lies behind it.
+std::string SystemReason(const DosError& error);
+
+// Why the file of that name (found in any case, as the readers find it) cannot be read as a
+// text file, in the system's words: "No such file or directory", "Is a directory",
+// "Permission denied", "Not a regular file". Empty when it can be read.
+std::string ReadProblem(std::string_view name);
 
 // A directory entry of the pick list.
 struct DirEntry {

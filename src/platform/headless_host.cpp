@@ -1,6 +1,7 @@
 #include "platform/headless_host.h"
 
 #include "platform/stop_signals.h"
+#include "platform/sysop_log.h"
 
 namespace catalox {
 namespace {
@@ -36,5 +37,7 @@ void HeadlessHost::WaitTicks(int n) {
 }
 
 bool HeadlessHost::StopRequested() { return gaveUp_ || signals::StopSignal() != 0; }
+
+void HeadlessHost::Log(std::string_view message) { WriteSysopLog(message); }
 
 }  // namespace catalox

@@ -40,6 +40,8 @@ class HeadlessHost : public Host {
   void WaitTicks(int n) override;
   bool HasKeyboard() override { return false; }
   bool StopRequested() override;
+  // Nothing is shown, so the line goes to standard error at once.
+  void Log(std::string_view message) override;
 
   // True when the run was ended because something kept waiting for a key that no keyboard
   // can give.

@@ -1,6 +1,7 @@
 #include "platform/listing_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/text_layout.h"
 #include "platform/output_file.h"
@@ -10,9 +11,12 @@ namespace {
 
 bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 
+// A listing file; a failure to make it or put it in place is kept in `failure`.
 class FileSink : public ByteSink {
  public:
-  bool Open(std::string_view target, DosError& error) { return file_.Open(target, error); }
+  FileSink(std::string_view target, std::optional<ListingFailure>& failure)
+      : target_(target), failure_(failure) {}
+  bool Open(DosError& error) { return Kept(file_.Open(target_, error), error); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
   void Write(std::string_view bytes) override { file_.Write(bytes); }
   bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
@@ -20,9 +24,16 @@ class FileSink : public ByteSink {
     file_.Write(from.memory.substr(offset, length));
     return true;
   }
-  bool Commit(DosError& error) override { return file_.Commit(error); }
+  bool Commit(DosError& error) override { return Kept(file_.Commit(error), error); }
 
  private:
+  bool Kept(bool done, const DosError& error) {
+    if (!done) failure_ = ListingFailure{target_, SystemReason(error)};
+    return done;
+  }
+
+  std::string target_;
+  std::optional<ListingFailure>& failure_;
   OutputFile file_;
 };
 
@@ -67,10 +78,12 @@ std::string DiskStore::Refusal(std::string_view target, std::string_view listFil
 }
 
 std::unique_ptr<ByteSink> DiskStore::Create(std::string_view target, DosError& error) {
-  auto sink = std::make_unique<FileSink>();
-  if (!sink->Open(target, error)) return nullptr;
+  auto sink = std::make_unique<FileSink>(target, failure_);
+  if (!sink->Open(error)) return nullptr;
   return sink;
 }
+
+std::optional<ListingFailure> DiskStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 std::string MemoryStore::Refusal(std::string_view target, std::string_view listFileName) const {
   if (EqualFold(target, listFileName))

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,11 +50,23 @@ class ListingStore {
 // The plain form of WriteLine: appends the text, mended, and CR LF to out.
 void AppendListingLine(std::string& out, std::string_view text);
 
+// A listing whose file could not be made or put in place, for the sysop's log: its name and
+// the system's reason ("Permission denied").
+struct ListingFailure {
+  std::string target;
+  std::string reason;
+};
+
 // Listings as files in the working directory (see OutputFile).
 class DiskStore : public ListingStore {
  public:
   std::string Refusal(std::string_view target, std::string_view listFileName) const override;
   std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) override;
+  // The last failure of a file of this store since the last call; nothing when none failed.
+  std::optional<ListingFailure> TakeFailure();
+
+ private:
+  std::optional<ListingFailure> failure_;
 };
 
 // Listings in memory: files maps each committed target to its bytes. A target the same as

@@ -108,7 +108,7 @@ OutputFile::~OutputFile() { Abandon(); }
 
 bool OutputFile::Open(std::string_view target, DosError& error) {
   Abandon();
-  error.number = 0;
+  error = {};
   if (target.empty() || target.find('\0') != std::string_view::npos ||
       SplitPath(target).name.empty()) {
     error.number = kBadFilename;
@@ -117,13 +117,13 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
   destination_ = Destination(std::string(target));
   struct stat st {};
   if (stat(destination_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    error.number = ErrorNumberFromErrno(EISDIR);
+    error = ErrorFromErrno(EISDIR);
     return false;
   }
   tempName_ = TemporaryName(destination_);
   fd_ = CreateTemporary(tempName_);
   if (fd_ < 0) {
-    error.number = ErrorNumberFromErrno(errno);
+    error = ErrorFromErrno(errno);
     tempName_.clear();
     return false;
   }
@@ -173,7 +173,7 @@ bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
 }
 
 bool OutputFile::Commit(DosError& error) {
-  error.number = 0;
+  error = {};
   if (fd_ < 0) {
     error.number = kBadFileNumber;
     return false;
@@ -194,7 +194,7 @@ bool OutputFile::Commit(DosError& error) {
   if (failedErrno_ == 0 && rename(tempName_.c_str(), destination_.c_str()) != 0)
     failedErrno_ = errno;
   if (failedErrno_ != 0) {
-    error.number = ErrorNumberFromErrno(failedErrno_);
+    error = ErrorFromErrno(failedErrno_);
     Abandon();
     return false;
   }

@@ -14,6 +14,7 @@
 
 #include "model/music_string.h"
 #include "platform/stop_signals.h"
+#include "platform/sysop_log.h"
 
 // Last: curses.h and term.h define macros (move, lines, columns ...) that other headers use.
 #include <curses.h>
@@ -126,6 +127,8 @@ TerminalHost::~TerminalHost() {
     GiveBack();
   }
   delscreen(terminal_);
+  std::fwrite(heldLog_.data(), 1, heldLog_.size(), stderr);
+  std::fflush(stderr);
 }
 
 void TerminalHost::SetUpColours() {
@@ -372,6 +375,14 @@ void TerminalHost::WaitTicks(int n) {
 }
 
 bool TerminalHost::StopRequested() { return inputClosed_ || signals::StopSignal() != 0; }
+
+void TerminalHost::Log(std::string_view message) {
+  if (isatty(STDERR_FILENO)) {
+    heldLog_ += SysopLogLine(message);
+  } else {
+    WriteSysopLog(message);
+  }
+}
 
 LockState TerminalHost::KeyboardLocks() {
   char flags = 0;

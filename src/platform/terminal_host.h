@@ -58,6 +58,9 @@ class TerminalHost : public Host {
   void WaitTicks(int n) override;
   bool HasKeyboard() override { return true; }
   bool StopRequested() override;
+  // When standard error is a terminal, the line waits until the terminal has been given
+  // back, so that it cannot tear the screen; otherwise it is written at once.
+  void Log(std::string_view message) override;
 
   // False when the terminal was too small to show the last frame.
   bool LastScreenShown() const { return lastShown_; }
@@ -117,6 +120,7 @@ class TerminalHost : public Host {
   bool lastShown_ = false;
   std::optional<bool> cursorVisible_;  // as last sent; unknown after a (re)start
   int cursorStyle_ = 0;                // DECSCUSR style last sent; 0 for none
+  std::string heldLog_;                // the log's lines for standard error, in order
 };
 
 }  // namespace catalox

@@ -226,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "leaves it out, though the reader counts it as subject 2",
                   kWarn + "15: warning: line after the totals line (line 12): the new master list ends there and "
                           "leaves it out, though the reader counts the file"}},
+        ListCase{"CtrlZBeforeTheEnd",
+                 [] {
+                   Lines lines = Board({"Utilities", Good("A.ZIP")});
+                   lines.push_back("\x1a" "lost line");
+                   return lines;
+                 }(),
+                 {kWarn + "13: warning: Ctrl-Z (code 26) ends the reading here: 1 line (11 bytes) after it is "
+                          "not read"}},
         ListCase{"NoSubjectsAtAll",
                  {"", std::string(40, '='), kTotals},
                  {kWarn.substr(0, 8) + ": warning: no subject header and no file line: Catalox does not use this "

@@ -4,6 +4,7 @@
 #include <utime.h>
 
 #include <ctime>
+#include <sstream>
 
 #include "core/startup.h"
 #include "core_rig.h"
@@ -27,7 +28,18 @@ class BatchTest : public CoreTest {
   }
 
   int Run(const std::string& tail) { return RunProgram(state, tail); }
+
+  // What the log was told by the run, for a test that runs more than once.
+  std::vector<std::string> Run(const std::string& tail, int& status) {
+    const auto before = static_cast<std::ptrdiff_t>(host.Logged().size());
+    status = Run(tail);
+    return {host.Logged().begin() + before, host.Logged().end()};
+  }
 };
+
+std::string Skipped(const std::string& piece) {
+  return "\"" + piece + "\" names no listing (L, D, N, S, H or J): skipped";
+}
 
 TEST(BatchLetterTest, TrailingBlanksGoLettersAreCapitalsLeadingBlanksMatchNothing) {
   const std::vector<std::pair<std::string, char>> cases = {
@@ -73,14 +85,36 @@ TEST_F(BatchTest, EachActionTakesThreeRowsFromRowTen) {
   EXPECT_FALSE(Exists("MASTBLT.ULD"));
 }
 
+// The screen skips a piece that names no listing without a word; the log names it, and the
+// run ends with status 2.
 TEST_F(BatchTest, PiecesThatSelectNothingLeaveOnlyTheClosingMessageOnRowTen) {
-  for (const std::string tail : {"MASTER.LST /X", "MASTER.LST /", "MASTER.LST / L", "MASTER.LST/B/"}) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"MASTER.LST /X", {Skipped("/X")}},
+      {"MASTER.LST /", {Skipped("/")}},
+      {"MASTER.LST / L", {Skipped("/ L")}},
+      {"MASTER.LST/B /", {Skipped("/B"), Skipped("/")}},
+      {"MASTER.LST /L S", {Skipped("/L S")}},
+  };
+  for (const auto& [tail, logged] : cases) {
     state.screen = TextScreen{};
-    EXPECT_EQ(Run(tail), 0) << tail;
+    int status = 0;
+    EXPECT_EQ(Run(tail, status), logged) << tail;
+    EXPECT_EQ(status, 2) << tail;
     EXPECT_EQ(Row(10), kCompletedRow) << tail;
     for (int r = 11; r <= 25; ++r) EXPECT_EQ(Row(r), "") << tail << " row " << r;
   }
   EXPECT_EQ(NamesIn(), (std::vector<std::string>{"KRB11.CNF", "MASTER.LST"}));
+}
+
+TEST_F(BatchTest, TheKnownLettersRunBesideAnUnknownOneAndAFailureOutranksIt) {
+  int status = 0;
+  EXPECT_EQ(Run("MASTER.LST /Q/S", status), std::vector<std::string>{Skipped("/Q")});
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(Row(11), Centred("Subject Lists Written!"));
+  EXPECT_TRUE(Exists("MASTBLT.SBJ"));
+  EXPECT_EQ(Run("GONE.LST /Q/S", status),
+            (std::vector<std::string>{Skipped("/Q"), "GONE.LST: No such file or directory"}));
+  EXPECT_EQ(status, 1);
 }
 
 TEST_F(BatchTest, LowerCaseLettersAndABlankBeforeTheSlashWork) {
@@ -125,24 +159,34 @@ TEST_F(BatchTest, TheListIsFoundInAnyCase) {
   EXPECT_TRUE(Exists("MASTBLT.SBJ"));
 }
 
+// The screen says it in its own texts; the log names the list and gives the system's reason.
 TEST_F(BatchTest, AListThatCannotBeUsedIsReportedOnRowThirteen) {
   struct Case {
     std::string tail;
     std::string message;
+    std::vector<std::string> logged;
   };
+  const std::string noList = "no master list is named before the first \"/\"";
   const std::vector<Case> cases = {
-      {"/L", "Bad filename"},
-      {" /L/S", "Bad filename"},
-      {"MISSING.LST /L", "File not found"},
-      {"NODIR/", "Bad filename"},  // the first piece is NODIR, the second empty
-      {"*.LST /L", "Bad filename"},
+      {"/L", "Bad filename", {noList}},
+      {" /L/S", "Bad filename", {noList}},
+      {"MISSING.LST /L", "File not found", {"MISSING.LST: No such file or directory"}},
+      {"/BBS/MASTER.LST /L", "Bad filename", {Skipped("/BBS"), Skipped("/MASTER.LST"), noList}},
+      {"DIR.LST /L", "File not found", {"DIR.LST: Is a directory"}},
+      {"NODIR/", "No subjects or files in NODIR",  // the first piece is NODIR, the second empty
+       {Skipped("/"), "NODIR: no subject header and no file line: no listing is made from it"}},
+      {"*.LST /L", "Bad filename", {"*.LST: Bad filename: a pattern names no one list"}},
   };
   std::filesystem::remove("MASTER.LST");
   MakeFile("NODIR", "");  // an empty list: nothing in it to list
+  std::filesystem::create_directory("DIR.LST");
   for (const Case& c : cases) {
     state.screen = TextScreen{};
-    EXPECT_EQ(Run(c.tail), 1) << c.tail;
-    const std::string expected = c.tail == "NODIR/" ? "No subjects or files in NODIR" : c.message;
+    int status = 0;
+    const std::vector<std::string> logged = Run(c.tail, status);
+    EXPECT_EQ(status, 1) << c.tail;
+    EXPECT_EQ(logged, c.logged) << c.tail;
+    const std::string& expected = c.message;
     EXPECT_EQ(Row(13), Centred(expected)) << c.tail;
     EXPECT_EQ(Attr(13, CentreColumn(expected)), 15);
     EXPECT_EQ(state.screen.cursor.row, 24);
@@ -152,7 +196,7 @@ TEST_F(BatchTest, AListThatCannotBeUsedIsReportedOnRowThirteen) {
       EXPECT_EQ(Row(r), "") << c.tail << " row " << r;
     }
   }
-  EXPECT_EQ(NamesIn(), (std::vector<std::string>{"KRB11.CNF", "NODIR"}));
+  EXPECT_EQ(NamesIn(), (std::vector<std::string>{"DIR.LST", "KRB11.CNF", "NODIR"}));
 }
 
 TEST_F(BatchTest, ListsThatAreNotProperMasterListsNeverCrash) {
@@ -185,11 +229,71 @@ TEST_F(BatchTest, ListsThatAreNotProperMasterListsNeverCrash) {
 
 TEST_F(BatchTest, AFailedWriterReportsOnItsRowAndTheRestStillRun) {
   MakeFile("MASTER.$$$", SmallList());
-  EXPECT_EQ(Run("MASTER.$$$ /L /S"), 1);
+  std::filesystem::create_directory("MASTBLT.ULD");  // in the way of the uploads bulletin
+  int status = 0;
+  EXPECT_EQ(Run("MASTER.$$$ /L /D /S", status),
+            (std::vector<std::string>{"/L: Not written: MASTER.$$$ is the master list",
+                                      "MASTBLT.ULD: not written: Is a directory"}));
+  EXPECT_EQ(status, 1);
   EXPECT_EQ(ReadFile("MASTER.$$$"), SmallList()) << "the master list is never changed";
   EXPECT_EQ(Row(11), Centred("Not written: MASTER.$$$ is the master list"));
-  EXPECT_EQ(Row(14), Centred("Subject Lists Written!"));
-  EXPECT_EQ(Row(16), kCompletedRow);
+  EXPECT_EQ(Row(14), Centred("Access denied"));
+  EXPECT_EQ(Row(17), Centred("Subject Lists Written!"));
+  EXPECT_EQ(Row(19), kCompletedRow);
+}
+
+// A Ctrl-Z before the end ends the reading there, as it always has; the log says where, and
+// how much of the list was not read. One at the very end, or only more of them, loses nothing.
+TEST_F(BatchTest, ACtrlZBeforeTheEndIsWarnedOfWithWhatItLeavesUnread) {
+  const std::string list = SmallList();
+  const std::size_t games = list.find("Games");
+  const std::size_t inLine = list.find("Second utility");
+  const std::string warning = "MASTER.LST:%: warning: Ctrl-Z (code 26) ends the reading here: ";
+  const auto Warning = [&](int line, const std::string& rest) {
+    std::string text = warning;
+    text.replace(text.find('%'), 1, std::to_string(line));
+    return text + rest;
+  };
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {list.substr(0, games) + "\x1a" + list.substr(games),
+       {Warning(13, "4 lines (" + std::to_string(list.size() - games) + " bytes) after it are not read")}},
+      {list.substr(0, inLine) + "\x1a" + list.substr(inLine),
+       {Warning(11, "6 lines (" + std::to_string(list.size() - inLine) + " bytes) after it are not read")}},
+      {list.substr(0, list.size() - 2) + "\x1aX", {Warning(16, "1 line (1 byte) after it is not read")}},
+      {list + "\x1a", {}},
+      {list + "\x1a\x1a\x1a", {}},
+  };
+  for (const auto& [bytes, logged] : cases) {
+    MakeFile("MASTER.LST", bytes);
+    int status = 0;
+    EXPECT_EQ(Run("MASTER.LST /S", status), logged);
+    EXPECT_EQ(status, 0);
+  }
+}
+
+// Without a terminal the transcript holds every row in the order written, also the rows of
+// the log that scrolled off the screen.
+TEST_F(BatchTest, TheTranscriptHoldsEveryRowInTheOrderWritten) {
+  EXPECT_EQ(Run("MASTER.LST /L/D/N/S/H/J"), 0);
+  std::vector<std::string> lines;
+  std::istringstream transcript(BatchTranscript(state));
+  for (std::string line; std::getline(transcript, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 25U + 3U);
+  const std::vector<std::string> rows = Rows();
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9),
+            std::vector<std::string>(rows.begin(), rows.begin() + 9));
+  const std::vector<std::string> messages = {"New File List Written to Disk!", "Uploads Lists Written!",
+                                             "Uploads (Name) List Written!", "Subject Lists Written!",
+                                             "HTML Page Written!", "JSON Catalogue Written!"};
+  for (std::size_t k = 0; k < messages.size(); ++k) {
+    EXPECT_NE(lines[9 + 3 * k].find("Writing"), std::string::npos) << k;
+    EXPECT_EQ(lines[10 + 3 * k], Centred(messages[k])) << k;
+    EXPECT_EQ(lines[11 + 3 * k], "") << k;
+  }
+  EXPECT_EQ(lines[27], kCompletedRow);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.end()),
+            std::vector<std::string>(rows.begin() + 9, rows.end()))
+      << "the screen's own rows end it";
 }
 
 TEST_F(BatchTest, TheCatalogueLettersWriteThePageAndTheDocumentEachOnItsRows) {
@@ -254,7 +358,8 @@ TEST_F(BatchTest, WithoutAKeyboardAConfigurationErrorStaysOnTheScreen) {
   EXPECT_EQ(Run("MASTER.LST /L"), 1);
   EXPECT_EQ(host.EmptyReads(), 0U);
   EXPECT_NE(Row(12).find("File not found"), std::string::npos);
-  EXPECT_EQ(Row(25), "Error with Configuration File!   Press <ESC> to Exit...");
+  EXPECT_EQ(Row(25), "Error with Configuration File!") << "no key is asked for";
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{"KRB11.CNF: No such file or directory"});
   EXPECT_EQ(Row(4), std::string(26, ' ') + "Input File:  MASTER.LST");
   EXPECT_FALSE(Exists("MASTER.$$$"));
 }
@@ -272,7 +377,7 @@ TEST_F(BatchTest, StaleTemporariesOfEarlierRunsAreRemovedBeforeReading) {
   MakeFile("NOTES.TMP", "the sysop's own file");
   utimbuf old{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
   ASSERT_EQ(utime(stale.c_str(), &old), 0);
-  EXPECT_EQ(Run("MASTER.LST /"), 0);
+  EXPECT_EQ(Run("MASTER.LST /"), 2);
   EXPECT_FALSE(Exists(stale));
   EXPECT_TRUE(Exists("NOTES.TMP"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "core_rig.h"
 #include "model/keys.h"
@@ -92,6 +93,49 @@ TEST_F(ReadConfigurationTest, LongLinesAndALineEndAcrossTheReadBufferAreReadWhol
   EXPECT_EQ(state.settings.readDelayTicks, 32767);
 }
 
+// Lines 5 and 6 keep the value the reading rules give; one without a number, or with a
+// negative one, is named in the log with its text.
+TEST_F(ReadConfigurationTest, NumberLinesWithoutANumberOrBelowZeroAreWarnedOf) {
+  struct Case {
+    std::string days;
+    std::string pause;
+    std::int32_t uploadDays;
+    std::int32_t readDelayTicks;
+    std::vector<std::string> logged;
+  };
+  const std::string daysLine = "KRB11.CNF:5: warning: ";
+  const std::string pauseLine = "KRB11.CNF:6: warning: ";
+  const std::vector<Case> cases = {
+      {" 30", "0", 30, 0, {}},
+      {"14 days", "-0.4", 14, 0, {}},
+      {".5", "+7", 0, 7, {}},
+      {"abc", "slow", 0, 0,
+       {daysLine + "\"abc\" (the days an upload counts as recent) holds no number: read as 0",
+        pauseLine + "\"slow\" (the pause after each line read) holds no number: read as 0"}},
+      {"-5", "", -5, 0,
+       {daysLine + "\"-5\" (the days an upload counts as recent) is a negative number: read as -5",
+        pauseLine + "\"\" (the pause after each line read) holds no number: read as 0"}},
+      {"+", " -2 ticks", 0, -2,
+       {daysLine + "\"+\" (the days an upload counts as recent) holds no number: read as 0",
+        pauseLine + "\" -2 ticks\" (the pause after each line read) is a negative number: read as -2"}},
+      {"\x1b\x82", "1", 0, 1,
+       {daysLine + "\"\u2190\u00e9\" (the days an upload counts as recent) holds no number: read as 0"}},
+      {"7", std::string(41, 'z'), 7, 0,
+       {pauseLine + "\"" + std::string(40, 'z') + "...\" (the pause after each line read) holds no number: read as 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days + "|" + c.pause);
+    const std::size_t before = host.Logged().size();
+    MakeFile("KRB11.CNF", "A\r\nB\r\n*.LST\r\nMASTER.LST\r\n" + c.days + "\r\n" + c.pause + "\r\n");
+    ASSERT_TRUE(Read(ConfigurationMode::Batch));
+    EXPECT_EQ(state.settings.uploadDays, c.uploadDays);
+    EXPECT_EQ(state.settings.readDelayTicks, c.readDelayTicks);
+    EXPECT_EQ(state.settings.uploadDaysText, c.days) << "the text stands as written";
+    EXPECT_EQ(std::vector<std::string>(host.Logged().begin() + static_cast<std::ptrdiff_t>(before), host.Logged().end()),
+              c.logged);
+  }
+}
+
 TEST_F(ReadConfigurationTest, TheNameIsFoundInAnyCase) {
   MakeFile("krb11.cnf", kGoodConfiguration);
   EXPECT_TRUE(Read(ConfigurationMode::Interactive));
@@ -160,12 +204,14 @@ TEST_P(ConfigurationErrorTest, AShortFileIsAnErrorOfItsOwn) {
   EXPECT_EQ(shown.textAttr, 140);
 }
 
+// No key is asked for when none can be pressed; the error stays, and the log names it.
 TEST_P(ConfigurationErrorTest, WithoutAKeyboardNothingWaitsAndTheErrorStays) {
   host.SetHasKeyboard(false);
   EXPECT_FALSE(ReadConfiguration(state.screen, state.host, state.windows, GetParam()));
   EXPECT_EQ(host.EmptyReads(), 0U);
   EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
-  EXPECT_EQ(Row(25), "Error with Configuration File!   Press <ESC> to Exit...");
+  EXPECT_EQ(Row(25), "Error with Configuration File!");
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{"KRB11.CNF: No such file or directory"});
 }
 
 TEST_P(ConfigurationErrorTest, AStopRequestEndsTheWait) {
@@ -177,11 +223,41 @@ TEST_P(ConfigurationErrorTest, AStopRequestEndsTheWait) {
 INSTANTIATE_TEST_SUITE_P(BothModes, ConfigurationErrorTest,
                          ::testing::Values(ConfigurationMode::Interactive, ConfigurationMode::Batch));
 
-TEST_F(ReadConfigurationTest, ADirectoryOfThatNameIsNoConfigurationFile) {
-  std::filesystem::create_directory("KRB11.CNF");
+// The screen keeps its own texts; the log names the file as found and the system's reason.
+TEST_F(ReadConfigurationTest, EachUnusableFileIsNamedInTheLogWithItsReason) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string screen;
+    std::string logged;
+  };
+  std::vector<Case> cases = {
+      {"missing", [] {}, "File not found", "KRB11.CNF: No such file or directory"},
+      {"a directory", [] { std::filesystem::create_directory("KRB11.CNF"); }, "File not found",
+       "KRB11.CNF: Is a directory"},
+      {"short", [] { MakeFile("krb11.cnf", "one\r\ntwo\r\n"); }, "KRB11.CNF needs six lines",
+       "krb11.cnf: needs six lines, has 2"},
+  };
+  if (!RunningAsRoot())
+    cases.push_back({"unreadable", [] {
+                       MakeFile("KRB11.CNF", kGoodConfiguration);
+                       std::filesystem::permissions("KRB11.CNF", std::filesystem::perms::none);
+                     },
+                     "Access denied", "KRB11.CNF: Permission denied"});
   host.SetHasKeyboard(false);
-  EXPECT_FALSE(Read(ConfigurationMode::Batch));
-  EXPECT_EQ(Cells(12, CentreColumn("File not found") + 2, 14), "File not found");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("KRB11.CNF");
+    std::filesystem::remove_all("krb11.cnf");
+    c.make();
+    state.windows = WindowStack{};
+    state.screen = TextScreen{};
+    const std::size_t before = host.Logged().size();
+    EXPECT_FALSE(Read(ConfigurationMode::Batch));
+    EXPECT_EQ(Cells(12, CentreColumn(c.screen) + 2, static_cast<int>(c.screen.size())), c.screen);
+    EXPECT_EQ(std::vector<std::string>(host.Logged().begin() + static_cast<std::ptrdiff_t>(before), host.Logged().end()),
+              std::vector<std::string>{c.logged});
+  }
 }
 
 }  // namespace

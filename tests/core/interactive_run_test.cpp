@@ -200,6 +200,27 @@ TEST_F(InteractiveRunTest, AListThatCannotBeOpenedIsRefusedWithItsErrorText) {
   EXPECT_EQ(Play("LOCKED.LST", {{{keys::Enter}}, {{keys::Enter}}, {{keys::Esc}}}), 0);
   EXPECT_NE(RowOf(At(1), 14).find("Access denied"), std::string::npos) << RowOf(At(1), 14);
   EXPECT_EQ(state.listFileName, "") << "the run ended with no list in use";
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{"LOCKED.LST: Permission denied"});
+}
+
+// The screen keeps its own texts; the log is told where a Ctrl-Z ended the reading and which
+// listing could not be written, and why.
+TEST_F(InteractiveRunTest, TheLogHearsOfACtrlZAndOfAListingNotWritten) {
+  const std::string list = SmallList();
+  const std::size_t games = list.find("Games");
+  MakeFile("MASTER.LST", list.substr(0, games) + "\x1a" + list.substr(games));
+  fs::create_directory("MASTER.$$$");
+  EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}},  // the field
+                                {{keys::Enter}},  // the reading's report
+                                {{keys::Enter}},  // New File List
+                                {{keys::Enter}},  // its error
+                                {{keys::Esc}}}),
+            0);
+  EXPECT_NE(RowOf(At(3), 12).find("Access denied"), std::string::npos) << RowOf(At(3), 12);
+  EXPECT_EQ(host.Logged(),
+            (std::vector<std::string>{"MASTER.LST:13: warning: Ctrl-Z (code 26) ends the reading here: 4 lines (" +
+                                          std::to_string(list.size() - games) + " bytes) after it are not read",
+                                      "MASTER.$$$: not written: Is a directory"}));
 }
 
 TEST_F(InteractiveRunTest, EveryActionWritesTheFilesOfBatchModeAndTheMenuComesBackOnIt) {
@@ -236,6 +257,7 @@ TEST_F(InteractiveRunTest, EveryActionWritesTheFilesOfBatchModeAndTheMenuComesBa
                                           "[\u2191][\u2193] Moves Hilite");
   }
   EXPECT_EQ(RowOf(At(3), 25).substr(0, 28), "Press <Enter> to continue...");
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{}) << "nothing to warn of";
 }
 
 TEST_F(InteractiveRunTest, EscAtTheMenuDescribesQuittingAndEndsWithAClearedScreen) {
@@ -298,6 +320,8 @@ TEST_F(InteractiveRunTest, AListWithoutSubjectsOrFilesIsNotUsedAndTheListInUseSt
   EXPECT_EQ(TrimmedCells(At(10), 4, 13, 15), "Subjects:     2");
   EXPECT_EQ(state.listFileName, "MASTER.LST");
   EXPECT_EQ(state.tables.totals.fileCount, 3);
+  const std::string logged = "EMPTY.LST: no subject header and no file line: no listing is made from it";
+  EXPECT_EQ(host.Logged(), (std::vector<std::string>{logged, logged}));
 }
 
 TEST_F(InteractiveRunTest, AfterSelectingAnotherListEveryActionWorksOnIt) {
@@ -368,13 +392,14 @@ TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEs
                               "Single Subject Listing\r\n" + std::string(31, ' ') +
                               "Compiled  12/22/26\r\n\r\n\r\n";
   const std::string rule = std::string(78, '\xC4') + "\r\n";
+  // The subject's first file line stands under the heading with the others.
   EXPECT_EQ(ReadFile("MASTER.001"),
-            "ONE.ZIP          1000  12/20/26 First utility in the list, recent\r\n" + heading +
-                "Subject 1 - Utilities\r\n\r\n"
-                "TWO.ZIP          2000  01/15/90 Second utility, an old one\r\n" +
+            heading + "Subject 1 - Utilities\r\n\r\n"
+                      "ONE.ZIP          1000  12/20/26 First utility in the list, recent\r\n"
+                      "TWO.ZIP          2000  01/15/90 Second utility, an old one\r\n" +
                 rule + "    2 Files, Using       3,000 Bytes\r\n");
-  EXPECT_EQ(ReadFile("MASTER.002"), "THREE.ZIP     OFFLINE  01/15/90 A game kept off line\r\n" +
-                                        heading + "Subject 2 - Games\r\n\r\n" + rule +
+  EXPECT_EQ(ReadFile("MASTER.002"), heading + "Subject 2 - Games\r\n\r\n" +
+                                        "THREE.ZIP     OFFLINE  01/15/90 A game kept off line\r\n" + rule +
                                         "    1 File,  OFF-LINE, Using 0 Bytes\r\n");
 }
 

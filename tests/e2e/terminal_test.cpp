@@ -133,6 +133,12 @@ TEST(Terminal, BatchRowsStayOnTheScreenAndAnEscByteInThemIsShownNotSent) {
   EXPECT_NE(rows[4].find("Parameters:"), std::string::npos) << Dump(rows);
   EXPECT_NE(rows[4].find("/X"), std::string::npos) << Dump(rows);
   EXPECT_GT(FindRow(rows, "EXIT="), 4) << Dump(rows);  // the shell goes on below the rows
+  // The log's lines come after the rows, the ESC byte in caret form.
+  const int skipped = FindRow(rows, "catalox: \"/X\" names no listing");
+  const int missing = FindRow(rows, "catalox: A^[[31MB: No such file or directory");
+  EXPECT_GT(skipped, 12) << Dump(rows);  // below row 13, the last row written
+  EXPECT_EQ(missing, skipped + 1) << Dump(rows);
+  EXPECT_EQ(FindRow(rows, "EXIT="), missing + 1) << Dump(rows);
   EXPECT_EQ(tmux.Screen(true).find("\x1b[31m"), std::string::npos);
   EXPECT_EQ(tmux.Format(kModes), kFreshModes);
 }

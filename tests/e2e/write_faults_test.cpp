@@ -1,7 +1,7 @@
 // Listings that cannot be written, with the real binary in batch mode: a target that is a
 // directory, a read-only directory (as a user the permissions hold for), a full file
-// system. Each time: a clear message on the listing's row, the previous file as it was, no
-// temporary file left, and exit status 1.
+// system. Each time: a clear message on the listing's row, the file and the system's reason
+// on standard error, the previous file as it was, no temporary file left, and exit status 1.
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +40,8 @@ TEST(WriteFaults, ATargetThatIsADirectoryIsReportedAndLeftAsItWas) {
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ScreenHas(r, "Access denied")) << r.out;
   EXPECT_TRUE(ScreenHas(r, "Uploads Lists Written!")) << r.out;  // the letters after still run
+  EXPECT_EQ(r.err, "catalox: MASTER.$$$: not written: Is a directory\n"
+                   "catalox: MASTBLTG.SBJ: not written: Is a directory\n");
   for (const char* target : {"MASTER.$$$", "MASTBLTG.SBJ"})
     EXPECT_EQ(dir.Read(std::string(target) + "/inside"), kPrevious) << target;
   EXPECT_FALSE(HasListingTemporary(NamesIn(dir.Root()))) << r.out;
@@ -67,6 +69,8 @@ TEST(WriteFaults, AReadOnlyDirectoryIsReportedAndLeavesThePreviousListings) {
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ScreenHas(r, "Access denied")) << r.out;
   EXPECT_FALSE(ScreenHas(r, "Written!")) << r.out;
+  EXPECT_EQ(r.err, "catalox: MASTER.$$$: not written: Permission denied\n"
+                   "catalox: MASTBLT.SBJ: not written: Permission denied\n");
   EXPECT_EQ(dir.Read("MASTER.$$$"), kPrevious);
   EXPECT_EQ(dir.Read("MASTBLT.SBJ"), kPrevious);
   EXPECT_EQ(NamesIn(dir.Root()), (Names{"KRB11.CNF", "MASTBLT.SBJ", "MASTER.$$$", "MASTER.LST"}));
@@ -108,6 +112,7 @@ TEST(WriteFaults, AFullFileSystemIsReportedAndLeavesThePreviousNewList) {
   ASSERT_TRUE(r.exited) << r.err;
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ScreenHas(r, "Disk is full")) << r.out;
+  EXPECT_EQ(r.err, "catalox: MASTER.$$$: not written: No space left on device\n");
   EXPECT_EQ(dir.Read("board/MASTER.$$$"), scratch.Read("KRB11.CNF"));
   EXPECT_EQ(dir.Read("board/MASTER.LST"), list);
   EXPECT_EQ(NamesIn(board), (Names{"KRB11.CNF", "MASTER.$$$", "MASTER.LST"}));

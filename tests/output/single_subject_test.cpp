@@ -65,8 +65,7 @@ class SingleSubjectTest : public ::testing::Test {
     return std::filesystem::exists(rig.dir.Path(SingleSubjectFileName(rig.listFileName, subject)));
   }
 
-  // The listing's lines after its heading.
-  std::vector<std::string> Body(int subject) const {
+  std::vector<std::string> Lines(int subject) const {
     std::vector<std::string> lines;
     const std::string text = Listing(subject);
     std::size_t start = 0;
@@ -75,7 +74,33 @@ class SingleSubjectTest : public ::testing::Test {
       lines.push_back(text.substr(start, end - start));
       start = end + 2;
     }
-    return lines.size() > 10 ? std::vector<std::string>(lines.begin() + 10, lines.end()) : lines;
+    return lines;
+  }
+
+  // The nine lines of the heading, the subject's title line and the empty line after it
+  // included.
+  static std::vector<std::string> Heading(const std::string& title) {
+    return {Centred("The Test Board"), Centred("Second heading"), "", Centred("Single Subject Listing"),
+            Centred("Compiled  12/22/26"), "", "", "Subject " + title, ""};
+  }
+
+  // Where the heading starts among the listing's lines; the size when it is not there.
+  std::size_t HeadingStart(int subject) const {
+    const std::vector<std::string> lines = Lines(subject);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == Centred("The Test Board")) return i;
+    return lines.size();
+  }
+
+  // The listing's lines above its heading, and those after it.
+  std::vector<std::string> Above(int subject) const {
+    const std::vector<std::string> lines = Lines(subject);
+    return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(HeadingStart(subject))};
+  }
+  std::vector<std::string> Body(int subject) const {
+    const std::vector<std::string> lines = Lines(subject);
+    const std::size_t start = std::min(HeadingStart(subject) + 9, lines.size());
+    return {lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end()};
   }
 
   ReaderRig rig;
@@ -126,18 +151,46 @@ TEST_F(SingleSubjectTest, TheTotalsFollowTheKindsOfFilesInTheSubject) {
        {{keys::Enter}},
        {{keys::Esc}}});
   const std::string doubleRule(36, '\xCD');
-  EXPECT_EQ(Body(1), (std::vector<std::string>{Offline("B.ZIP"), Online("C.ZIP", 200), kRule,
+  EXPECT_EQ(Body(1), (std::vector<std::string>{Online("A.ZIP", 100), Offline("B.ZIP"), Online("C.ZIP", 200), kRule,
                                                "    2 Files, Using         300 Bytes",
                                                "    1 File,  OFF-LINE, Using 0 Bytes", doubleRule,
                                                "    3 Total Files, in Subject 1"}));
-  EXPECT_EQ(Body(2), (std::vector<std::string>{kRule, "    1 File,  Using           5 Bytes"}));
-  EXPECT_EQ(Body(3), (std::vector<std::string>{Offline("F.ZIP"), kRule,
+  EXPECT_EQ(Body(2), (std::vector<std::string>{Online("D.ZIP", 5), kRule, "    1 File,  Using           5 Bytes"}));
+  EXPECT_EQ(Body(3), (std::vector<std::string>{Offline("E.ZIP"), Offline("F.ZIP"), kRule,
                                                "    2 Files, OFF-LINE, Using 0 Bytes"}));
   const std::vector<std::string> large = Body(4);
   ASSERT_GE(large.size(), 2U);
   EXPECT_EQ(large.back(), "1,203 Total Files, in Subject 4");
-  EXPECT_EQ(Listing(1).substr(0, Online("A.ZIP", 100).size()), Online("A.ZIP", 100))
-      << "the line after the header comes first";
+  EXPECT_EQ(Lines(1).front(), Centred("The Test Board")) << "the listing starts with its heading";
+}
+
+// The line after the header is the subject's first line under the heading when it is a file
+// line or continues a description; an empty line or a rule there keeps its place above the
+// heading, as boards that put one under every header have their listings.
+TEST_F(SingleSubjectTest, TheLineAfterTheHeaderGoesUnderTheHeadingWhenItIsTheSubjects) {
+  struct Case {
+    const char* what;
+    std::string after;
+    bool under;
+  };
+  for (const Case& c : {Case{"an on-line file", Online("A.ZIP", 100), true},
+                        Case{"an off-line file", Offline("A.ZIP"), true},
+                        Case{"a continuation line", "            | a description goes on", true},
+                        Case{"an empty line", "", false},
+                        Case{"a rule", std::string(78, '\xC4'), false}}) {
+    SCOPED_TRACE(c.what);
+    Read({"Games", c.after, Online("B.ZIP", 2), ""});
+    Pick(1);
+    std::vector<std::string> expected = c.under ? std::vector<std::string>{} : std::vector<std::string>{c.after};
+    for (const std::string& line : Heading("1 - Games")) expected.push_back(line);
+    if (c.under) expected.push_back(c.after);
+    expected.push_back(Online("B.ZIP", 2));
+    expected.push_back(kRule);
+    const std::vector<std::string> lines = Lines(1);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+  }
 }
 
 // Its summaries show 10,000 files through "####," with the overflow mark; the total is still
@@ -166,9 +219,10 @@ TEST_F(SingleSubjectTest, SubjectsAreFoundByTheirNumberNotByTheirName) {
        {{keys::Down, keys::Enter}},
        {{keys::Enter}},
        {{keys::Esc}}});
-  EXPECT_EQ(Body(2).front(), Online("FOUR.ZIP", 4));
+  EXPECT_EQ(Body(2), (std::vector<std::string>{Online("THREE.ZIP", 3), Online("FOUR.ZIP", 4), kRule,
+                                               "    2 Files, Using           7 Bytes"}));
   EXPECT_NE(Listing(2).find("Subject 2 - Games\r\n"), std::string::npos);
-  EXPECT_EQ(Body(3).front(), Online("SIX.ZIP", 6));
+  EXPECT_EQ(Body(3).front(), Online("FIVE.ZIP", 5));
   EXPECT_NE(Listing(3).find("Subject 3 -  Spaced\r\n"), std::string::npos)
       << Listing(3).substr(0, 600);
 }
@@ -192,6 +246,7 @@ TEST_F(SingleSubjectTest, AListThatNoLongerHoldsTheSubjectGivesAMessageAndNoList
     EXPECT_EQ(prompt.At(19, CentreColumn(c.message) + 2).attr, 140);
     EXPECT_EQ(RenderRowText(prompt, 25), "Press <Enter> to continue...");
     EXPECT_FALSE(Written(2));
+    EXPECT_EQ(rig.host.Logged().back(), c.message) << "the log is told too";
   }
 }
 
@@ -203,16 +258,18 @@ TEST_F(SingleSubjectTest, ASubjectThatRunsToTheEndOfTheListIsWrittenAndSaysSo) {
       Message(prompt).find("MASTER.002 Written to Disk! (the subject runs to the end of the list)"),
       std::string::npos)
       << Message(prompt);
-  EXPECT_EQ(Body(2), (std::vector<std::string>{Online("C.ZIP", 3), kRule}));
+  EXPECT_EQ(Body(2), (std::vector<std::string>{Online("B.ZIP", 2), Online("C.ZIP", 3), kRule}));
   EXPECT_EQ(Listing(2).find('\0'), std::string::npos);
+  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{
+                                   "MASTER.002: warning: subject 2 runs to the end of the list: no empty line closes it"});
 }
 
 TEST_F(SingleSubjectTest, SummariesNeverStoredWriteNoCodeZeroBytes) {
   // A description line before the blank line keeps the summaries from being stored.
   Read({"Described", Online("A.ZIP", 1), Online("B.ZIP", 2), "            | more about B", ""});
   Pick(1);
-  EXPECT_EQ(Body(1),
-            (std::vector<std::string>{Online("B.ZIP", 2), "            | more about B", kRule}));
+  EXPECT_EQ(Body(1), (std::vector<std::string>{Online("A.ZIP", 1), Online("B.ZIP", 2),
+                                               "            | more about B", kRule}));
   EXPECT_EQ(Listing(1).find('\0'), std::string::npos);
 }
 
@@ -232,8 +289,17 @@ TEST_F(SingleSubjectTest, AListingThatWouldBeTheMasterListIsRefused) {
   const TextScreen prompt = Pick(1);
   EXPECT_NE(Message(prompt).find("Not written: MASTER.001 is the master list"), std::string::npos)
       << Message(prompt);
+  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{"Not written: MASTER.001 is the master list"});
   std::ifstream in(rig.dir.Path("MASTER.001"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), CrLfFile(lines));
+}
+
+TEST_F(SingleSubjectTest, AListingThatCannotBeWrittenIsNamedInTheLogWithTheReason) {
+  Read({"Only", Online("A.ZIP", 1), ""});
+  std::filesystem::create_directory(rig.dir.Path("MASTER.001"));
+  const TextScreen prompt = Pick(1);
+  EXPECT_NE(Message(prompt).find("Access denied"), std::string::npos) << Message(prompt);
+  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{"MASTER.001: not written: Is a directory"});
 }
 
 }  // namespace

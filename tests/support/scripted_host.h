@@ -38,6 +38,8 @@ class ScriptedHost : public Host {
   const std::vector<std::string>& Tunes() const { return tunes_; }
   std::uint64_t EmptyReads() const { return emptyReads_; }
   std::uint64_t WaitedTicks() const { return waitedTicks_; }
+  // The messages given to the sysop's log, in order, without the "catalox: " in front.
+  const std::vector<std::string>& Logged() const { return logged_; }
 
   // After this many empty reads in a row the host asks the program to stop, so that a
   // script that runs out of keys ends the run instead of hanging the test.
@@ -66,6 +68,7 @@ class ScriptedHost : public Host {
   void WaitTicks(int n) override;
   bool HasKeyboard() override { return hasKeyboard_; }
   bool StopRequested() override { return stop_; }
+  void Log(std::string_view message) override { logged_.emplace_back(message); }
 
  private:
   void RunHookIfDue();
@@ -88,6 +91,7 @@ class ScriptedHost : public Host {
   bool hasKeyboard_ = true;
   bool stop_ = false;
   std::vector<std::string> tunes_;
+  std::vector<std::string> logged_;
   std::uint64_t emptyReads_ = 0;
   std::uint64_t idleRun_ = 0;
   std::uint64_t idleLimit_ = 100000;
