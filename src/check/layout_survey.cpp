@@ -1,0 +1,95 @@
+#include "check/layout_survey.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace catalox {
+namespace {
+
+// The traits a line could show at all: columns only in the usual order, separators only in a
+// size of four digits or more, and so on.
+std::uint32_t PossibleTraits(const FileFields& fields) {
+  std::uint32_t possible = kIndented | kOtherOrder | kDateDashes | kDateDots | kDateMonthName | kDateLongYear |
+                           kShortLine;
+  if (fields.date.month < 10 || fields.date.day < 10) possible |= kDateMissingZeros;
+  if (fields.size.offline) {
+    possible |= kOfflineSpelling;
+    if (!fields.sizeAfterDate) possible |= kOfflineColumns;
+  } else {
+    if (fields.size.value >= 1000) possible |= kSizeSeparators;
+    if (!fields.sizeAfterDate) possible |= kSizeColumns;
+  }
+  if (!fields.sizeAfterDate && !fields.date.monthName) possible |= kDateColumns;
+  return possible;
+}
+
+bool Shared(std::int64_t shown, std::int64_t possible) {
+  return shown >= ListLayout::kFewestShared && shown * 2 > possible;
+}
+
+}  // namespace
+
+void LayoutSurvey::Add(std::string_view line) {
+  const std::optional<FileFields> fields = ReadFileFields(line);
+  if (!fields) return;
+  ++lines_;
+  if (fields->sizeAfterDate) ++otherOrder_;
+  const LineLayout layout = LayoutOf(line, *fields);
+  const std::uint32_t possible = PossibleTraits(*fields);
+  for (int i = 0; i < kLayoutTraitCount; ++i) {
+    const std::uint32_t trait = 1U << i;
+    if (possible & trait) ++possible_[static_cast<std::size_t>(i)];
+    if (layout.traits & trait) ++shown_[static_cast<std::size_t>(i)];
+  }
+  ++indents_[std::min(layout.indent, kIndents - 1)];
+}
+
+ListLayout LayoutSurvey::Result() const {
+  ListLayout layout;
+  layout.otherOrder = otherOrder_ * 2 > lines_;
+  for (int i = 0; i < kLayoutTraitCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (Shared(shown_[at], possible_[at])) layout.traits |= 1U << i;
+  }
+  // Indented lines count towards the trait only when most of them have the same indent.
+  layout.traits &= ~kIndented;
+  const auto most = std::max_element(indents_.begin() + 1, indents_.end() - 1);
+  if (Shared(*most, lines_)) {
+    layout.traits |= kIndented;
+    layout.indent = static_cast<std::size_t>(most - indents_.begin());
+  }
+  return layout;
+}
+
+std::string LayoutText(const ListLayout& layout) {
+  struct Named {
+    std::uint32_t trait;
+    std::string_view text;
+  };
+  static constexpr std::array<Named, kLayoutTraitCount - 1> kNames = {{
+      {kOtherOrder, "the fields in the order name, date, size"},
+      {kDateDashes, "dates written with \"-\""},
+      {kDateDots, "dates written with \".\""},
+      {kDateMonthName, "dates written with the month's name"},
+      {kDateMissingZeros, "dates without their leading zeros"},
+      {kDateLongYear, "years of four digits"},
+      {kDateColumns, "dates in other columns"},
+      {kSizeSeparators, "sizes with thousands separators"},
+      {kSizeColumns, "sizes in other columns"},
+      {kOfflineSpelling, "\"OFFLINE\" written otherwise"},
+      {kOfflineColumns, "\"OFFLINE\" in other columns"},
+      {kShortLine, "lines of fewer than 35 characters"},
+  }};
+  std::string text;
+  const auto add = [&text](std::string_view part) {
+    if (!text.empty()) text += ", ";
+    text += part;
+  };
+  if (layout.traits & kIndented)
+    add("indented by " + std::to_string(layout.indent) + (layout.indent == 1 ? " column" : " columns"));
+  for (const Named& named : kNames)
+    if (layout.traits & named.trait) add(named.text);
+  return text;
+}
+
+}  // namespace catalox

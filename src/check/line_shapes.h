@@ -1,0 +1,21 @@
+// Shapes of master-list lines that a person reads otherwise than the reader: lines of blanks
+// that look empty, banners between subjects, totals lines too short to be read as one.
+#pragma once
+
+#include <string_view>
+
+namespace catalox {
+
+// A line that holds something, and nothing but blanks, tabs and form feeds.
+bool WhitespaceOnly(std::string_view line);
+
+// The text of a banner without its decoration: the runs of "=", "-", "*", "#", box-drawing,
+// shade and block characters, blanks and tabs at both ends taken away. Empty for a line of
+// decoration alone.
+std::string_view BannerText(std::string_view line);
+
+// A totals line ("Files," in columns 1-14, " Bytes In Database" at its end) of 33 characters
+// or fewer, which the reader takes as a subject header.
+bool ShortTotalsLine(std::string_view line);
+
+}  // namespace catalox
