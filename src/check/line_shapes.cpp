@@ -1,7 +1,9 @@
 #include "check/line_shapes.h"
 
 #include <algorithm>
+#include <array>
 
+#include "check/report_text.h"
 #include "listing/line_class.h"
 
 namespace catalox {
@@ -21,6 +23,23 @@ constexpr std::size_t kLongestHeader = 33;
 
 bool WhitespaceOnly(std::string_view line) {
   return !line.empty() && std::all_of(line.begin(), line.end(), IsWhitespace);
+}
+
+std::string WhitespaceLine(std::string_view line) {
+  struct Kind {
+    char c;
+    std::string_view one;
+    std::string_view many;
+  };
+  constexpr std::array<Kind, 3> kKinds = {{{' ', "blank", "blanks"}, {'\t', "tab", "tabs"}, {'\f', "form feed", "form feeds"}}};
+  std::string text;
+  for (const Kind& kind : kKinds) {
+    const auto count = std::count(line.begin(), line.end(), kind.c);
+    if (count == 0) continue;
+    text += text.empty() ? "line of " : " and ";
+    text += CountOf(count, kind.one, kind.many);
+  }
+  return text;
 }
 
 std::string_view BannerText(std::string_view line) {

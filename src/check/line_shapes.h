@@ -2,12 +2,17 @@
 // that look empty, banners between subjects, totals lines too short to be read as one.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace catalox {
 
 // A line that holds something, and nothing but blanks, tabs and form feeds.
 bool WhitespaceOnly(std::string_view line);
+
+// A line of blanks, tabs and form feeds in words: "line of 3 blanks", "line of 1 form feed",
+// "line of 2 blanks and 1 tab".
+std::string WhitespaceLine(std::string_view line);
 
 // The text of a banner without its decoration: the runs of "=", "-", "*", "#", box-drawing,
 // shade and block characters, blanks and tabs at both ends taken away. Empty for a line of

@@ -17,24 +17,6 @@ namespace {
 // The new master list does not copy the first eight lines of the list.
 constexpr std::int64_t kHeadLines = 8;
 
-// "line of 3 blanks", "line of 1 form feed", "line of 2 blanks and 1 tab".
-std::string WhitespaceLine(std::string_view line) {
-  struct Kind {
-    char c;
-    std::string_view one;
-    std::string_view many;
-  };
-  constexpr std::array<Kind, 3> kKinds = {{{' ', "blank", "blanks"}, {'\t', "tab", "tabs"}, {'\f', "form feed", "form feeds"}}};
-  std::string text;
-  for (const Kind& kind : kKinds) {
-    const auto count = std::count(line.begin(), line.end(), kind.c);
-    if (count == 0) continue;
-    text += text.empty() ? "line of " : " and ";
-    text += CountOf(count, kind.one, kind.many);
-  }
-  return text;
-}
-
 std::string SubjectRef(std::int32_t number, std::string_view name) {
   return "subject " + std::to_string(number) + " " + Quoted(name);
 }
