@@ -181,8 +181,7 @@ bool ReadDate(std::string_view line, std::size_t at, DateWord& date, std::size_t
 bool ReadSizeAndDate(std::string_view line, std::size_t at, FileFields& fields) {
   std::size_t end = 0;
   if (fields.sizeAfterDate) {
-    if (!ReadDate(line, at, fields.date, end) || !ReadSize(line, SkipGaps(line, end), fields.size, end))
-      return false;
+    if (!ReadDate(line, at, fields.date, end) || !ReadSize(line, SkipGaps(line, end), fields.size, end)) return false;
   } else if (!ReadSize(line, at, fields.size, end) || !ReadDate(line, SkipGaps(line, end), fields.date, end)) {
     return false;
   }
@@ -198,7 +197,12 @@ std::string TwoDigits(int value) {
 
 std::optional<FileFields> ReadFileFields(std::string_view line) {
   const std::size_t start = SkipGaps(line, 0);
-  const std::size_t nameEnd = WordEnd(line, start);
+  std::size_t nameEnd = WordEnd(line, start);
+  // A name of twelve characters runs into a size of nine digits in the master list's own
+  // layout: the name ends with its column.
+  if (start == 0 && nameEnd > kNameWidth &&
+      line.substr(kNameWidth, nameEnd - kNameWidth).find_first_not_of("0123456789") == std::string_view::npos)
+    nameEnd = kNameWidth;
   if (nameEnd == start) return std::nullopt;
   FileFields fields;
   fields.name = PieceOf(line, start, nameEnd);

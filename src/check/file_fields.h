@@ -39,8 +39,8 @@ struct FileFields {
   LinePiece name;
   SizeWord size;
   DateWord date;
-  bool sizeAfterDate = false;      // name, date, size
-  std::size_t descriptionAt = 0;   // index of the description's first character (the line's length: none)
+  bool sizeAfterDate = false;     // name, date, size
+  std::size_t descriptionAt = 0;  // index of the description's first character (the line's length: none)
 };
 
 // The fields of a line that starts, after any blanks, with a file name followed by a size
@@ -51,19 +51,19 @@ std::optional<FileFields> ReadFileFields(std::string_view line);
 
 // How a file line departs from the master list's layout: one bit each.
 enum LayoutTrait : std::uint32_t {
-  kIndented = 1U << 0,           // blanks before the name
-  kOtherOrder = 1U << 1,         // the size after the date
+  kIndented = 1U << 0,    // blanks before the name
+  kOtherOrder = 1U << 1,  // the size after the date
   kDateDashes = 1U << 2,
   kDateDots = 1U << 3,
   kDateMonthName = 1U << 4,
   kDateMissingZeros = 1U << 5,
   kDateLongYear = 1U << 6,
-  kDateColumns = 1U << 7,        // the date's "/" elsewhere than column 26, the indent aside
+  kDateColumns = 1U << 7,  // the date's "/" elsewhere than column 26, the indent aside
   kSizeSeparators = 1U << 8,
-  kSizeColumns = 1U << 9,        // the size not ending in column 21, the indent aside
-  kOfflineSpelling = 1U << 10,   // "offline", "Offline", "OFF-LINE" ...
-  kOfflineColumns = 1U << 11,    // OFFLINE not in columns 15-21, the indent aside
-  kShortLine = 1U << 12,         // fewer than 35 characters
+  kSizeColumns = 1U << 9,       // the size not ending in column 21, the indent aside
+  kOfflineSpelling = 1U << 10,  // "offline", "Offline", "OFF-LINE" ...
+  kOfflineColumns = 1U << 11,   // OFFLINE not in columns 15-21, the indent aside
+  kShortLine = 1U << 12,        // fewer than 35 characters
 };
 inline constexpr int kLayoutTraitCount = 13;
 

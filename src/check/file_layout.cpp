@@ -60,7 +60,8 @@ void NameProblem(std::string_view line, const FileFields& fields, Clauses& claus
   const LinePiece& name = fields.name;
   const std::size_t dot = name.text.find('.');
   if (dot == std::string_view::npos) {
-    clauses.Add(FindingKind::NameDot, "name " + Quoted(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
+    clauses.Add(FindingKind::NameDot,
+                "name " + Quoted(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
     return;
   }
   clauses.Add(FindingKind::NameDot, "name " + Quoted(name.text) + " has its \".\" in column " +
@@ -68,7 +69,9 @@ void NameProblem(std::string_view line, const FileFields& fields, Clauses& claus
 }
 
 std::string TwoDigitDate(const DateWord& date) {
-  const auto two = [](int v) { return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)}; };
+  const auto two = [](int v) {
+    return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+  };
   return two(date.month) + "/" + two(date.day) + "/" + two(date.year % 100);
 }
 
@@ -221,16 +224,16 @@ std::optional<Finding> MisreadSize(std::string_view line) {
   const LinePiece size = WordAt(line, 12 + offset);
   const std::string counted = CountOf(FileLineSize(line), "byte", "bytes");
   if (SizeLike(size.text) && !AllDigits(size.text))
-    return Finding{FindingKind::SizeSeparator, "size " + Quoted(size.text) +
-                                                   " is written with a thousands separator: the reader counts " +
-                                                   counted};
+    return Finding{
+        FindingKind::SizeSeparator,
+        "size " + Quoted(size.text) + " is written with a thousands separator: the reader counts " + counted};
   if (!AllDigits(size.text))
     return Finding{FindingKind::SizeForm,
                    "size " + Quoted(size.text) + " is not a number of bytes: the reader counts " + counted};
   if (size.last > 21)
-    return Finding{FindingKind::SizeCut, "size " + Quoted(size.text) +
-                                             " runs past column 21: the reader reads columns 13-21 and counts " +
-                                             counted};
+    return Finding{
+        FindingKind::SizeCut,
+        "size " + Quoted(size.text) + " runs past column 21: the reader reads columns 13-21 and counts " + counted};
   return std::nullopt;
 }
 

@@ -47,7 +47,7 @@ enum class FindingKind {
 inline std::uint64_t KindBit(FindingKind kind) { return std::uint64_t{1} << static_cast<int>(kind); }
 
 struct Finding {
-  FindingKind kind;        // the first of its problems
+  FindingKind kind;  // the first of its problems
   std::string text;
   std::uint64_t kinds = 0;  // every problem it holds (KindBit); 0 for `kind` alone
 

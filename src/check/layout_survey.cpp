@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "listing/line_class.h"
+
 namespace catalox {
 namespace {
 
 // The traits a line could show at all: columns only in the usual order, separators only in a
 // size of four digits or more, and so on.
+// Traits that any file line could show.
+constexpr std::uint32_t kAnyLineTraits =
+    kIndented | kOtherOrder | kDateDashes | kDateDots | kDateMonthName | kDateLongYear | kShortLine;
+
 std::uint32_t PossibleTraits(const FileFields& fields) {
-  std::uint32_t possible = kIndented | kOtherOrder | kDateDashes | kDateDots | kDateMonthName | kDateLongYear |
-                           kShortLine;
+  std::uint32_t possible = kAnyLineTraits;
   if (fields.date.month < 10 || fields.date.day < 10) possible |= kDateMissingZeros;
   if (fields.size.offline) {
     possible |= kOfflineSpelling;
@@ -31,11 +36,13 @@ bool Shared(std::int64_t shown, std::int64_t possible) {
 
 void LayoutSurvey::Add(std::string_view line) {
   const std::optional<FileFields> fields = ReadFileFields(line);
-  if (!fields) return;
+  // A file line in the layout whose words run together (a name of twelve characters and a
+  // size of nine digits) is one of the list's file lines all the same.
+  if (!fields && !IsFileLine(ClassifyLine(line))) return;
   ++lines_;
-  if (fields->sizeAfterDate) ++otherOrder_;
-  const LineLayout layout = LayoutOf(line, *fields);
-  const std::uint32_t possible = PossibleTraits(*fields);
+  if (fields && fields->sizeAfterDate) ++otherOrder_;
+  const LineLayout layout = fields ? LayoutOf(line, *fields) : LineLayout{};
+  const std::uint32_t possible = fields ? PossibleTraits(*fields) : kAnyLineTraits;
   for (int i = 0; i < kLayoutTraitCount; ++i) {
     const std::uint32_t trait = 1U << i;
     if (possible & trait) ++possible_[static_cast<std::size_t>(i)];

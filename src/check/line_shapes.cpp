@@ -31,7 +31,8 @@ std::string WhitespaceLine(std::string_view line) {
     std::string_view one;
     std::string_view many;
   };
-  constexpr std::array<Kind, 3> kKinds = {{{' ', "blank", "blanks"}, {'\t', "tab", "tabs"}, {'\f', "form feed", "form feeds"}}};
+  constexpr std::array<Kind, 3> kKinds = {
+      {{' ', "blank", "blanks"}, {'\t', "tab", "tabs"}, {'\f', "form feed", "form feeds"}}};
   std::string text;
   for (const Kind& kind : kKinds) {
     const auto count = std::count(line.begin(), line.end(), kind.c);

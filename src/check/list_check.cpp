@@ -46,9 +46,15 @@ std::string ReportLineText(std::string_view shownName, const ReportLine& line) {
   std::string text(shownName);
   if (line.line != 0) text += ":" + std::to_string(line.line);
   switch (line.severity) {
-    case Severity::Warning: text += ": warning: "; break;
-    case Severity::Note: text += ": note: "; break;
-    case Severity::Fixed: text += ": fixed: "; break;
+    case Severity::Warning:
+      text += ": warning: ";
+      break;
+    case Severity::Note:
+      text += ": note: ";
+      break;
+    case Severity::Fixed:
+      text += ": fixed: ";
+      break;
   }
   return text + line.text + "\n";
 }
@@ -77,9 +83,14 @@ bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLin
   settings.todayDay = todayDay;
   settings.cutoffDay = kNoUploads;
   switch (RunReaderPass(reader, tables, settings, host, checker)) {
-    case PassEnd::Finished: break;
-    case PassEnd::ReadFailed: error = ReadError(reader); return false;
-    case PassEnd::Stopped: error = "stopped"; return false;
+    case PassEnd::Finished:
+      break;
+    case PassEnd::ReadFailed:
+      error = ReadError(reader);
+      return false;
+    case PassEnd::Stopped:
+      error = "stopped";
+      return false;
   }
   checker.Finish(tables);
   outcome.totals = tables.totals;

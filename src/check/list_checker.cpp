@@ -46,13 +46,23 @@ void ListChecker::LineHandled(std::string_view line, LineClass lineClass, const 
       CloseBanner();
   }
   switch (lineClass) {
-    case LineClass::SubjectHeader: HeaderLine(n, line, whitespace, tables); break;
+    case LineClass::SubjectHeader:
+      HeaderLine(n, line, whitespace, tables);
+      break;
     case LineClass::OnlineFile:
-    case LineClass::OfflineFile: FileLine(n, line, lineClass, tables); break;
-    case LineClass::BlankLine: BlankLine(progress, tables); break;
-    case LineClass::TotalsLine: TotalsLine(n); break;
+    case LineClass::OfflineFile:
+      FileLine(n, line, lineClass, tables);
+      break;
+    case LineClass::BlankLine:
+      BlankLine(progress, tables);
+      break;
+    case LineClass::TotalsLine:
+      TotalsLine(n);
+      break;
     case LineClass::ContinuationLine:
-    case LineClass::OtherLine: OtherLine(n, line, lineClass, whitespace); break;
+    case LineClass::OtherLine:
+      OtherLine(n, line, lineClass, whitespace);
+      break;
   }
   if (firstTotalsLine_ != 0 && n > firstTotalsLine_ && !whitespace) TextAfterTotals(n, lineClass, tables);
   SayLine(n, IsFileLine(lineClass));
@@ -69,18 +79,31 @@ void ListChecker::LineHandled(std::string_view line, LineClass lineClass, const 
 // subject before it and starts its own.
 void ListChecker::HeaderLine(std::int64_t n, std::string_view line, bool whitespace, const ListTables& tables) {
   const std::int32_t number = tables.totals.subjectCount;
-  const std::string header = "subject header " + std::to_string(number) + " " + Quoted(line);
-  const bool afterFile = IsFileLine(previous_) && subject_ >= 1;
   if (ShortTotalsLine(line)) {
-    Note(FindingKind::ShortTotals, "totals line of " + std::to_string(line.size()) + " characters is read as subject header " +
-                                       std::to_string(number) + " (a totals line has at least 34 characters)");
+    Note(FindingKind::ShortTotals, "totals line of " + std::to_string(line.size()) +
+                                       " characters is read as subject header " + std::to_string(number) +
+                                       " (a totals line has at least 34 characters)");
     shortTotals_ = true;
   } else if (n <= kHeadLines) {
-    Note(FindingKind::HeadHeader,
-         "line is read as " + header + " but stands among the first eight lines, which the new master list "
-                                       "does not copy");
-  } else if (MissedLayout(line, LineClass::SubjectHeader)) {
-  } else if (whitespace && afterFile) {
+    Note(FindingKind::HeadHeader, "line is read as subject header " + std::to_string(number) + " " + Quoted(line) +
+                                      " but stands among the first eight lines, which the new master list "
+                                      "does not copy");
+  } else if (!MissedLayout(line, LineClass::SubjectHeader)) {
+    HeaderPlace(n, line, whitespace, number);
+  }
+  EndSubject();
+  subject_ = number;
+  subjectName_ = line;
+  storedFiles_ = 0;
+  lastFileLine_ = 0;
+  notClosedTold_ = false;
+}
+
+// What a header that is one leaves behind it, or a line of blanks read as one.
+void ListChecker::HeaderPlace(std::int64_t n, std::string_view line, bool whitespace, std::int32_t number) {
+  const std::string header = "subject header " + std::to_string(number) + " " + Quoted(line);
+  const bool afterFile = IsFileLine(previous_) && subject_ >= 1;
+  if (whitespace && afterFile) {
     Note(FindingKind::WhitespaceAfterFile, WhitespaceLine(line) + " is not empty, so it does not close " + Subject() +
                                                ": it is read as subject header " + std::to_string(number));
     notClosedTold_ = true;
@@ -95,19 +118,14 @@ void ListChecker::HeaderLine(std::int64_t n, std::string_view line, bool whitesp
     Note(FindingKind::HeaderAfterHeader,
          header + " directly follows the header of " + Subject() + ", which gets no file lines");
   }
-  EndSubject();
-  subject_ = number;
-  subjectName_ = line;
-  storedFiles_ = 0;
-  lastFileLine_ = 0;
-  notClosedTold_ = false;
 }
 
 void ListChecker::FileLine(std::int64_t n, std::string_view line, LineClass lineClass, const ListTables& tables) {
   const bool noSubject = tables.totals.subjectCount == 0;
   if (n <= kHeadLines)
-    Note(FindingKind::HeadFile, std::string("file line among the first eight lines: the new master list does not copy it") +
-                                    (noSubject ? ", and it belongs to no subject" : ""));
+    Note(FindingKind::HeadFile,
+         std::string("file line among the first eight lines: the new master list does not copy it") +
+             (noSubject ? ", and it belongs to no subject" : ""));
   else if (noSubject)
     Note(FindingKind::LooseFile,
          "file line before the first subject header: it counts in the totals but belongs to no subject");
@@ -154,12 +172,14 @@ void ListChecker::OtherLine(std::int64_t n, std::string_view line, LineClass lin
       Note(FindingKind::WhitespaceAfterFile, text + ": it is read as a description line");
       return;
     }
-    Note(FindingKind::WhitespaceAfterFile, text + " (only an empty line right after a file line stores a subject's summaries)");
+    Note(FindingKind::WhitespaceAfterFile,
+         text + " (only an empty line right after a file line stores a subject's summaries)");
     notClosedTold_ = true;
     return;
   }
   if (lineClass == LineClass::OtherLine && MissedLayout(line, lineClass)) return;
-  if (previous_ == LineClass::BlankLine && line.size() > 33) banner_ = Banner{n, line.size(), subject_, subjectName_, 0};
+  if (previous_ == LineClass::BlankLine && line.size() > 33)
+    banner_ = Banner{n, line.size(), subject_, subjectName_, 0};
 }
 
 void ListChecker::TotalsLine(std::int64_t n) {
@@ -188,9 +208,9 @@ void ListChecker::CloseBanner() {
   banner_.reset();
   if (banner.files == 0) return;
   const bool one = banner.files == 1;
-  const std::string where = banner.subject >= 1
-                                ? (one ? " counts under " : " count under ") + SubjectRef(banner.subject, banner.subjectName)
-                                : (one ? " belongs to no subject" : " belong to no subject");
+  const std::string where =
+      banner.subject >= 1 ? (one ? " counts under " : " count under ") + SubjectRef(banner.subject, banner.subjectName)
+                          : (one ? " belongs to no subject" : " belong to no subject");
   Add(banner.line, FindingKind::Banner,
       std::to_string(banner.length) + "-character line between subjects is not a subject header (at most 33): its " +
           CountOf(banner.files, "file", "files") + where);
@@ -229,7 +249,8 @@ void ListChecker::AddLayout() {
   std::string parts;
   if (laidOut_.notCounted > 0) parts = CountOf(laidOut_.notCounted, "not counted as a file", "not counted as files");
   if (counted > 0)
-    parts += (parts.empty() ? "" : ", ") + CountOf(counted, "read with another size or date", "read with other sizes or dates");
+    parts += (parts.empty() ? "" : ", ") +
+             CountOf(counted, "read with another size or date", "read with other sizes or dates");
   log_.AddHead({laidOut_.firstLine, Severity::Note, text + ": " + parts}, laidOut_.lines);
 }
 

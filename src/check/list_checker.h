@@ -68,6 +68,7 @@ class ListChecker : public PassObserver {
   };
 
   void HeaderLine(std::int64_t n, std::string_view line, bool whitespace, const ListTables& tables);
+  void HeaderPlace(std::int64_t n, std::string_view line, bool whitespace, std::int32_t number);
   void FileLine(std::int64_t n, std::string_view line, LineClass lineClass, const ListTables& tables);
   void BlankLine(const PassProgress& progress, const ListTables& tables);
   void OtherLine(std::int64_t n, std::string_view line, LineClass lineClass, bool whitespace);

@@ -58,7 +58,8 @@ class LineMap {
       breaks_.emplace_back(outLine, listLine);
   }
   std::int64_t ListLine(std::int64_t outLine) const {
-    auto at = std::upper_bound(breaks_.begin(), breaks_.end(), std::make_pair(outLine, std::numeric_limits<std::int64_t>::max()));
+    auto at = std::upper_bound(breaks_.begin(), breaks_.end(),
+                               std::make_pair(outLine, std::numeric_limits<std::int64_t>::max()));
     if (at == breaks_.begin()) return outLine;
     --at;
     return at->second + (outLine - at->first);
@@ -120,8 +121,12 @@ std::string RepairsText(const std::array<std::int64_t, kRepairKinds>& repairs) {
 class FixRun {
  public:
   FixRun(ListSource list, std::string out, const FixRequest& request, ListingStore& store)
-      : list_(std::move(list)), out_(std::move(out)), request_(request), store_(store),
-        listShown_(Shown(request.list)), outShown_(Shown(request.out)) {}
+      : list_(std::move(list)),
+        out_(std::move(out)),
+        request_(request),
+        store_(store),
+        listShown_(Shown(request.list)),
+        outShown_(Shown(request.out)) {}
 
   // `outSource` gives OUT to read back once it is in place.
   FixResult Run(const std::function<ListSource()>& outSource, std::vector<LineClass>* meant);

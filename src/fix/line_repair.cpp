@@ -14,8 +14,8 @@ bool ReadAsWritten(std::string_view line, const FileFields& fields, const std::s
   std::int64_t size = 0;
   const LineClass lineClass = ClassifyLine(line, size);
   if (!IsFileLine(lineClass)) return false;
-  const bool sameSize = lineClass == LineClass::OfflineFile ? fields.size.offline
-                                                            : !fields.size.offline && size == fields.size.value;
+  const bool sameSize =
+      lineClass == LineClass::OfflineFile ? fields.size.offline : !fields.size.offline && size == fields.size.value;
   return sameSize && FileLineDay(line) == FileLineDay(laidOut);
 }
 
@@ -35,7 +35,8 @@ std::string SizeSaid(const FileFields& fields, const LineLayout& was) {
   }
   const bool moved = (was.traits & kSizeColumns) != 0;
   const std::string digits = std::to_string(size.value);
-  if (size.text != digits) return "size " + Quoted(size.text) + " written " + Quoted(digits) + (moved ? " ending in column 21" : "");
+  if (size.text != digits)
+    return "size " + Quoted(size.text) + " written " + Quoted(digits) + (moved ? " ending in column 21" : "");
   return moved ? "size moved to end in column 21" : "";
 }
 

@@ -1,5 +1,6 @@
 #include "fix/list_fixer.h"
 
+#include "check/file_fields.h"
 #include "check/line_shapes.h"
 #include "check/report_text.h"
 #include "fix/line_repair.h"
@@ -25,9 +26,10 @@ std::uint64_t KeyOf(RepairKind kind) { return std::uint64_t{1} << (32 + static_c
 // A line of decoration alone that the reader passes by (too long for a header).
 bool Decoration(std::string_view line) { return line.size() > kLongestHeader && BannerText(line).empty(); }
 
-// A header as a person writes one: not a description line led by blanks, "|" or "+".
+// A header as a person writes one: not a description line led by blanks, "|" or "+", and
+// not a file line that could not be laid out.
 bool HeaderLooking(std::string_view line) {
-  return !line.starts_with("            ") && !line.starts_with('|') && !line.starts_with('+');
+  return !line.starts_with("            ") && !line.starts_with('|') && !line.starts_with('+') && !ReadFileFields(line);
 }
 
 // The totals line with blanks after "Files," up to the length that the reader reads as one.
@@ -47,14 +49,22 @@ std::string TotalsText(std::int64_t files, std::int64_t bytes) {
 }  // namespace
 
 std::string RepairLabel(std::uint64_t key) {
-  static constexpr std::array<std::string_view, kLayoutTraitCount> kTraits = {
-      "indented",          "size after the date",          "date with \"-\"",         "date with \".\"",
-      "month by name",     "date without leading zeros",   "year of four digits",     "date in other columns",
-      "size with separators", "size in other columns",     "\"OFFLINE\" written otherwise",
-      "\"OFFLINE\" in other columns", "line too short"};
+  static constexpr std::array<std::string_view, kLayoutTraitCount> kTraits = {"indented",
+                                                                              "size after the date",
+                                                                              "date with \"-\"",
+                                                                              "date with \".\"",
+                                                                              "month by name",
+                                                                              "date without leading zeros",
+                                                                              "year of four digits",
+                                                                              "date in other columns",
+                                                                              "size with separators",
+                                                                              "size in other columns",
+                                                                              "\"OFFLINE\" written otherwise",
+                                                                              "\"OFFLINE\" in other columns",
+                                                                              "line too short"};
   static constexpr std::array<std::string_view, kRepairKinds> kKinds = {
-      "laid out again", "line of blanks", "banner", "empty line put in", "totals line widened", "totals line added",
-      "line ends inside", "CR LF"};
+      "laid out again",      "line of blanks",    "banner",           "empty line put in",
+      "totals line widened", "totals line added", "line ends inside", "CR LF"};
   std::string label;
   const auto add = [&label](std::string_view part) {
     if (!label.empty()) label += ", ";
@@ -133,6 +143,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
   if (longLine && afterEmpty_) {
     const std::string_view banner = BannerText(text);
     if (banner.size() >= 2 && banner.size() <= kLongestHeader && ClassifyLine(banner) == LineClass::SubjectHeader &&
+        !ReadFileFields(banner) &&
         FilesFollow()) {
       Emit(banner, LineClass::SubjectHeader, line.n);
       Fixed(RepairKind::Banner, line.n,

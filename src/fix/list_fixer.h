@@ -27,14 +27,14 @@ class FixedLineSink {
 };
 
 enum class RepairKind {
-  LaidOut,         // a file line laid out again
-  Emptied,         // a line of blanks made empty
-  Banner,          // a banner made a subject header
-  EmptyInserted,   // an empty line put in before a header or the totals line
-  TotalsWidened,   // a totals line too short to be read, widened
-  TotalsAdded,     // a totals line added at the end
-  Split,           // a line end inside a line made a line end
-  LineEnds,        // a line not ended by CR LF written with CR LF
+  LaidOut,        // a file line laid out again
+  Emptied,        // a line of blanks made empty
+  Banner,         // a banner made a subject header
+  EmptyInserted,  // an empty line put in before a header or the totals line
+  TotalsWidened,  // a totals line too short to be read, widened
+  TotalsAdded,    // a totals line added at the end
+  Split,          // a line end inside a line made a line end
+  LineEnds,       // a line not ended by CR LF written with CR LF
 };
 inline constexpr int kRepairKinds = 8;
 
@@ -100,7 +100,7 @@ class ListFixer {
   std::int64_t lastLine_ = 0;
   std::int64_t linesOut_ = 0;
   LineClass previous_ = LineClass::OtherLine;  // the class before, as the reader keeps it
-  bool afterEmpty_ = false;  // an empty line came last, or decoration after one
+  bool afterEmpty_ = false;                    // an empty line came last, or decoration after one
   bool totalsSeen_ = false;
   std::int64_t files_ = 0;
   std::int64_t bytes_ = 0;

@@ -22,7 +22,10 @@ TEST(FindingLog, TheSameFindingAnywhereShowsThreeAndCountsTheRestInANoteWhereThe
   for (const std::int64_t line : {20, 30, 40}) log.Add(line, Of(kA, line));
   EXPECT_EQ(log.Count(), 7);
   const std::vector<ReportLine> expected = {
-      Shown(10), Shown(11), Shown(12), Shown(13),
+      Shown(10),
+      Shown(11),
+      Shown(12),
+      Shown(13),
       {20, Severity::Note, "3 more lines like line 10 (date written with \"-\" or \".\"), from here to line 40"}};
   EXPECT_EQ(log.Finish(), expected);
 }
@@ -32,8 +35,8 @@ TEST(FindingLog, FindingsFoldByAllTheirProblemsAndANoteNeverStandsForOne) {
   const std::uint64_t both = KindBit(kA) | KindBit(kB);
   for (std::int64_t line = 1; line <= 4; ++line) log.Add(line, Finding{kA, "finding on " + std::to_string(line), both});
   for (std::int64_t line = 5; line <= 7; ++line) log.Add(line, Of(kA, line));
-  EXPECT_EQ(log.Finish(), (std::vector<ReportLine>{Shown(1), Shown(2), Shown(3), Shown(4), Shown(5), Shown(6),
-                                                   Shown(7)}));
+  EXPECT_EQ(log.Finish(),
+            (std::vector<ReportLine>{Shown(1), Shown(2), Shown(3), Shown(4), Shown(5), Shown(6), Shown(7)}));
 }
 
 TEST(FindingLog, HeadLinesComeFirstOneLineGetsOneReportLineAndTheWholeListComesLast) {
@@ -62,7 +65,8 @@ TEST(FindingLog, TheReportStopsAtItsLimitAndSaysHowManyFindingsItLeftOut) {
   const std::vector<ReportLine> report = log.Finish();
   ASSERT_EQ(report.size(), FindingLog::kMaxLines + 1);
   EXPECT_EQ(report[FindingLog::kMaxLines - 1], Shown(limit - 1));
-  EXPECT_EQ(report.back(), (ReportLine{0, Severity::Note, "10 more fixes are not shown: the report stops at 1,000 lines"}));
+  EXPECT_EQ(report.back(),
+            (ReportLine{0, Severity::Note, "10 more fixes are not shown: the report stops at 1,000 lines"}));
   EXPECT_EQ(log.Count(), limit + 9);
 }
 

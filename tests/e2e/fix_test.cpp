@@ -16,11 +16,10 @@ using testing::CrLfFile;
 // Indented, dash dates, comma sizes, a line of blanks, a banner, no totals line: a person
 // counts four files, 3,221,816 bytes of them on line, in two subjects.
 const std::string kOldList = CrLfFile(
-    {std::string(50, '='), "  The Harbour Light BBS: all files on line, by area", std::string(50, '='), "", "", "",
-     "", "", "Communications", " QMPRO120.ZIP  612,880  07-02-94 Qmodem Pro 1.20 comm program",
-     " PROCOMM2.ZIP  offline  10-11-95 Procomm Plus test drive", "  ",
-     "*** Archivers and Compression ***************", " PKZ204G.EXE   202,574  02-01-93 PKZIP 2.04g",
-     " DOOM.ZIP    2,406,362  12-10-93 Doom shareware"});
+    {std::string(50, '='), "  The Harbour Light BBS: all files on line, by area", std::string(50, '='), "", "", "", "",
+     "", "Communications", " QMPRO120.ZIP  612,880  07-02-94 Qmodem Pro 1.20 comm program",
+     " PROCOMM2.ZIP  offline  10-11-95 Procomm Plus test drive", "  ", "*** Archivers and Compression ***************",
+     " PKZ204G.EXE   202,574  02-01-93 PKZIP 2.04g", " DOOM.ZIP    2,406,362  12-10-93 Doom shareware"});
 
 TEST(FixRun, MendsTheListAndTheBatchRunOnOutCountsEveryFile) {
   TempDir dir;

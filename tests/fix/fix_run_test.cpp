@@ -53,8 +53,8 @@ Lines ReadLines(const std::string& bytes) {
 
 struct Fixed {
   std::string out;
-  Lines lines;     // OUT's lines
-  Lines report;    // without the two summary lines
+  Lines lines;   // OUT's lines
+  Lines report;  // without the two summary lines
   Lines summary;
   int status = -1;
   std::string error;
@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Utilities", FileLine("B.ZIP", "100", "01/15/90", "   ")},
                    {kAt + "10" + kLaidOut +
                     "size moved to end in column 21, date moved into columns 24-31, filled to 35 characters"}},
-        RepairCase{"OtherOrderThroughout",
-                   {"Utilities", "A.ZIP   03/14/93    1000 Date first", "B.ZIP   03/15/93 OFFLINE Date first"},
-                   {"Utilities", FileLine("A.ZIP", "1000", "03/14/93", "Date first"),
-                    FileLine("B.ZIP", "OFFLINE", "03/15/93", "Date first")},
-                   {kAt + "10" + kLaidOut + "size put before the date",
-                    kAt + "11" + kLaidOut + "size put before the date"}},
+        RepairCase{
+            "OtherOrderThroughout",
+            {"Utilities", "A.ZIP   03/14/93    1000 Date first", "B.ZIP   03/15/93 OFFLINE Date first"},
+            {"Utilities", FileLine("A.ZIP", "1000", "03/14/93", "Date first"),
+             FileLine("B.ZIP", "OFFLINE", "03/15/93", "Date first")},
+            {kAt + "10" + kLaidOut + "size put before the date", kAt + "11" + kLaidOut + "size put before the date"}},
         RepairCase{"BlanksWhereTheSubjectEnds",
                    {"Utilities", Good("A.ZIP"), " \t ", "Games", Good("B.ZIP")},
                    {"Utilities", Good("A.ZIP"), "", "Games", Good("B.ZIP")},
@@ -210,7 +210,8 @@ TEST(FixList, ALineHoldingALineEndIsWrittenAsTheLinesAPersonSees) {
 TEST(FixList, ATotalsLineTooShortIsWidenedAndAMissingOneIsAdded) {
   Lines head(8, kHeadLine);
   Lines shortTotals = head;
-  for (const std::string& line : {std::string("Utilities"), Good("A.ZIP"), std::string("  3 Files, 1 Bytes In Database")})
+  for (const std::string& line :
+       {std::string("Utilities"), Good("A.ZIP"), std::string("  3 Files, 1 Bytes In Database")})
     shortTotals.push_back(line);
   Fixed fixed = Fix(CrLfFile(shortTotals));
   shortTotals.back() = "  3 Files,     1 Bytes In Database";
@@ -222,14 +223,16 @@ TEST(FixList, ATotalsLineTooShortIsWidenedAndAMissingOneIsAdded) {
   EXPECT_EQ(fixed.status, 0) << fixed.summary.back();
 
   Lines none = head;
-  for (const std::string& line : {std::string("Utilities"), Good("A.ZIP"), FileLine("B.ZIP", "OFFLINE", "03/14/93", "On tape")})
+  for (const std::string& line :
+       {std::string("Utilities"), Good("A.ZIP"), FileLine("B.ZIP", "OFFLINE", "03/14/93", "On tape")})
     none.push_back(line);
   fixed = Fix(CrLfFile(none));
   none.push_back("");
   none.push_back("      2 Files, 1000 Bytes In Database");
   EXPECT_EQ(fixed.lines, none);
-  EXPECT_EQ(fixed.report, (Lines{kAt + "11: fixed: no totals line: \"      2 Files, 1000 Bytes In Database\" added after "
-                                        "the last line"}));
+  EXPECT_EQ(fixed.report,
+            (Lines{kAt + "11: fixed: no totals line: \"      2 Files, 1000 Bytes In Database\" added after "
+                         "the last line"}));
 }
 
 struct LeftCase {
@@ -259,60 +262,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeftCase{"NameWithoutDot",
                  {"Utilities", FileLine("README", "1000", "03-14-93", "No dot"), Good("A.ZIP")},
-                 {kAt + "10" + kNotCounted + "name \"README\" has no \".\" (the reader needs one in columns 1-9); date "
-                                             "\"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns 26 "
-                                             "and 29)" + kLeft}},
+                 {kAt + "10" + kNotCounted +
+                  "name \"README\" has no \".\" (the reader needs one in columns 1-9); date "
+                  "\"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns 26 "
+                  "and 29)" +
+                  kLeft}},
         LeftCase{"NameTooLong",
                  {"Utilities", "ABCDEFGHI.ZIP 1000 03-14-93 Nine before the dot", Good("A.ZIP")},
-                 {kAt + "10" + kNotCounted + "name \"ABCDEFGHI.ZIP\" has its \".\" in column 10 (the reader needs it in "
-                                             "columns 1-9); date \"03-14-93\" is written with \"-\" and stands in "
-                                             "columns 20-27 (the reader needs \"/\" in columns 26 and 29 of 24-31)" +
+                 {kAt + "10" + kNotCounted +
+                  "name \"ABCDEFGHI.ZIP\" has its \".\" in column 10 (the reader needs it in "
+                  "columns 1-9); date \"03-14-93\" is written with \"-\" and stands in "
+                  "columns 20-27 (the reader needs \"/\" in columns 26 and 29 of 24-31)" +
                   kLeft}},
         LeftCase{"SizeZero",
                  {"Utilities", FileLine("A.ZIP", "0", "03-14-93", "Nothing"), Good("B.ZIP")},
-                 {kAt + "10" + kNotCounted + "date \"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns "
-                                             "26 and 29); size \"0\" is 0 (the reader needs a size above 0, or "
-                                             "\"OFFLINE\" in columns 15-21)" + kLeft}},
+                 {kAt + "10" + kNotCounted +
+                  "date \"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns "
+                  "26 and 29); size \"0\" is 0 (the reader needs a size above 0, or "
+                  "\"OFFLINE\" in columns 15-21)" +
+                  kLeft}},
         LeftCase{"SizeInKilobytes",
                  {"Utilities", FileLine("A.ZIP", "387K", "03/14/93", "Kilobytes")},
                  {kAt + "10: warning: size \"387K\" is not a number of bytes: the reader counts 387 bytes" + kLeft}},
-        LeftCase{"YearOutOfTwoDigits",
-                 {"Utilities", FileLine("A.ZIP", "1000", "05/10/1975", "Too old")},
-                 {kAt + "10: warning: date \"05/10/1975\" runs past column 31: the reader reads only \"05/10/19\"" +
-                  kLeft}},
+        LeftCase{
+            "YearOutOfTwoDigits",
+            {"Utilities", FileLine("A.ZIP", "1000", "05/10/1975", "Too old")},
+            {kAt + "10: warning: date \"05/10/1975\" runs past column 31: the reader reads only \"05/10/19\"" + kLeft}},
         LeftCase{"OtherOrderOnOneLine",
                  {"Utilities", Good("A.ZIP"), Good("B.ZIP"), "C.ZIP   03/14/93    1000 Date first"},
-                 {kAt + "11: warning: subject 1 \"Utilities\" ends here without an empty line after its last file "
-                        "line: its summaries are never stored (the bulletins show it without totals)" + kLeft,
-                  kAt + "12" + kNotCounted + "date \"03/14/93\" stands in columns 9-16 (the reader needs MM/DD/YY in "
-                                             "columns 24-31, \"/\" in columns 26 and 29); size \"1000\" stands after "
-                                             "the date (the reader needs the name, the size and the date in that "
-                                             "order)" + kLeft}},
+                 {kAt +
+                      "11: warning: subject 1 \"Utilities\" ends here without an empty line after its last file "
+                      "line: its summaries are never stored (the bulletins show it without totals)" +
+                      kLeft,
+                  kAt + "12" + kNotCounted +
+                      "date \"03/14/93\" stands in columns 9-16 (the reader needs MM/DD/YY in "
+                      "columns 24-31, \"/\" in columns 26 and 29); size \"1000\" stands after "
+                      "the date (the reader needs the name, the size and the date in that "
+                      "order)" +
+                      kLeft}},
         LeftCase{"FormFeedBetweenSubjects", {"Utilities", Good("A.ZIP"), "", "\f", "Games", Good("B.ZIP")}, {}},
         LeftCase{"BannerWithoutFiles",
                  {"Utilities", Good("A.ZIP"), "", "*** That is all for now, thanks for calling ***"},
                  {}},
+        LeftCase{"ShortFileLineThatCannotBeLaidOut",
+                 {"Utilities", Good("A.ZIP"), "README 100 03-14-93 x"},
+                 {kAt + "10: warning: subject 1 \"Utilities\" ends here without an empty line after its last file "
+                        "line: its summaries are never stored (the bulletins show it without totals)" + kLeft,
+                  kAt + "11: warning: file line of 21 characters is read as a subject header (a file line has at "
+                        "least 35); name \"README\" has no \".\" (the reader needs one in columns 1-9); date "
+                        "\"03-14-93\" is written with \"-\" and stands in columns 12-19 (the reader needs \"/\" in "
+                        "columns 26 and 29 of 24-31); size \"100\" stands in columns 8-10 (the reader needs it in "
+                        "columns 13-21)" + kLeft}},
         LeftCase{"ShortDescriptionLine",
                  {"Utilities", Good("A.ZIP"), std::string(32, ' ') + "X"},
-                 {kAt + "11: warning: subject header 2 \"" + std::string(32, ' ') + "X\" directly follows a file line: "
-                        "no empty line closes subject 1 \"Utilities\", so its summaries are never stored (the "
-                        "bulletins show it without totals)" + kLeft}}));
-
+                 {kAt + "11: warning: subject header 2 \"" + std::string(32, ' ') +
+                  "X\" directly follows a file line: "
+                  "no empty line closes subject 1 \"Utilities\", so its summaries are never stored (the "
+                  "bulletins show it without totals)" +
+                  kLeft}}));
 
 // A list kept by hand in the early 1990s: indented by a column, dates with "-", sizes with
 // commas, a banner over the second subject, a line of blanks where the first ends, a header
 // without its empty line, and a totals line too short to be read. A person counts seven
 // files, one of them off line, and 3,867,942 bytes.
 Lines HandKeptList() {
-  Lines lines = {std::string(60, '='), "        The Harbour Light BBS  --  Port Alder", std::string(60, '='), "", "", "", "", ""};
+  Lines lines = {
+      std::string(60, '='), "        The Harbour Light BBS  --  Port Alder", std::string(60, '='), "", "", "", "", ""};
   for (const std::string& line :
        {std::string("Communications"), std::string(" QMPRO120.ZIP  612,880  07-02-94 Qmodem Pro 1.20 comm program"),
         std::string(" TELIX351.ZIP  387,214  03-14-93 Telix 3.51 terminal"),
         std::string(" GSZ1220.ZIP    98,304  12-14-93 GSZ protocol driver"),
         std::string(" PROCOMM2.ZIP  offline  10-11-95 Procomm Plus test drive"), std::string("   "),
         std::string("*** Archivers and Compression ***************"),
-        std::string(" PKZ204G.EXE   202,574  02-01-93 PKZIP 2.04g"), std::string(" ARJ241.EXE    248,126  10-11-93 ARJ 2.41"),
-        std::string("Games"), std::string(" DOOM.ZIP    2,318,844  12-10-93 Doom shareware"), std::string(""),
+        std::string(" PKZ204G.EXE   202,574  02-01-93 PKZIP 2.04g"),
+        std::string(" ARJ241.EXE    248,126  10-11-93 ARJ 2.41"), std::string("Games"),
+        std::string(" DOOM.ZIP    2,318,844  12-10-93 Doom shareware"), std::string(""),
         std::string("  7 Files, 3867942 Bytes In Database")})
     lines.push_back(line);
   return lines;
@@ -362,14 +386,18 @@ TEST(FixList, AHandKeptListIsReadAsAPersonReadsItAndAFixOfTheFixChangesNothing) 
 TEST(FixList, TheListsOwnLayoutIsSaidOnceAndTheLinesItMendsAreCountedUnderIt) {
   const Fixed fixed = Fix(CrLfFile(HandKeptList()));
   EXPECT_EQ(fixed.report,
-            (Lines{kAt + "10" + kLaidOut + "unindented by 1 column, size \"612,880\" written \"612880\", date "
-                           "\"07-02-94\" written \"07/02/94\"",
-                   kAt + "11" + kLaidOut + "unindented by 1 column, size \"387,214\" written \"387214\", date "
-                           "\"03-14-93\" written \"03/14/93\"",
-                   kAt + "12" + kLaidOut + "unindented by 1 column, size \"98,304\" written \"98304\", date "
-                           "\"12-14-93\" written \"12/14/93\"",
-                   kAt + "13" + kLaidOut + "unindented by 1 column, \"offline\" written \"OFFLINE\", date "
-                           "\"10-11-95\" written \"10/11/95\"",
+            (Lines{kAt + "10" + kLaidOut +
+                       "unindented by 1 column, size \"612,880\" written \"612880\", date "
+                       "\"07-02-94\" written \"07/02/94\"",
+                   kAt + "11" + kLaidOut +
+                       "unindented by 1 column, size \"387,214\" written \"387214\", date "
+                       "\"03-14-93\" written \"03/14/93\"",
+                   kAt + "12" + kLaidOut +
+                       "unindented by 1 column, size \"98,304\" written \"98304\", date "
+                       "\"12-14-93\" written \"12/14/93\"",
+                   kAt + "13" + kLaidOut +
+                       "unindented by 1 column, \"offline\" written \"OFFLINE\", date "
+                       "\"10-11-95\" written \"10/11/95\"",
                    kAt + "14: fixed: line of 3 blanks made empty",
                    kAt + "15: fixed: 45-character banner written as subject header \"Archivers and Compression\"",
                    kAt + "16: note: 3 more lines like line 10 (indented, date with \"-\", size with separators), "
@@ -378,7 +406,8 @@ TEST(FixList, TheListsOwnLayoutIsSaidOnceAndTheLinesItMendsAreCountedUnderIt) {
 
   // Twelve lines in one layout are that list's layout: said once.
   Lines body = {"Utilities"};
-  for (int i = 10; i < 22; ++i) body.push_back(" " + FileLine("F" + std::to_string(i) + ".ZIP", "1000", "03-14-93", "x y z"));
+  for (int i = 10; i < 22; ++i)
+    body.push_back(" " + FileLine("F" + std::to_string(i) + ".ZIP", "1000", "03-14-93", "x y z"));
   const Fixed layout = Fix(CrLfFile(Board(body)));
   EXPECT_EQ(layout.report, (Lines{"LIST: fixed: 12 file lines in the list's own layout (indented by 1 column, dates "
                                   "written with \"-\") laid out again, from line 10 to line 21"}));
@@ -390,7 +419,8 @@ TEST(FixList, LineEndsBecomeCrLfAndWhatFollowsACtrlZStaysAsItIs) {
   for (const std::string& line : Board({"Utilities", Good("A.ZIP")})) lf += line + "\n";
   Fixed fixed = Fix(lf);
   EXPECT_EQ(fixed.out, CrLfFile(Board({"Utilities", Good("A.ZIP")})));
-  EXPECT_EQ(fixed.report, (Lines{"LIST: fixed: 12 lines not ended by CR LF, or holding code-0 bytes, written with CR LF"}));
+  EXPECT_EQ(fixed.report,
+            (Lines{"LIST: fixed: 12 lines not ended by CR LF, or holding code-0 bytes, written with CR LF"}));
   EXPECT_EQ(fixed.status, 0);
 
   const std::string tail = std::string("\x1a") + "old notes\r\n\x1a";
@@ -438,8 +468,8 @@ TEST_F(FixOnDisk, RefusesAnOutThatIsTheListInAnyCaseOfItsName) {
     const FixResult result = Run(out);
     EXPECT_EQ(result.status, 2) << out;
     EXPECT_EQ(result.report, "") << out;
-    EXPECT_EQ(result.error, "catalox: " + dir_.Path(out) + ": not written: it is the list " + dir_.Path("LIST.LST") +
-                                " itself\n");
+    EXPECT_EQ(result.error,
+              "catalox: " + dir_.Path(out) + ": not written: it is the list " + dir_.Path("LIST.LST") + " itself\n");
     EXPECT_EQ(dir_.Read("LIST.LST"), list_) << out;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"LINK.LST", "LIST.LST"}));
@@ -451,9 +481,10 @@ TEST_F(FixOnDisk, AListThatCannotBeReadOrAnOutThatCannotBeWrittenGivesStatus2) {
     std::string out;
     std::string error;
   };
-  for (const Case& c : {Case{"NONE.LST", "OUT.LST", dir_.Path("NONE.LST") + ": File not found"},
-                        Case{"*.LST", "OUT.LST", dir_.Path("*.LST") + ": Bad filename"},
-                        Case{"LIST.LST", "NODIR/OUT.LST", dir_.Path("NODIR/OUT.LST") + ": cannot be written (Path not found)"}}) {
+  for (const Case& c :
+       {Case{"NONE.LST", "OUT.LST", dir_.Path("NONE.LST") + ": File not found"},
+        Case{"*.LST", "OUT.LST", dir_.Path("*.LST") + ": Bad filename"},
+        Case{"LIST.LST", "NODIR/OUT.LST", dir_.Path("NODIR/OUT.LST") + ": cannot be written (Path not found)"}}) {
     const FixResult result = Run(c.out, c.list);
     EXPECT_EQ(result.status, 2) << c.out;
     EXPECT_EQ(result.error, "catalox: " + c.error + "\n");
