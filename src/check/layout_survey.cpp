@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "check/line_shapes.h"
 #include "listing/line_class.h"
+#include "platform/files.h"
 
 namespace catalox {
 namespace {
@@ -66,6 +68,24 @@ ListLayout LayoutSurvey::Result() const {
     layout.indent = static_cast<std::size_t>(most - indents_.begin());
   }
   return layout;
+}
+
+bool SurveyListLayout(const ListSource& source, ListLayout& layout, std::string& error) {
+  LineReader reader;
+  DosError openError;
+  if (!reader.Open(source, openError)) {
+    error = DosErrorText(openError.Code());
+    return false;
+  }
+  LayoutSurvey survey;
+  std::string_view line;
+  while (reader.NextLine(line)) ForEachPiece(line, [&survey](std::string_view piece) { survey.Add(piece); });
+  if (reader.ReadFailed()) {
+    error = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
+    return false;
+  }
+  layout = survey.Result();
+  return true;
 }
 
 std::string LayoutText(const ListLayout& layout) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "check/file_fields.h"
+#include "listing/line_reader.h"
 
 namespace catalox {
 
@@ -43,6 +44,10 @@ class LayoutSurvey {
   std::array<std::int64_t, kLayoutTraitCount> possible_{};  // lines that could show the trait
   std::array<std::int64_t, kIndents> indents_{};
 };
+
+// The layout of the list's lines, each cut where a line end stands inside it; false, with
+// the system's reason in `error`, when the list cannot be read.
+bool SurveyListLayout(const ListSource& source, ListLayout& layout, std::string& error);
 
 // The layout in words: "indented by 1 column, dates written with "-"".
 std::string LayoutText(const ListLayout& layout);

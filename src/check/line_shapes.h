@@ -23,4 +23,19 @@ std::string_view BannerText(std::string_view line);
 // or fewer, which the reader takes as a subject header.
 bool ShortTotalsLine(std::string_view line);
 
+// A line of a list cut where a CR or LF stands inside it (CR LF or LF CR as one break); a
+// break at its very end ends it. A line without one is itself.
+template <class Piece>
+void ForEachPiece(std::string_view line, Piece&& piece) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c != '\r' && c != '\n') continue;
+    piece(line.substr(start, i - start));
+    if (i + 1 < line.size() && (line[i + 1] == '\r' || line[i + 1] == '\n') && line[i + 1] != c) ++i;
+    start = i + 1;
+  }
+  if (start < line.size() || start == 0) piece(line.substr(start));
+}
+
 }  // namespace catalox

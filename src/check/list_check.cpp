@@ -22,24 +22,6 @@ CheckResult Unreadable(std::string_view shownName, const std::string& why) {
 
 std::string ReadError(const LineReader& reader) { return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())); }
 
-bool SurveyLayout(const ListSource& source, ListLayout& layout, std::string& error) {
-  LineReader reader;
-  DosError openError;
-  if (!reader.Open(source, openError)) {
-    error = DosErrorText(openError.Code());
-    return false;
-  }
-  LayoutSurvey survey;
-  std::string_view line;
-  while (reader.NextLine(line)) survey.Add(line);
-  if (reader.ReadFailed()) {
-    error = ReadError(reader);
-    return false;
-  }
-  layout = survey.Result();
-  return true;
-}
-
 }  // namespace
 
 std::string ReportLineText(std::string_view shownName, const ReportLine& line) {
@@ -68,7 +50,7 @@ std::string ListFigures(std::int64_t lines, const ListTotals& totals) {
 bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLine& shown, CheckOutcome& outcome,
                  std::string& error) {
   ListLayout layout;
-  if (!SurveyLayout(source, layout, error)) return false;
+  if (!SurveyListLayout(source, layout, error)) return false;
   LineReader reader;
   DosError openError;
   if (!reader.Open(source, openError)) {

@@ -132,7 +132,6 @@ class FixRun {
   FixResult Run(const std::function<ListSource()>& outSource, std::vector<LineClass>* meant);
 
  private:
-  bool Survey(ListLayout& layout, std::string& error) const;
   bool Stopped(std::int64_t lines) const {
     return request_.stopRequested && lines % kLinesBetweenStopChecks == 0 && request_.stopRequested();
   }
@@ -147,28 +146,10 @@ class FixRun {
   std::string outShown_;
 };
 
-bool FixRun::Survey(ListLayout& layout, std::string& error) const {
-  LineReader reader;
-  DosError openError;
-  if (!reader.Open(list_, openError)) {
-    error = DosErrorText(openError.Code());
-    return false;
-  }
-  LayoutSurvey survey;
-  std::string_view line;
-  while (reader.NextLine(line)) ForEachPiece(line, [&survey](std::string_view piece) { survey.Add(piece); });
-  if (reader.ReadFailed()) {
-    error = ReadError(reader);
-    return false;
-  }
-  layout = survey.Result();
-  return true;
-}
-
 FixResult FixRun::Run(const std::function<ListSource()>& outSource, std::vector<LineClass>* meant) {
   ListLayout layout;
   std::string why;
-  if (!Survey(layout, why)) return Failed(listShown_ + ": " + why);
+  if (!SurveyListLayout(list_, layout, why)) return Failed(listShown_ + ": " + why);
   LineReader reader;
   DosError error;
   if (!reader.Open(list_, error)) return Failed(listShown_ + ": " + DosErrorText(error.Code()));

@@ -13,6 +13,7 @@
 
 #include "check/finding_log.h"
 #include "check/layout_survey.h"
+#include "check/line_shapes.h"
 #include "listing/list_model.h"
 
 namespace catalox {
@@ -41,21 +42,6 @@ inline constexpr int kRepairKinds = 8;
 // The changes of a key of the fix's report in a few words, for the note that folds them:
 // "indented, date with "-"".
 std::string RepairLabel(std::uint64_t key);
-
-// A line of a list cut where a CR or LF stands inside it (CR LF or LF CR as one break); a
-// break at its very end ends it. A line without one is itself.
-template <class Piece>
-void ForEachPiece(std::string_view line, Piece&& piece) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c != '\r' && c != '\n') continue;
-    piece(line.substr(start, i - start));
-    if (i + 1 < line.size() && (line[i + 1] == '\r' || line[i + 1] == '\n') && line[i + 1] != c) ++i;
-    start = i + 1;
-  }
-  if (start < line.size() || start == 0) piece(line.substr(start));
-}
 
 class ListFixer {
  public:
