@@ -1,6 +1,7 @@
 #include "fix/fix_run.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -49,24 +50,40 @@ bool NamesTheList(std::string_view out, std::string_view list, std::string_view 
   return EqualFold(BaseName(out), BaseName(listPath)) && SameFile(DirectoryOf(out), DirectoryOf(listPath));
 }
 
-// The line of LIST that a line of OUT comes from: OUT's lines follow LIST's one for one
-// except where lines were put in or split, so the places where the two part are enough.
+// The line of LIST that a line of OUT comes from. OUT's lines follow LIST's one for one, or
+// several come from one line (an empty line put in, a line split at its line ends): runs of
+// either kind are kept, not lines.
 class LineMap {
  public:
   void Line(std::int64_t outLine, std::int64_t listLine) {
-    if (breaks_.empty() || breaks_.back().second + (outLine - breaks_.back().first) != listLine)
-      breaks_.emplace_back(outLine, listLine);
+    if (!runs_.empty()) {
+      Run& run = runs_.back();
+      if (run.Holds(outLine, listLine)) return;
+      // The second line of a run tells whether it goes on line by line or stays on one line.
+      if (outLine == run.out + 1 && (listLine == run.list || listLine == run.list + 1)) {
+        run.step = listLine - run.list;
+        return;
+      }
+    }
+    runs_.push_back({outLine, listLine, 1});
   }
   std::int64_t ListLine(std::int64_t outLine) const {
-    auto at = std::upper_bound(breaks_.begin(), breaks_.end(),
-                               std::make_pair(outLine, std::numeric_limits<std::int64_t>::max()));
-    if (at == breaks_.begin()) return outLine;
+    auto at = std::upper_bound(runs_.begin(), runs_.end(), outLine,
+                               [](std::int64_t line, const Run& run) { return line < run.out; });
+    if (at == runs_.begin()) return outLine;
     --at;
-    return at->second + (outLine - at->first);
+    return at->list + (outLine - at->out) * at->step;
   }
 
  private:
-  std::vector<std::pair<std::int64_t, std::int64_t>> breaks_;
+  // OUT's lines from `out` on come from LIST's line `list` on, `step` (0 or 1) a line.
+  struct Run {
+    std::int64_t out;
+    std::int64_t list;
+    std::int64_t step;
+    bool Holds(std::int64_t outLine, std::int64_t listLine) const { return list + (outLine - out) * step == listLine; }
+  };
+  std::vector<Run> runs_;
 };
 
 // The fixed lines written to OUT, each first classified with the reader's rules.
@@ -81,9 +98,8 @@ class CheckedSink : public FixedLineSink {
     // A line holds no byte that would end it or be dropped when OUT is read, and reads as meant.
     const bool whole = text.find_first_of(std::string_view("\r\n\0\x1a", 4)) == std::string_view::npos;
     if ((!whole || ClassifyLine(text) != meant) && misread_ == 0) misread_ = lines_;
-    line_.assign(text);
-    line_ += "\r\n";
-    out_.Write(line_);
+    out_.Write(text);
+    out_.Write("\r\n");
   }
   // The first line of OUT that would not read as it was meant to; 0 when every one does.
   std::int64_t Misread() const { return misread_; }
@@ -94,7 +110,6 @@ class CheckedSink : public FixedLineSink {
   std::vector<LineClass>* meant_;
   std::int64_t lines_ = 0;
   std::int64_t misread_ = 0;
-  std::string line_;
 };
 
 std::string RepairsText(const std::array<std::int64_t, kRepairKinds>& repairs) {
@@ -135,8 +150,15 @@ class FixRun {
   bool Stopped(std::int64_t lines) const {
     return request_.stopRequested && lines % kLinesBetweenStopChecks == 0 && request_.stopRequested();
   }
-  std::string Report(std::vector<ReportLine> fixed, const CheckOutcome& left, const ListFixer& fixer,
-                     std::int64_t lines) const;
+  // What writing OUT read and did.
+  struct Written {
+    std::int64_t lines = 0;
+    std::array<std::int64_t, kRepairKinds> repairs{};
+  };
+
+  std::optional<FixResult> WriteOut(const ListLayout& layout, FindingLog& log, LineMap& map,
+                                    std::vector<LineClass>* meant, Written& written);
+  std::string Report(std::vector<ReportLine> fixed, const CheckOutcome& left, const Written& written) const;
 
   ListSource list_;
   std::string out_;
@@ -150,24 +172,39 @@ FixResult FixRun::Run(const std::function<ListSource()>& outSource, std::vector<
   ListLayout layout;
   std::string why;
   if (!SurveyListLayout(list_, layout, why)) return Failed(listShown_ + ": " + why);
+  FindingLog log(Severity::Fixed, RepairLabel, "change", "changes");
+  LineMap map;
+  Written written;
+  if (std::optional<FixResult> failed = WriteOut(layout, log, map, meant, written)) return std::move(*failed);
+  CheckOutcome left;
+  const ShownLine shown = [&map](std::int64_t outLine) { return map.ListLine(outLine); };
+  if (!CheckSource(outSource(), request_.todayDay, shown, left, why))
+    return Failed(outShown_ + ": written, but cannot be read back: " + why);
+  FixResult result;
+  result.report = Report(log.Finish(), left, written);
+  result.status = left.findings > 0 ? 1 : 0;
+  return result;
+}
+
+// LIST read again and OUT written from its lines, put in place once every line is known to
+// read as meant. What the pass holds is gone before OUT is read back.
+std::optional<FixResult> FixRun::WriteOut(const ListLayout& layout, FindingLog& log, LineMap& map,
+                                          std::vector<LineClass>* meant, Written& written) {
   LineReader reader;
   DosError error;
   if (!reader.Open(list_, error)) return Failed(listShown_ + ": " + DosErrorText(error.Code()));
   const std::unique_ptr<ByteSink> sink = store_.Create(out_, error);
   if (!sink) return Failed(outShown_ + ": cannot be written (" + DosErrorText(error.Code()) + ")");
-
-  FindingLog log(Severity::Fixed, RepairLabel, "change", "changes");
-  LineMap map;
   CheckedSink checked(*sink, map, meant);
   ListFixer fixer(layout, log, checked);
-  std::int64_t n = 0;
   std::string_view line;
   while (reader.NextLine(line)) {
-    fixer.Push(++n, line, reader.Verbatim());
-    if (Stopped(n)) return Failed(outShown_ + ": not written: stopped");
+    fixer.Push(++written.lines, line, reader.Verbatim());
+    if (Stopped(written.lines)) return Failed(outShown_ + ": not written: stopped");
   }
   if (reader.ReadFailed()) return Failed(listShown_ + ": " + ReadError(reader));
   fixer.Finish();
+  written.repairs = fixer.Repairs();
   // What follows a Ctrl-Z is not read as lines; it stays as it is.
   if (reader.Consumed() < reader.Length()) {
     const ListBytes from{reader.File().get(), list_.bytes.value_or(std::string_view())};
@@ -178,21 +215,12 @@ FixResult FixRun::Run(const std::function<ListSource()>& outSource, std::vector<
     return Failed(outShown_ + ": not written: its line " + std::to_string(checked.Misread()) +
                   " would not read as it was meant to");
   if (!sink->Commit(error)) return Failed(outShown_ + ": cannot be written (" + DosErrorText(error.Code()) + ")");
-
-  CheckOutcome left;
-  const ShownLine shown = [&map](std::int64_t outLine) { return map.ListLine(outLine); };
-  if (!CheckSource(outSource(), request_.todayDay, shown, left, why))
-    return Failed(outShown_ + ": written, but cannot be read back: " + why);
-  FixResult result;
-  result.report = Report(log.Finish(), left, fixer, n);
-  result.status = left.findings > 0 ? 1 : 0;
-  return result;
+  return std::nullopt;
 }
 
 // The changes and the findings left, by the lines of LIST (what is said of the list as a
 // whole first, then line by line, the rest of the list as a whole last), and the summaries.
-std::string FixRun::Report(std::vector<ReportLine> fixed, const CheckOutcome& left, const ListFixer& fixer,
-                           std::int64_t lines) const {
+std::string FixRun::Report(std::vector<ReportLine> fixed, const CheckOutcome& left, const Written& written) const {
   std::vector<ReportLine> all;
   auto rest = std::find_if(fixed.begin(), fixed.end(), [](const ReportLine& l) { return l.line != 0; });
   all.insert(all.end(), std::make_move_iterator(fixed.begin()), std::make_move_iterator(rest));
@@ -207,7 +235,7 @@ std::string FixRun::Report(std::vector<ReportLine> fixed, const CheckOutcome& le
                    [&key](const ReportLine& a, const ReportLine& b) { return key(a) < key(b); });
   std::string report;
   for (const ReportLine& line : all) report += ReportLineText(listShown_, line);
-  report += listShown_ + ": " + CountOf(lines, "line", "lines") + ", " + RepairsText(fixer.Repairs()) + ", " +
+  report += listShown_ + ": " + CountOf(written.lines, "line", "lines") + ", " + RepairsText(written.repairs) + ", " +
             CountOf(left.findings, "warning left", "warnings left") + "\n";
   report += outShown_ + ": " + ListFigures(left.lines, left.totals) + "\n";
   return report;

@@ -79,19 +79,21 @@ std::string RepairLabel(std::uint64_t key) {
 
 void ListFixer::Push(std::int64_t n, std::string_view line, bool verbatim) {
   lastLine_ = n;
-  std::int64_t pieces = 0;
-  ForEachPiece(line, [&](std::string_view piece) {
-    held_.push_back({n, std::string(piece)});
-    ++pieces;
-  });
-  if (line.find_first_of("\r\n") != std::string_view::npos)
+  if (line.find_first_of("\r\n") != std::string_view::npos) {
+    std::int64_t pieces = 0;
+    ForEachPiece(line, [&pieces](std::string_view) { ++pieces; });
     Fixed(RepairKind::Split, n, "line ends inside the line written as line ends: " + CountOf(pieces, "line", "lines"));
-  else if (!verbatim)
+  } else if (!verbatim) {
     ++repairs_[static_cast<std::size_t>(RepairKind::LineEnds)];
-  while (held_.size() > kLookahead) {
+  }
+  // Each piece is handled as soon as the lines it may look at are there: a line of a million
+  // line ends holds back no more than the others.
+  ForEachPiece(line, [this, n](std::string_view piece) {
+    held_.push_back({n, std::string(piece)});
+    if (held_.size() <= kLookahead) return;
     Process(held_.front());
     held_.pop_front();
-  }
+  });
 }
 
 void ListFixer::Finish() {
@@ -143,8 +145,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
   if (longLine && afterEmpty_) {
     const std::string_view banner = BannerText(text);
     if (banner.size() >= 2 && banner.size() <= kLongestHeader && ClassifyLine(banner) == LineClass::SubjectHeader &&
-        !ReadFileFields(banner) &&
-        FilesFollow()) {
+        !ReadFileFields(banner) && FilesFollow()) {
       Emit(banner, LineClass::SubjectHeader, line.n);
       Fixed(RepairKind::Banner, line.n,
             std::to_string(text.size()) + "-character banner written as subject header " + Quoted(banner));
