@@ -33,6 +33,15 @@ LinePiece PieceOf(std::string_view line, std::size_t begin, std::size_t end) {
   return {begin + 1, end, line.substr(begin, end - begin)};
 }
 
+// The characters other than letters and digits that DOS allows in names.
+constexpr std::array<bool, 256> kNameMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const char c : std::string_view("!#$%&'()-@^_`{}~.")) marks[static_cast<unsigned char>(c)] = true;
+  return marks;
+}();
+
+bool NameMark(char c) { return kNameMarks[static_cast<unsigned char>(c)]; }
+
 // A DOS file name: with a "." (one at most), or of at most eight characters without one;
 // letters, digits and the other characters DOS allows in names.
 bool NameLike(std::string_view word) {
@@ -44,7 +53,7 @@ bool NameLike(std::string_view word) {
     const auto code = static_cast<unsigned char>(c);
     if (IsDigit(c) || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) {
       alphanumeric = true;
-    } else if (std::string_view("!#$%&'()-@^_`{}~.").find(c) == std::string_view::npos) {
+    } else if (!NameMark(c)) {
       return false;
     }
   }
@@ -64,7 +73,7 @@ bool ReadDigits(std::string_view word, SizeWord& size) {
       size.value = size.value * 10 + (c - '0');
       continue;
     }
-    if (std::string_view(",.'").find(c) == std::string_view::npos) return false;
+    if (c != ',' && c != '.' && c != '\'') return false;
     if (size.separator != 0 && c != size.separator) return false;
     if (firstGroup ? group == 0 || group > 3 : group != 3) return false;
     size.separator = c;

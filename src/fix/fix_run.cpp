@@ -96,7 +96,8 @@ class CheckedSink : public FixedLineSink {
     map_.Line(lines_, listLine);
     if (meant_) meant_->push_back(meant);
     // A line holds no byte that would end it or be dropped when OUT is read, and reads as meant.
-    const bool whole = text.find_first_of(std::string_view("\r\n\0\x1a", 4)) == std::string_view::npos;
+    const bool whole = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return c == '\r' || c == '\n' || c == '\0' || c == '\x1a'; });
     if ((!whole || ClassifyLine(text) != meant) && misread_ == 0) misread_ = lines_;
     out_.Write(text);
     out_.Write("\r\n");

@@ -1,5 +1,7 @@
 #include "fix/list_fixer.h"
 
+#include <algorithm>
+
 #include "check/file_fields.h"
 #include "check/line_shapes.h"
 #include "check/report_text.h"
@@ -79,7 +81,7 @@ std::string RepairLabel(std::uint64_t key) {
 
 void ListFixer::Push(std::int64_t n, std::string_view line, bool verbatim) {
   lastLine_ = n;
-  if (line.find_first_of("\r\n") != std::string_view::npos) {
+  if (std::any_of(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; })) {
     std::int64_t pieces = 0;
     ForEachPiece(line, [&pieces](std::string_view) { ++pieces; });
     Fixed(RepairKind::Split, n, "line ends inside the line written as line ends: " + CountOf(pieces, "line", "lines"));
