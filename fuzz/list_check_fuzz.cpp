@@ -2,8 +2,8 @@
 //
 // Checked on every input: a list that exists is always read (status 0 or 1, no error); the
 // report is made of lines in compiler form, each led by the list's name, with no control
-// byte; it stays within its limit; the findings name lines of the list in order, those on
-// the list as a whole last; the summary ends it, and its count of findings is 0 exactly when
+// byte; it stays within its limit; the findings name lines of the list in order, after what
+// is said of the list's layout first and before the rest on the list as a whole; the summary ends it, and its count of findings is 0 exactly when
 // the status is 0.
 #include <sstream>
 #include <string>
@@ -72,10 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(none == (result.status == 0), "the status is 0 exactly when nothing was found");
   Check(none == lines.empty(), "findings are shown exactly when some were made");
 
+  // The layout is said first, with a note on the first line it accounts for.
+  std::size_t at = 0;
+  if (!lines.empty() && FindingLine(lines[0]) == 0 && lines[0].find(": warning: most file lines are laid out") !=
+                                                         std::string::npos) {
+    Check(lines.size() > 1 && lines[1].find(": note: ") != std::string::npos, "a note follows the layout");
+    at = 2;
+  }
   std::int64_t previous = 0;
   bool wholeList = false;
-  for (const std::string& line : lines) {
-    const std::int64_t number = FindingLine(line);
+  for (; at < lines.size(); ++at) {
+    const std::int64_t number = FindingLine(lines[at]);
     if (number == 0) {
       wholeList = true;
       continue;

@@ -1,4 +1,4 @@
-// Program entry: the Linux conventions (--help, --version, --check), the master list made
+// Program entry: the Linux conventions (--help, --version, --check, --fix), the master list made
 // from the board's file areas (--make-list), the choice of host, and the run.
 //
 // A command tail with a "/" is batch mode: on a terminal its rows are drawn live and stay on
@@ -22,6 +22,7 @@
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "fix/fix_run.h"
 #include "make_list/make_list_run.h"
 #include "platform/headless_host.h"
 #include "model/dates.h"
@@ -37,6 +38,8 @@ constexpr const char* kUsage =
     "       catalox LIST /L/D/N/S/H/J   batch: read LIST, write the listings named\n"
     "       catalox --check LIST        report the lines of LIST that are not read the way\n"
     "                                   they look (status 0: none, 1: some, 2: unreadable)\n"
+    "       catalox --fix LIST OUT      write OUT, a copy of LIST with the lines whose intent\n"
+    "                                   is plain laid out as the reader reads them\n"
     "       catalox --make-list AREAS LIST\n"
     "                                   make the master list LIST from the file areas\n"
     "                                   that the areas file AREAS names\n"
@@ -113,6 +116,18 @@ int RunCheck(const char* name) {
   return result.status;
 }
 
+// catalox --fix LIST OUT: the report on standard output, an error on standard error.
+int RunFix(const char* list, const char* out) {
+  catalox::signals::InstallStopHandlers();
+  const catalox::DateTime now = catalox::LocalNow();
+  const catalox::FixResult result = catalox::FixList({list, out, catalox::DayNumberOf(now.year, now.month, now.day),
+                                                      [] { return catalox::signals::StopSignal() != 0; }});
+  std::fwrite(result.report.data(), 1, result.report.size(), stdout);
+  std::fflush(stdout);
+  std::fputs(result.error.c_str(), stderr);
+  return ExitStatus(result.status);
+}
+
 int Run(const std::string& tail) {
   const bool batch = tail.find('/') != std::string::npos;
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
@@ -149,6 +164,11 @@ int Main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "--check") {
     if (argc == 3) return RunCheck(argv[2]);
     std::fputs("catalox: --check takes one list: catalox --check LIST\n", stderr);
+    return 2;
+  }
+  if (argc >= 2 && std::string_view(argv[1]) == "--fix") {
+    if (argc == 4) return RunFix(argv[2], argv[3]);
+    std::fputs("catalox: --fix takes two names: catalox --fix LIST OUT\n", stderr);
     return 2;
   }
   if (argc >= 2 && std::string_view(argv[1]) == "--make-list") {

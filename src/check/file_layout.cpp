@@ -1,68 +1,186 @@
 #include "check/file_layout.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "check/report_text.h"
 #include "listing/line_class.h"
 #include "model/dates.h"
+#include "model/number_format.h"
 #include "model/text_layout.h"
 
 namespace catalox {
 namespace {
 
 constexpr std::string_view kNotCounted = "line is not counted as a file: ";
-constexpr std::size_t kMaxNameLength = 64;
+constexpr std::string_view kOrderNeeded = "the reader needs the name, the size and the date in that order";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A word of a line and the columns it stands in (from 1).
-struct Word {
-  std::size_t first = 0;
-  std::size_t last = 0;
-  std::string_view text;
+std::string ColumnsText(const LinePiece& piece) {
+  return "columns " + std::to_string(piece.first) + "-" + std::to_string(piece.last);
+}
+
+// A hint for a line whose columns are out of place: the reader counts a tab as one column.
+std::string TabHint(std::string_view line) {
+  return line.find('\t') == std::string_view::npos ? "" : " (a tab counts as one column)";
+}
+
+// The problems of one line, each a clause of the finding's one sentence.
+class Clauses {
+ public:
+  void Add(FindingKind kind, std::string text) {
+    kinds_ |= KindBit(kind);
+    if (!first_ || kind < *first_) first_ = kind;
+    if (!text_.empty()) text_ += "; ";
+    text_ += text;
+  }
+  // A problem that another clause already tells: part of the finding's key only.
+  void Also(FindingKind kind) { kinds_ |= KindBit(kind); }
+  bool Empty() const { return !first_; }
+  Finding Take(std::string_view lead) { return {*first_, std::string(lead) + text_, kinds_}; }
+
+ private:
+  std::optional<FindingKind> first_;
+  std::uint64_t kinds_ = 0;
+  std::string text_;
 };
 
-// The word that starts at index `at` (0-based) of the line.
-Word WordAt(std::string_view line, std::size_t at) {
+// "date "10-03-91" is written with "-" and stands in columns 22-29": a field and what it
+// does otherwise, in one clause.
+std::string FieldClause(std::string_view subject, const std::vector<std::string>& parts, std::string_view need) {
+  std::string text(subject);
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? " " : " and ") + parts[i];
+  return text + " (" + std::string(need) + ")";
+}
+
+void NameProblem(std::string_view line, const FileFields& fields, Clauses& clauses) {
+  if (Columns(line, 1, 9).find('.') != std::string_view::npos) return;
+  const LinePiece& name = fields.name;
+  const std::size_t dot = name.text.find('.');
+  if (dot == std::string_view::npos) {
+    clauses.Add(FindingKind::NameDot,
+                "name " + Quoted(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
+    return;
+  }
+  clauses.Add(FindingKind::NameDot, "name " + Quoted(name.text) + " has its \".\" in column " +
+                                        std::to_string(name.first + dot) + " (the reader needs it in columns 1-9)");
+}
+
+std::string TwoDigitDate(const DateWord& date) {
+  const auto two = [](int v) {
+    return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+  };
+  return two(date.month) + "/" + two(date.day) + "/" + two(date.year % 100);
+}
+
+void DateProblem(std::string_view line, const FileFields& fields, Clauses& clauses) {
+  const DateWord& date = fields.date;
+  const std::string subject = "date " + Quoted(date.text);
+  const bool invalid = DateToDayNumber(TwoDigitDate(date)) == kInvalidDay;
+  const std::string invalidPart = "is not a valid date";
+  if (date.monthName) {
+    std::vector<std::string> parts = {"is written with the month's name"};
+    if (invalid) parts.push_back(invalidPart);
+    clauses.Add(FindingKind::DateForm, FieldClause(subject, parts, "the reader needs MM/DD/YY in columns 24-31"));
+    return;
+  }
+  const bool slashes = line.size() > 28 && line[25] == '/' && line[28] == '/';
+  const std::size_t second = date.text.find(date.separator, date.firstSeparator - date.first + 1);
+  const bool placed = date.firstSeparator == 26 && date.first + second == 29;
+  std::vector<std::string> parts;
+  std::optional<FindingKind> kind;
+  if (!slashes && date.separator != '/') {
+    parts.push_back("is written with \"" + std::string(1, date.separator) + "\"");
+    kind = FindingKind::DateSeparator;
+  }
+  if (!slashes && !placed) {
+    parts.push_back("stands in " + ColumnsText(date));
+    if (!kind) kind = FindingKind::DateColumns;
+  }
+  if (!kind) {
+    if (invalid) clauses.Add(FindingKind::InvalidDate, subject + " " + invalidPart);
+    return;
+  }
+  if (invalid) parts.push_back(invalidPart);
+  std::string need = "the reader needs \"/\" in columns 26 and 29";
+  if (*kind == FindingKind::DateColumns)
+    need = "the reader needs MM/DD/YY in columns 24-31, \"/\" in columns 26 and 29";
+  else if (!placed)
+    need += " of 24-31";
+  std::string text = FieldClause(subject, parts, need);
+  if (!placed) text += TabHint(line);
+  clauses.Add(*kind, text);
+  if (!placed && *kind == FindingKind::DateSeparator) clauses.Also(FindingKind::DateColumns);
+  if (invalid) clauses.Also(FindingKind::InvalidDate);
+}
+
+void OfflineProblem(std::string_view line, const FileFields& fields, Clauses& clauses) {
+  const SizeWord& word = fields.size;
+  const bool exact = word.text == "OFFLINE";
+  const bool capitalsOnly = EqualFold(word.text, "OFFLINE");
+  const bool placed = !fields.sizeAfterDate && word.first == 15 && word.last == 21;
+  std::vector<std::string> parts;
+  if (!exact) parts.push_back(capitalsOnly ? "is not in capitals" : "is not \"OFFLINE\"");
+  if (fields.sizeAfterDate) {
+    parts.push_back("stands after the date");
+    clauses.Add(FindingKind::FieldOrder, FieldClause(Quoted(word.text), parts, kOrderNeeded));
+    if (!exact) clauses.Also(FindingKind::OfflineWord);
+    return;
+  }
+  if (!placed && capitalsOnly) parts.push_back("stands in " + ColumnsText(word));
+  if (parts.empty()) return;
+  std::string need = "the reader needs \"OFFLINE\" in columns 15-21";
+  if (exact) need = "the reader needs it in columns 15-21";
+  if (!capitalsOnly) need = "the reader needs \"OFFLINE\", in capitals, in columns 15-21";
+  std::string text = FieldClause(Quoted(word.text), parts, need);
+  if (!placed && capitalsOnly) text += TabHint(line);
+  clauses.Add(exact ? FindingKind::OfflineColumns : FindingKind::OfflineWord, text);
+  if (!exact && !placed && capitalsOnly) clauses.Also(FindingKind::OfflineColumns);
+}
+
+void SizeProblem(std::string_view line, const FileFields& fields, Clauses& clauses) {
+  const SizeWord& size = fields.size;
+  const bool misplaced = !fields.sizeAfterDate && (size.first < 13 || size.last > 21);
+  const bool zero = size.value == 0;
+  const bool separated = size.separator != 0;
+  std::vector<std::string> parts;
+  if (separated) parts.push_back("is written with a thousands separator");
+  if (zero) parts.push_back("is 0");
+  if (misplaced) parts.push_back("stands in " + ColumnsText(size));
+  if (fields.sizeAfterDate) parts.push_back("stands after the date");
+  if (parts.empty()) return;
+  std::string need;
+  FindingKind kind = FindingKind::SizeSeparator;
+  if (fields.sizeAfterDate) {
+    need = kOrderNeeded;
+    kind = FindingKind::FieldOrder;
+  } else if (zero) {
+    need = misplaced ? "the reader needs a size above 0 in columns 13-21, or \"OFFLINE\" in columns 15-21"
+                     : "the reader needs a size above 0, or \"OFFLINE\" in columns 15-21";
+    kind = FindingKind::SizeZero;
+  } else if (misplaced) {
+    need = separated ? "the reader needs plain digits in columns 13-21" : "the reader needs it in columns 13-21";
+    kind = FindingKind::SizeMisplaced;
+  } else {
+    need = "the reader would count " + CountOf(RoundHalfEven(NumberReadFrom(size.text)), "byte", "bytes");
+  }
+  std::string text = FieldClause("size " + Quoted(size.text), parts, need);
+  if (misplaced) text += TabHint(line);
+  clauses.Add(kind, text);
+  // The other problems of the clause are part of the finding's key.
+  if (separated) clauses.Also(FindingKind::SizeSeparator);
+  if (misplaced) clauses.Also(FindingKind::SizeMisplaced);
+}
+
+// A word of a line and the columns it stands in (from 1), starting at index `at`.
+LinePiece WordAt(std::string_view line, std::size_t at) {
   std::size_t end = at;
   while (end < line.size() && !IsBlank(line[end])) ++end;
   return {at + 1, end, line.substr(at, end - at)};
 }
 
-// The first three words of a line, separated by blanks and tabs; how many there are.
-std::size_t FirstWords(std::string_view line, std::array<Word, 3>& words) {
-  std::size_t count = 0;
-  std::size_t at = 0;
-  while (count < words.size()) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    if (at == line.size()) break;
-    words[count] = WordAt(line, at);
-    at = words[count++].last;
-  }
-  return count;
-}
-
-// A DOS file name: with a "." (one at most), or of at most eight characters without one;
-// letters, digits and the other characters DOS allows in names.
-bool NameLike(std::string_view word) {
-  const std::size_t dot = word.find('.');
-  if (word.size() > (dot == std::string_view::npos ? 8 : kMaxNameLength)) return false;
-  if (dot != word.rfind('.')) return false;
-  bool alphanumeric = false;
-  for (const char c : word) {
-    const auto code = static_cast<unsigned char>(c);
-    if (IsDigit(c) || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) {
-      alphanumeric = true;
-    } else if (std::string_view("!#$%&'()-@^_`{}~.").find(c) == std::string_view::npos) {
-      return false;
-    }
-  }
-  return alphanumeric;
-}
-
-// Digits, possibly grouped with "," "." or "'": "7307", "7,307".
 bool SizeLike(std::string_view word) {
   if (word.empty() || !IsDigit(word.front()) || !IsDigit(word.back())) return false;
   return word.find_first_not_of("0123456789,.'") == std::string_view::npos;
@@ -72,116 +190,50 @@ bool AllDigits(std::string_view word) {
   return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool OfflineLike(std::string_view word) { return EqualFold(word, "OFFLINE") || EqualFold(word, "OFF-LINE"); }
-
-// Three groups of one to four digits with "/", "-" or "." between them: "5/10/85", "01-15-90".
-bool DateLike(std::string_view word) {
-  int separators = 0;
-  int digits = 0;
-  for (const char c : word) {
-    if (IsDigit(c)) {
-      if (++digits > 4) return false;
-      continue;
-    }
-    if ((c != '/' && c != '-' && c != '.') || digits == 0 || ++separators > 2) return false;
-    digits = 0;
-  }
-  return separators == 2 && digits > 0;
-}
-
-std::string ColumnsText(const Word& word) {
-  return "columns " + std::to_string(word.first) + "-" + std::to_string(word.last);
-}
-
-// A hint for a line whose columns are out of place: the reader counts a tab as one column.
-std::string TabHint(std::string_view line) {
-  return line.find('\t') == std::string_view::npos ? "" : " (a tab counts as one column)";
-}
-
-Finding NotCounted(FindingKind kind, std::string text) { return {kind, std::string(kNotCounted) + text}; }
-
-// Which of the reader's tests a name-size-date line fails, in the order the reader makes
-// them: the "." of the name, the length, the date's "/", the size or "OFFLINE".
-std::optional<Finding> FailedTest(std::string_view line, const Word& name, const Word& size, const Word& date) {
-  if (Columns(line, 1, 9).find('.') == std::string_view::npos) {
-    const std::size_t dot = name.text.find('.');
-    if (dot == std::string_view::npos)
-      return NotCounted(FindingKind::NameDot,
-                        "name " + Quoted(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
-    return NotCounted(FindingKind::NameDot, "name " + Quoted(name.text) + " has its \".\" in column " +
-                                                std::to_string(name.first + dot) +
-                                                " (the reader needs it in columns 1-9)");
-  }
-  if (line.size() <= 34)
-    return NotCounted(FindingKind::ShortLine, "it has " + std::to_string(line.size()) +
-                                                  " characters (the reader needs at least 35)");
-  if (line[25] != '/' || line[28] != '/') {
-    const std::size_t other = date.text.find_first_of("-.");
-    if (other != std::string_view::npos)
-      return NotCounted(FindingKind::DateSeparator, "date " + Quoted(date.text) + " is written with \"" +
-                                                        date.text[other] +
-                                                        "\" (the reader needs \"/\" in columns 26 and 29)");
-    return NotCounted(FindingKind::DateColumns,
-                      "date " + Quoted(date.text) + " stands in " + ColumnsText(date) +
-                          " (the reader needs MM/DD/YY in columns 24-31, \"/\" in columns 26 and 29)" +
-                          TabHint(line));
-  }
-  const std::string_view marks = Columns(line, 15, 21);
-  if (EqualFold(marks, "OFFLINE"))
-    return NotCounted(FindingKind::OfflineWord,
-                      Quoted(marks) + " is not in capitals (the reader needs \"OFFLINE\" in columns 15-21)");
-  if (size.text == "OFFLINE")
-    return NotCounted(FindingKind::OfflineColumns, "\"OFFLINE\" stands in " + ColumnsText(size) +
-                                                       " (the reader needs it in columns 15-21)" + TabHint(line));
-  if (OfflineLike(size.text))
-    return NotCounted(FindingKind::OfflineWord, Quoted(size.text) +
-                                                    " is not \"OFFLINE\" (the reader needs \"OFFLINE\", in "
-                                                    "capitals, in columns 15-21)");
-  if (size.first < 13 || size.last > 21)
-    return NotCounted(FindingKind::SizeMisplaced, "size " + Quoted(size.text) + " stands in " +
-                                                      ColumnsText(size) +
-                                                      " (the reader needs it in columns 13-21)" + TabHint(line));
-  if (size.text.find_first_not_of("0,.'") == std::string_view::npos)
-    return NotCounted(FindingKind::SizeZero, "size " + Quoted(size.text) +
-                                                 " is 0 (the reader needs a size above 0, or \"OFFLINE\" in "
-                                                 "columns 15-21)");
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<Finding> MissedFileLayout(std::string_view line, LineClass lineClass) {
   if (lineClass != LineClass::OtherLine && lineClass != LineClass::SubjectHeader) return std::nullopt;
-  std::array<Word, 3> words;
-  if (FirstWords(line, words) < 3) return std::nullopt;
-  const Word& name = words[0];
-  const Word& size = words[1];
-  const Word& date = words[2];
-  if (!NameLike(name.text) || !(SizeLike(size.text) || OfflineLike(size.text)) || !DateLike(date.text))
-    return std::nullopt;
-  if (lineClass == LineClass::SubjectHeader)
-    return Finding{FindingKind::ShortLine, "file line of " + std::to_string(line.size()) +
-                                               " characters is read as a subject header (a file line has "
-                                               "at least 35)"};
-  return FailedTest(line, name, size, date);
+  const std::optional<FileFields> fields = ReadFileFields(line);
+  if (!fields) return std::nullopt;
+  return MissedFileLayout(line, lineClass, *fields);
+}
+
+std::optional<Finding> MissedFileLayout(std::string_view line, LineClass lineClass, const FileFields& fields) {
+  Clauses clauses;
+  const bool header = lineClass == LineClass::SubjectHeader;
+  const std::string length = std::to_string(line.size());
+  if (header)
+    clauses.Add(FindingKind::ShortLine,
+                "file line of " + length + " characters is read as a subject header (a file line has at least 35)");
+  NameProblem(line, fields, clauses);
+  if (!header && line.size() <= 34)
+    clauses.Add(FindingKind::ShortLine, "it has " + length + " characters (the reader needs at least 35)");
+  DateProblem(line, fields, clauses);
+  if (fields.size.offline)
+    OfflineProblem(line, fields, clauses);
+  else
+    SizeProblem(line, fields, clauses);
+  if (clauses.Empty()) return std::nullopt;
+  return clauses.Take(header ? "" : kNotCounted);
 }
 
 std::optional<Finding> MisreadSize(std::string_view line) {
   const std::size_t offset = Columns(line, 13, 21).find_first_not_of(" \t");
   if (offset == std::string_view::npos) return std::nullopt;
-  const Word size = WordAt(line, 12 + offset);
+  const LinePiece size = WordAt(line, 12 + offset);
   const std::string counted = CountOf(FileLineSize(line), "byte", "bytes");
   if (SizeLike(size.text) && !AllDigits(size.text))
-    return Finding{FindingKind::SizeSeparator, "size " + Quoted(size.text) +
-                                                   " is written with a thousands separator: the reader counts " +
-                                                   counted};
+    return Finding{
+        FindingKind::SizeSeparator,
+        "size " + Quoted(size.text) + " is written with a thousands separator: the reader counts " + counted};
   if (!AllDigits(size.text))
     return Finding{FindingKind::SizeForm,
                    "size " + Quoted(size.text) + " is not a number of bytes: the reader counts " + counted};
   if (size.last > 21)
-    return Finding{FindingKind::SizeCut, "size " + Quoted(size.text) +
-                                             " runs past column 21: the reader reads columns 13-21 and counts " +
-                                             counted};
+    return Finding{
+        FindingKind::SizeCut,
+        "size " + Quoted(size.text) + " runs past column 21: the reader reads columns 13-21 and counts " + counted};
   return std::nullopt;
 }
 

@@ -1,12 +1,9 @@
 #include "check/list_check.h"
 
 #include <limits>
-#include <vector>
 
-#include "check/finding_log.h"
-#include "check/list_checker.h"
+#include "check/layout_survey.h"
 #include "check/report_text.h"
-#include "listing/line_reader.h"
 #include "listing/reader_pass.h"
 #include "listing/unread_tail.h"
 #include "platform/files.h"
@@ -24,23 +21,70 @@ CheckResult Unreadable(std::string_view shownName, const std::string& why) {
   return {"", "catalox: " + std::string(shownName) + ": " + why + "\n", 2};
 }
 
+std::string ReadError(const LineReader& reader) { return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())); }
+
+}  // namespace
+
 std::string ReportLineText(std::string_view shownName, const ReportLine& line) {
   std::string text(shownName);
   if (line.line != 0) text += ":" + std::to_string(line.line);
-  text += line.note ? ": note: " : ": warning: ";
+  switch (line.severity) {
+    case Severity::Warning:
+      text += ": warning: ";
+      break;
+    case Severity::Note:
+      text += ": note: ";
+      break;
+    case Severity::Fixed:
+      text += ": fixed: ";
+      break;
+  }
   return text + line.text + "\n";
 }
 
-std::string SummaryLine(std::string_view shownName, std::int64_t lines, const ListTotals& totals,
-                        std::int64_t findings) {
-  return std::string(shownName) + ": " + CountOf(lines, "line", "lines") + ", " +
-         CountOf(totals.subjectCount, "subject", "subjects") + ", " +
+std::string ListFigures(std::int64_t lines, const ListTotals& totals) {
+  return CountOf(lines, "line", "lines") + ", " + CountOf(totals.subjectCount, "subject", "subjects") + ", " +
          CountOf(totals.onlineCount, "file on line", "files on line") + ", " + Grouped(totals.offlineCount) +
-         " off line, " + CountOf(totals.totalBytes, "byte", "bytes") + ", " +
-         CountOf(findings, "finding", "findings") + "\n";
+         " off line, " + CountOf(totals.totalBytes, "byte", "bytes");
 }
 
-}  // namespace
+bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLine& shown, CheckOutcome& outcome,
+                 std::string& error) {
+  ListLayout layout;
+  if (!SurveyListLayout(source, layout, error)) return false;
+  LineReader reader;
+  DosError openError;
+  if (!reader.Open(source, openError)) {
+    error = DosErrorText(openError.Code());
+    return false;
+  }
+  ListTables tables;
+  FindingLog log(Severity::Warning, FindingLabel);
+  ListChecker checker(todayDay, layout, log, shown);
+  HeadlessHost host;
+  ReadSettings settings;
+  settings.todayDay = todayDay;
+  settings.cutoffDay = kNoUploads;
+  switch (RunReaderPass(reader, tables, settings, host, checker)) {
+    case PassEnd::Finished:
+      break;
+    case PassEnd::ReadFailed:
+      error = ReadError(reader);
+      return false;
+    case PassEnd::Stopped:
+      error = "stopped";
+      return false;
+  }
+  checker.Finish(tables);
+  if (const std::optional<UnreadTail> unread = UnreadAfterCtrlZ(reader, source, checker.Lines()))
+    checker.CutShort(unread->line, UnreadTailText(*unread));
+  outcome.totals = tables.totals;
+  outcome.lines = checker.Lines();
+  outcome.findings = checker.Findings();
+  outcome.groups = checker.GroupsText();
+  outcome.report = log.Finish();
+  return true;
+}
 
 CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   const std::string shownName = VisibleText(name, kNameLimit, HighBytes::AsTheyAre);
@@ -49,29 +93,16 @@ CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   DosError error;
   if (!FileExists(name, error))
     return Unreadable(shownName, error.Flag() ? DosErrorText(error.Code()) : "File not found");
-  LineReader reader;
-  if (!reader.Open(name, error)) return Unreadable(shownName, DosErrorText(error.Code()));
-
-  ListTables tables;
-  FindingLog log;
-  ListChecker checker(todayDay, log);
-  HeadlessHost host;
-  ReadSettings settings;
-  settings.todayDay = todayDay;
-  settings.cutoffDay = kNoUploads;
-  switch (RunReaderPass(reader, tables, settings, host, checker)) {
-    case PassEnd::Finished: break;
-    case PassEnd::ReadFailed: return Unreadable(shownName, DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())));
-    case PassEnd::Stopped: return Unreadable(shownName, "stopped");
-  }
-  checker.Finish(tables);
-  if (const std::optional<UnreadTail> unread = UnreadAfterCtrlZ(reader, ListSource{std::string(name), {}}, checker.Lines()))
-    log.Add(unread->line, Finding{FindingKind::CtrlZBeforeEnd, UnreadTailText(*unread)});
-  const std::int64_t findings = log.Count();
+  CheckOutcome outcome;
+  std::string why;
+  if (!CheckSource(ListSource{std::string(name), std::nullopt}, todayDay, {}, outcome, why))
+    return Unreadable(shownName, why);
   CheckResult result;
-  for (const ReportLine& line : log.Finish()) result.report += ReportLineText(shownName, line);
-  result.report += SummaryLine(shownName, checker.Lines(), tables.totals, findings);
-  result.status = findings > 0 ? 1 : 0;
+  for (const ReportLine& line : outcome.report) result.report += ReportLineText(shownName, line);
+  result.report += shownName + ": " + ListFigures(outcome.lines, outcome.totals) + ", " +
+                   CountOf(outcome.findings, "finding", "findings") +
+                   (outcome.groups.empty() ? "" : ": " + outcome.groups) + "\n";
+  result.status = outcome.findings > 0 ? 1 : 0;
   return result;
 }
 

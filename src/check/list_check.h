@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "check/finding_log.h"
+#include "check/list_checker.h"
+#include "listing/line_reader.h"
+#include "listing/list_model.h"
 
 namespace catalox {
 
@@ -19,5 +24,26 @@ struct CheckResult {
 // Checks the list named as given (found without regard to case, as the reader finds it).
 // todayDay: today's day number, for the dates later than tomorrow.
 CheckResult CheckList(std::string_view name, std::int32_t todayDay);
+
+// What a check of a list found, before it is put in words.
+struct CheckOutcome {
+  std::vector<ReportLine> report;  // the findings, folded
+  ListTotals totals;
+  std::int64_t lines = 0;
+  std::int64_t findings = 0;
+  std::string groups;  // the findings by group: "2 subjects not closed, 1 name listed twice"
+};
+
+// Checks the source: its layout in a first pass, the findings in the reader's pass, the line
+// numbers shown as `shown` gives them. False, with the system's reason in `error`, when the
+// list cannot be read.
+bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLine& shown, CheckOutcome& outcome,
+                 std::string& error);
+
+// "48 lines, 6 subjects, 19 files on line, 4 off line, 11,907,014 bytes".
+std::string ListFigures(std::int64_t lines, const ListTotals& totals);
+
+// A report line in the form compilers use, led by the name shown and ended by a line feed.
+std::string ReportLineText(std::string_view shownName, const ReportLine& line);
 
 }  // namespace catalox

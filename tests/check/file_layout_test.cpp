@@ -55,7 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ThirtyFourCharacters", FileLine("ABCDEFGH.ZIP", "123456", "01/15/90", "Ab"),
                    FindingKind::ShortLine, kNotCounted + "it has 34 characters (the reader needs at least 35)"},
         LayoutCase{"ShortLineIsAHeader", "A.ZIP 100 01/15/90 Tool", FindingKind::ShortLine,
-                   "file line of 23 characters is read as a subject header (a file line has at least 35)"},
+                   "file line of 23 characters is read as a subject header (a file line has at least 35); date "
+                   "\"01/15/90\" stands in columns 11-18 (the reader needs MM/DD/YY in columns 24-31, \"/\" in columns "
+                   "26 and 29); size \"100\" stands in columns 7-9 (the reader needs it in columns 13-21)"},
+        // Every problem of a line in one finding, those of one field in one clause.
+        LayoutCase{"DashDateTwoLeftAndACommaSize", "QM2.ZIP       7,307  10-03-91 Dash date, comma size",
+                   FindingKind::DateSeparator,
+                   kNotCounted + "date \"10-03-91\" is written with \"-\" and stands in columns 22-29 (the reader "
+                                 "needs \"/\" in columns 26 and 29 of 24-31); size \"7,307\" is written with a thousands "
+                                 "separator (the reader would count 7 bytes)"},
+        LayoutCase{"IndentedByOne", " " + FileLine("ABCDEFGH.ZIP", "387214", "03/14/93", "Indented"),
+                   FindingKind::NameDot,
+                   kNotCounted + "name \"ABCDEFGH.ZIP\" has its \".\" in column 10 (the reader needs it in columns "
+                                 "1-9); date \"03/14/93\" stands in columns 25-32 (the reader needs MM/DD/YY in columns "
+                                 "24-31, \"/\" in columns 26 and 29); size \"387214\" stands in columns 17-22 (the "
+                                 "reader needs it in columns 13-21)"},
+        LayoutCase{"DateBeforeTheSize", "QM2.ZIP      03/14/93    1000 Date first", FindingKind::DateColumns,
+                   kNotCounted + "date \"03/14/93\" stands in columns 14-21 (the reader needs MM/DD/YY in columns "
+                                 "24-31, \"/\" in columns 26 and 29); size \"1000\" stands after the date (the reader "
+                                 "needs the name, the size and the date in that order)"},
+        LayoutCase{"MonthByName", FileLine("QM2.ZIP", "1000", "10 Mar 91", "Named month"), FindingKind::DateForm,
+                   kNotCounted + "date \"10 Mar 91\" is written with the month's name (the reader needs MM/DD/YY in "
+                                 "columns 24-31)"},
+        LayoutCase{"NoSuchDayWithDots", FileLine("QM2.ZIP", "1000", "13.45.93", "Dots"), FindingKind::DateSeparator,
+                   kNotCounted + "date \"13.45.93\" is written with \".\" and is not a valid date (the reader needs "
+                                 "\"/\" in columns 26 and 29)"},
+        LayoutCase{"BlankForAZero", FileLine("QM2.ZIP", "1000", "03/ 4/93", "Blank day"), std::nullopt, ""},
         LayoutCase{"DateWithDashes", FileLine("QM2.ZIP", "1000", "03-14-93", "Dashes in the date"),
                    FindingKind::DateSeparator,
                    kNotCounted + "date \"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns 26 and 29)"},

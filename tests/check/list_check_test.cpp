@@ -195,7 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"FileLineReadAsAHeader",
                  Board({"Utilities", Good("A.ZIP"), "", "B.ZIP 100 01/15/90 Tool"}),
                  {kWarn + "12: warning: file line of 23 characters is read as a subject header (a file line has "
-                          "at least 35)"}},
+                          "at least 35); date \"01/15/90\" stands in columns 11-18 (the reader needs MM/DD/YY in "
+                          "columns 24-31, \"/\" in columns 26 and 29); size \"100\" stands in columns 7-9 (the reader "
+                          "needs it in columns 13-21)"}},
+        ListCase{"EveryProblemOfACountedLine",
+                 Board({"Utilities", FileLine("A.ZIP", "7,307", "13/45/93", "Two problems")}),
+                 {kWarn + "10: warning: size \"7,307\" is written with a thousands separator: the reader counts 7 "
+                          "bytes; date \"13/45/93\" is not a valid date: the file is counted but is never a recent "
+                          "upload"}},
+        ListCase{"EveryProblemOfALineNotCounted",
+                 Board({"Utilities", "QM2.ZIP       7,307  10-03-91 Dash date, comma size"}),
+                 {kWarn + "10" + kNotCounted +
+                  "date \"10-03-91\" is written with \"-\" and stands in columns 22-29 (the reader needs \"/\" in "
+                  "columns 26 and 29 of 24-31); size \"7,307\" is written with a thousands separator (the reader "
+                  "would count 7 bytes)"}},
         ListCase{"InvalidDate",
                  Board({"Utilities", FileLine("A.ZIP", "1000", "13/45/93", "No such day")}),
                  {kWarn + "10: warning: date \"13/45/93\" is not a valid date: the file is counted but is never a "
@@ -215,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "", "", "", "", "", "", "", "Utilities", Good("A.ZIP"), ""},
                  {kWarn + "11: warning: no totals line (\"Files,\" in columns 1-14, \" Bytes In Database\" at its "
                           "end): the lists show 0 bytes in the database"}},
+        ListCase{"ShortTotalsLine",
+                 {"", "", "", "", "", "", "", "", "Utilities", Good("A.ZIP"), "", "  3 Files, 1 Bytes In Database"},
+                 {kWarn + "12: warning: totals line of 30 characters is read as subject header 2 (a totals line has "
+                          "at least 34 characters)"}},
         ListCase{"TwoTotalsLines",
                  {"", "", "", "", "", "", "", "", "Utilities", Good("A.ZIP"), "", kTotals, kTotals},
                  {kWarn + "13: warning: another totals line (the first is line 12): the lists show the bytes of the "
@@ -258,33 +275,72 @@ TEST(CheckList, TheSummaryCountsAsTheReaderDoes) {
   EXPECT_EQ(checked.status, 0);
 }
 
-TEST(CheckList, ALongRunOfOneFindingShowsTheFirstFewAndCountsTheRest) {
+TEST(CheckList, TheSameFindingAnywhereInTheListShowsTheFirstThreeAndCountsTheRest) {
   Lines body = {"Utilities"};
-  for (int i = 0; i < 40; ++i) body.push_back(FileLine("F" + std::to_string(i) + ".ZIP", "1000", "03-14-93", "Dash"));
-  body.push_back(Good("GOOD.ZIP"));
-  body.push_back(FileLine("LAST.ZIP", "1000", "03-14-93", "Dash"));
-  body.push_back(Good("END.ZIP"));
+  for (int i = 0; i < 40; ++i) {
+    body.push_back(FileLine("README" + std::to_string(i), "1000", "03/14/93", "No dot"));
+    if (i % 10 == 9) body.push_back(Good("GOOD" + std::to_string(i) + ".ZIP"));
+  }
   TempDir dir;
   const Checked checked = Check(dir, CrLfFile(Board(body)));
-  const std::string dashes =
-      kNotCounted + "date \"03-14-93\" is written with \"-\" (the reader needs \"/\" in columns 26 and 29)";
-  // A file line read well ends the run: the line after it starts a new one.
-  EXPECT_EQ(checked.findings, (Lines{kWarn + "10" + dashes, kWarn + "11" + dashes, kWarn + "12" + dashes,
-                                     kWarn + "49: note: 37 more lines like line 10, the last of them here",
-                                     kWarn + "51" + dashes}));
-  EXPECT_EQ(checked.summary, "LIST.LST: 54 lines, 1 subject, 2 files on line, 0 off line, 2,000 bytes, 41 findings");
+  const auto noDot = [](int i) {
+    return kNotCounted + "name \"README" + std::to_string(i) + "\" has no \".\" (the reader needs one in columns 1-9)";
+  };
+  // Lines read well between them do not part them.
+  EXPECT_EQ(checked.findings, (Lines{kWarn + "10" + noDot(0), kWarn + "11" + noDot(1), kWarn + "12" + noDot(2),
+                                     kWarn + "13: note: 37 more lines like line 10 (name's \".\" not in columns 1-9), "
+                                             "from here to line 52"}));
+  EXPECT_EQ(checked.summary, "LIST.LST: 55 lines, 1 subject, 4 files on line, 0 off line, 4,000 bytes, 40 findings: "
+                             "40 lines not counted as files");
 }
 
-TEST(CheckList, AReportOfManyFindingsStopsAtItsLimit) {
-  // Two faults by turns, so that no run is shortened.
+TEST(CheckList, TheListsOwnLayoutIsSaidFirstAndTheLinesItExplainsFoldUnderIt) {
+  // Indented by one column throughout: most lines have their date one column right, the
+  // long names their "." in column 10 too. The findings of their own stand out.
   Lines body = {"Utilities"};
-  for (int i = 0; i < 3000; ++i)
-    body.push_back(FileLine("F.ZIP", i % 2 ? "offline" : "0", "03/14/93", "Not counted"));
+  for (int i = 10; i < 22; ++i) body.push_back(" " + FileLine("ABCDEF" + std::to_string(i) + ".ZIP", "1000", "03/14/93", "One"));
+  body.push_back("");
+  body.push_back("   ");
+  body.push_back("Games");
+  for (int i = 0; i < 12; ++i) body.push_back(" " + FileLine("G" + std::to_string(i) + ".ZIP", "2000", "03/14/93", "Two"));
+  body.push_back(" " + FileLine("README", "1000", "03/14/93", "No dot, and indented"));
   TempDir dir;
   const Checked checked = Check(dir, CrLfFile(Board(body)));
-  ASSERT_EQ(checked.findings.size(), FindingLog::kMaxLines + 1);
-  EXPECT_EQ(checked.findings.back(),
-            "LIST.LST: note: 2,000 more findings are not shown: the report stops at 1,000 lines");
+  EXPECT_EQ(checked.findings,
+            (Lines{"LIST.LST: warning: most file lines are laid out otherwise than the reader reads them: indented by 1 "
+                   "column (the reader needs the name in columns 1-12, the size right-aligned in 13-21 or \"OFFLINE\" "
+                   "in 15-21, and the date as MM/DD/YY in 24-31)",
+                   kWarn + "10: note: 24 lines laid out so, from here to line 36: 24 not counted as files",
+                   kWarn + "23: warning: line of 3 blanks is read as subject header 2 (any line of 2 to 33 characters "
+                           "is one)",
+                   kWarn + "24: warning: subject header 3 \"Games\" directly follows the header of subject 2 \"   \", "
+                           "which gets no file lines",
+                   kWarn + "37" + kNotCounted + "name \"README\" has no \".\" (the reader needs one in columns 1-9); date "
+                           "\"03/14/93\" stands in columns 25-32 (the reader needs MM/DD/YY in columns 24-31, \"/\" in "
+                           "columns 26 and 29); size \"1000\" stands in columns 19-22 (the reader needs it in columns "
+                           "13-21)"}));
+  EXPECT_EQ(checked.summary, "LIST.LST: 39 lines, 3 subjects, 0 files on line, 0 off line, 0 bytes, 27 findings: 24 "
+                             "lines in the list's layout, 1 line not counted as a file, 2 subject header findings");
+}
+
+TEST(CheckList, ManyFindingsOfAFewKindsGiveAShortReport) {
+  Lines body = {"Utilities"};
+  for (int i = 0; i < 3000; ++i)
+    body.push_back(i % 2 ? FileLine("F.ZIP", "0", "03/14/93", "Not counted")
+                         : FileLine("README", "1000", "03/14/93", "Not counted"));
+  TempDir dir;
+  const Checked checked = Check(dir, CrLfFile(Board(body)));
+  const std::string noDot = kNotCounted + "name \"README\" has no \".\" (the reader needs one in columns 1-9)";
+  const std::string zero =
+      kNotCounted + "size \"0\" is 0 (the reader needs a size above 0, or \"OFFLINE\" in columns 15-21)";
+  EXPECT_EQ(checked.findings,
+            (Lines{kWarn + "10" + noDot, kWarn + "11" + zero, kWarn + "12" + noDot, kWarn + "13" + zero,
+                   kWarn + "14" + noDot, kWarn + "15" + zero,
+                   kWarn + "16: note: 1,497 more lines like line 10 (name's \".\" not in columns 1-9), from here to "
+                           "line 3008",
+                   kWarn + "17: note: 1,497 more lines like line 11 (size of 0), from here to line 3009"}));
+  EXPECT_EQ(checked.summary, "LIST.LST: 3,011 lines, 1 subject, 0 files on line, 0 off line, 0 bytes, 3,000 findings: "
+                             "3,000 lines not counted as files");
   EXPECT_EQ(checked.status, 1);
 }
 

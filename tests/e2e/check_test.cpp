@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ListWithAFinding", {"--check", "FAULT.LST"}, 1,
                   "FAULT.LST:10: warning: size \"7,307\" is written with a thousands separator: the reader counts 7 "
                   "bytes\n"
-                  "FAULT.LST: 12 lines, 1 subject, 1 file on line, 0 off line, 7 bytes, 1 finding\n",
+                  "FAULT.LST: 12 lines, 1 subject, 1 file on line, 0 off line, 7 bytes, 1 finding: 1 size read "
+                  "otherwise\n",
                   ""},
         CheckCase{"MissingList", {"--check", "NONE.LST"}, 2, "", "catalox: NONE.LST: File not found\n"},
         CheckCase{"EscapeInTheName", {"--check", "a\x1b[2Jb.lst"}, 2, "", "catalox: a^[[2Jb.lst: File not found\n"},
