@@ -66,12 +66,13 @@ bool NotFound(const DosError& error) {
 // exact name first, then in any case); the disk files are in name order.
 std::optional<std::pair<std::string, DescriptionFormat>> DefaultDescriptionFile(
     const std::vector<DiskFile>& disk) {
-  for (const auto& [name, format] : {std::pair{kFilesBbs, DescriptionFormat::FilesBbs},
-                                     std::pair{kDescriptIon, DescriptionFormat::DescriptIon}}) {
+  for (const auto& kind : {std::pair{kFilesBbs, DescriptionFormat::FilesBbs},
+                           std::pair{kDescriptIon, DescriptionFormat::DescriptIon}}) {
+    const std::string_view name = kind.first;
     const auto exact = std::find_if(disk.begin(), disk.end(), [&](const DiskFile& f) { return f.name == name; });
-    if (exact != disk.end()) return std::pair{exact->name, format};
+    if (exact != disk.end()) return std::pair{exact->name, kind.second};
     const auto any = std::find_if(disk.begin(), disk.end(), [&](const DiskFile& f) { return EqualFold(f.name, name); });
-    if (any != disk.end()) return std::pair{any->name, format};
+    if (any != disk.end()) return std::pair{any->name, kind.second};
   }
   return std::nullopt;
 }
