@@ -109,6 +109,7 @@ OutputFile::~OutputFile() { Abandon(); }
 bool OutputFile::Open(std::string_view target, DosError& error) {
   Abandon();
   error.number = 0;
+  systemError_ = 0;
   if (target.empty() || target.find('\0') != std::string_view::npos ||
       SplitPath(target).name.empty()) {
     error.number = kBadFilename;
@@ -117,12 +118,14 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
   destination_ = Destination(std::string(target));
   struct stat st {};
   if (stat(destination_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    systemError_ = EISDIR;
     error.number = ErrorNumberFromErrno(EISDIR);
     return false;
   }
   tempName_ = TemporaryName(destination_);
   fd_ = CreateTemporary(tempName_);
   if (fd_ < 0) {
+    systemError_ = errno;
     error.number = ErrorNumberFromErrno(errno);
     tempName_.clear();
     return false;
@@ -174,6 +177,7 @@ bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
 
 bool OutputFile::Commit(DosError& error) {
   error.number = 0;
+  systemError_ = 0;
   if (fd_ < 0) {
     error.number = kBadFileNumber;
     return false;
@@ -193,6 +197,7 @@ bool OutputFile::Commit(DosError& error) {
   fd_ = -1;
   if (failedErrno_ == 0 && rename(tempName_.c_str(), destination_.c_str()) != 0)
     failedErrno_ = errno;
+  systemError_ = failedErrno_;
   if (failedErrno_ != 0) {
     error.number = ErrorNumberFromErrno(failedErrno_);
     Abandon();

@@ -39,6 +39,9 @@ class OutputFile {
   bool Commit(DosError& error);
   // Removes the temporary file; the target is untouched.
   void Abandon();
+  // The errno behind the last failure of Open or Commit; 0 when no system call failed (an
+  // unusable name).
+  int SystemError() const { return systemError_; }
 
  private:
   bool FlushBuffer();
@@ -49,6 +52,7 @@ class OutputFile {
   std::unique_ptr<char[]> buffer_;  // made when first opened
   std::size_t used_ = 0;
   int failedErrno_ = 0;
+  int systemError_ = 0;
   std::string line_;  // the line being written, mended
 };
 
