@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check/file_layout.h"
 #include "listing/line_class.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -34,7 +35,8 @@ ListLine HeadText(std::string_view text) {
   const std::string plain = PlainText(text);
   if (TrimBlanks(plain).empty()) return {"", ListLineKind::Head};
   ListLine line{Centred(plain), ListLineKind::Head};
-  if (!ReadsBackAs(line.text, ListLineKind::Head))
+  // A heading that reads as a list line, or looks like a file line to the list check.
+  if (!ReadsBackAs(line.text, ListLineKind::Head) || MissedFileLayout(line.text, ClassifyLine(line.text)))
     line.text = PaddedTo(Blanks(kHeadShift) + std::string(TrimBlanks(plain)), kShortestContinuation);
   return line;
 }

@@ -39,8 +39,9 @@ bool ReadsBackAs(std::string_view line, ListLineKind kind);
 
 // The eight head lines: the two headings centred, an empty line, a rule, an empty line, the
 // list's title, a rule and an empty line. A heading that would read as a subject header, a
-// file line or a totals line is moved right by twelve blanks (and padded to 34 characters),
-// which makes it read as a continuation line.
+// file line or a totals line, or that the list check would take for a file line out of its
+// columns, is moved right by twelve blanks (and padded to 34 characters), which makes it
+// read as a continuation line.
 std::vector<ListLine> HeadLines(std::string_view heading1, std::string_view heading2);
 
 // What a list line cannot hold, and what the layout does instead.

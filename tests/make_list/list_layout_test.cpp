@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check/file_layout.h"
 #include "listing/line_class.h"
 #include "model/text_layout.h"
 
@@ -190,6 +191,8 @@ TEST(ListLayoutTest, HeadLinesNeverReadAsSubjectsFilesOrTotals) {
       {"ABCD.ZIP     1234  01/01/93 a heading shaped like a file line, long enough to reach",
        "12 Files, then a heading that ends in the words of the Bytes In Database"},
       {"Ctrl-Z \x1A in a heading", "   blanks around   "},
+      // Centred, an other line, but one that the list check takes for a file line out of its columns.
+      {"ABCD.ZIP     1234  01/01/93 a heading shaped like a file line, long enough", ""},
   };
   for (const auto& [first, second] : headings) {
     const std::vector<ListLine> head = HeadLines(first, second);
@@ -199,6 +202,7 @@ TEST(ListLayoutTest, HeadLinesNeverReadAsSubjectsFilesOrTotals) {
       const LineClass c = ClassifyLine(line.text);
       EXPECT_TRUE(c == LineClass::BlankLine || c == LineClass::ContinuationLine || c == LineClass::OtherLine)
           << line.text;
+      EXPECT_FALSE(MissedFileLayout(line.text, c)) << line.text;
       EXPECT_EQ(line.text.find('\x1A'), std::string::npos);
     }
   }
