@@ -220,7 +220,8 @@ TEST(MakeList, TheListAndTheAreasFileAreFoundWithoutRegardToCase) {
 }
 
 // Per area, the first five of a kind of warning name their files and a count tells the rest;
-// a name listed in an earlier area is left out, as the list's reader would count it twice.
+// a name listed in an earlier area is left out, as the list's reader would count it twice; an
+// archive's description of 30 lines gives its first 21.
 TEST(MakeList, AnAreasWarningsOfAKindNameTheFirstFiveAndCountTheRest) {
   TempDir dir;
   std::filesystem::create_directories(dir.Path("a"));
@@ -231,6 +232,10 @@ TEST(MakeList, AnAreasWarningsOfAKindNameTheFirstFiveAndCountTheRest) {
   dir.Write("a/FILES.BBS", named + "HERE.ZIP  On the disk\r\n");
   dir.Write("a/HERE.ZIP", "here");
   dir.Write("b/here.zip", "again");
+  std::string diz;
+  for (int i = 1; i <= 30; ++i) diz += "line " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(WriteArchive(dir.Path("b/LONGDIZ.ZIP"), {{"FILE_ID.DIZ", diz}}));
+  const auto dizSize = std::to_string(std::filesystem::file_size(dir.Path("b/LONGDIZ.ZIP")));
   const ProcessResult r = RunProcess({CATALOX_BINARY, "--make-list", "AREAS.CNF", "MASTER.LST"}, dir.Root());
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -241,12 +246,16 @@ TEST(MakeList, AnAreasWarningsOfAKindNameTheFirstFiveAndCountTheRest) {
   err += "catalox: AREAS.CNF:1: warning: area \"First\": 2 more files named in FILES.BBS but not on disk: listed as "
          "OFFLINE\n"
          "catalox: AREAS.CNF:2: warning: area \"Second\": \"here.zip\" is listed already, in area \"First\": left out "
-         "of the list\n";
+         "of the list\n"
+         "catalox: AREAS.CNF:2: warning: area \"Second\": \"LONGDIZ.ZIP\" has a description of 30 lines in its "
+         "archive: the first 21 are listed\n";
   EXPECT_EQ(r.err, err);
-  EXPECT_NE(r.out.find("MASTER.LST: 2 areas, 8 files (7 offline), 4 bytes, 8 warnings: 7 files not on disk, 1 name "
-                       "listed twice\n"),
+  EXPECT_NE(r.out.find("MASTER.LST: 2 areas, 9 files (7 offline), " + std::to_string(4 + std::stoul(dizSize)) +
+                       " bytes, 9 warnings: 7 files not on disk, 1 archive description cut, 1 name listed twice\n"),
             std::string::npos)
       << r.out;
+  const std::string list = dir.Read("MASTER.LST");
+  EXPECT_NE(list.find(std::string(32, ' ') + "line 21\r\n\r\n"), std::string::npos) << list;
   const ProcessResult checked = RunProcess({CATALOX_BINARY, "--check", "MASTER.LST"}, dir.Root());
   ASSERT_TRUE(checked.exited);
   EXPECT_EQ(checked.status, 0) << checked.out;
