@@ -57,6 +57,7 @@ void Check(bool ok, std::string_view what) {
   std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
   // libFuzzer writes the input under the crash name it was given, relative to where it started.
   if (ReturnDirectory() >= 0 && fchdir(ReturnDirectory()) != 0) std::perror("fchdir");
+  RemoveWorkDirectory();  // abort runs no exit handler
   std::abort();
 }
 
