@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = TextLines(file, kConfigurationLines);
   CheckLines(file, lines);
 
-  EnterWorkDirectory();
-  EmptyWorkingDirectory();
+  const InWorkDirectory inWorkDirectory;
   Check(WriteWholeFile(kConfigurationName, file), "the file is written");
   ScriptedHost host;
   host.SetHasKeyboard(keyboard);

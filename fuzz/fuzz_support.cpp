@@ -1,43 +1,17 @@
 #include "fuzz_support.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace catalox::fuzz {
 namespace {
-
-// The directory made by EnterWorkDirectory; a fuzz target has no other way to keep it from
-// one input to the next.
-std::string& WorkDirectory() {
-  static std::string path;
-  return path;
-}
-
-// The names in a directory, "." and ".." left out.
-std::vector<std::string> NamesIn(const std::string& path) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(path.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(dir);
-  return names;
-}
-
-void RemoveWorkDirectory() {
-  const std::string& path = WorkDirectory();
-  if (path.empty() || chdir("/") != 0) return;
-  for (const std::string& name : NamesIn(path)) unlink((path + "/" + name).c_str());
-  rmdir(path.c_str());
-}
 
 std::string TemporaryRoot() {
   struct stat st {};
@@ -47,23 +21,62 @@ std::string TemporaryRoot() {
   return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
 
-}  // namespace
-
-void Check(bool ok, std::string_view what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
-  std::abort();
+// The directory InWorkDirectory makes; a fuzz target has no other way to keep it from one
+// input to the next.
+std::string& WorkDirectoryPath() {
+  static std::string path;
+  return path;
 }
 
-void EnterWorkDirectory() {
-  std::string& path = WorkDirectory();
+// The directory an InWorkDirectory goes back to; -1 outside one.
+int& ReturnDirectory() {
+  static int fd = -1;
+  return fd;
+}
+
+void RemoveWorkDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(WorkDirectoryPath(), ignored);
+}
+
+const std::string& WorkDirectory() {
+  std::string& path = WorkDirectoryPath();
   if (path.empty()) {
     std::string pattern = TemporaryRoot() + "/catalox-fuzz-XXXXXX";
     Check(mkdtemp(pattern.data()) != nullptr, "cannot make a work directory");
     path = pattern;
     std::atexit(RemoveWorkDirectory);
   }
+  return path;
+}
+
+}  // namespace
+
+void Check(bool ok, std::string_view what) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+  // libFuzzer writes the input under the crash name it was given, relative to where it started.
+  if (ReturnDirectory() >= 0 && fchdir(ReturnDirectory()) != 0) std::perror("fchdir");
+  RemoveWorkDirectory();  // abort runs no exit handler
+  std::abort();
+}
+
+InWorkDirectory::InWorkDirectory() {
+  const std::string& path = WorkDirectory();
+  previous_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Check(previous_ >= 0, "cannot keep the working directory");
+  ReturnDirectory() = previous_;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path, error))
+    std::filesystem::remove_all(entry.path(), error);
+  Check(!error, "cannot empty the work directory");
   Check(chdir(path.c_str()) == 0, "cannot enter the work directory");
+}
+
+InWorkDirectory::~InWorkDirectory() {
+  ReturnDirectory() = -1;
+  Check(fchdir(previous_) == 0, "cannot go back to the working directory");
+  close(previous_);
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -80,12 +93,6 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 bool FileExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;
-}
-
-std::vector<std::string> WorkingDirectoryNames() { return NamesIn("."); }
-
-void EmptyWorkingDirectory() {
-  for (const std::string& name : WorkingDirectoryNames()) unlink(name.c_str());
 }
 
 std::vector<std::string> KeysFromBytes(std::string_view bytes) {

@@ -15,19 +15,26 @@ namespace catalox::fuzz {
 // a crash and a corpus replay fails.
 void Check(bool ok, std::string_view what);
 
-// A fresh directory for this process (on a memory file system where there is one), made the
-// working directory on first use and removed with its files when the process ends normally.
-void EnterWorkDirectory();
+// While it lives, the working directory is a directory of this process's own, emptied (on
+// a memory file system where there is one; made on first use and removed with everything in
+// it when the process ends normally). Afterwards the process is back in the directory it
+// was in, where libFuzzer writes its corpus and crash files under the names it was given.
+class InWorkDirectory {
+ public:
+  InWorkDirectory();
+  ~InWorkDirectory();
+  InWorkDirectory(const InWorkDirectory&) = delete;
+  InWorkDirectory& operator=(const InWorkDirectory&) = delete;
+
+ private:
+  int previous_ = -1;  // the directory to go back to
+};
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 // Writes the bytes as the whole file; false when it cannot.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
-// The names in the working directory, "." and ".." left out.
-std::vector<std::string> WorkingDirectoryNames();
-// Removes every file in the working directory.
-void EmptyWorkingDirectory();
 
 // Keys in ReadKey's form from bytes: 0 and the next byte is that extended key; a byte from
 // 0xE0 up is one of the editing and moving keys (arrows, Home, End, PgUp, PgDn, Ins, Del,

@@ -50,8 +50,7 @@ std::int64_t FindingLine(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace catalox;
   using namespace catalox::fuzz;
-  EnterWorkDirectory();
-  EmptyWorkingDirectory();
+  const InWorkDirectory inWorkDirectory;
   Check(WriteWholeFile(kListName, std::string_view(reinterpret_cast<const char*>(data), size)),
         "the list is written");
 

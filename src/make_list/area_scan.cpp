@@ -1,6 +1,7 @@
 #include "make_list/area_scan.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -56,22 +57,30 @@ bool NameOrder(std::string_view a, std::string_view b) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string ErrnoText(int errnoValue) { return DosErrorText(ErrorNumberFromErrno(errnoValue)); }
-
 bool NotFound(const DosError& error) {
   return error.Code() == kFileNotFound || error.Code() == kPathNotFound;
+}
+
+// Why a path that could not be found in any case cannot be used: the system's reason for the
+// path as written, or the look-up's own when the path as written is merely missing.
+std::string UnusableReason(const std::string& path, const DosError& error) {
+  DiskFile unused;
+  int errnoValue = 0;
+  if (!LookAtFile(path, unused, errnoValue) && errnoValue != ENOENT) return SystemErrorText(errnoValue);
+  return DosErrorText(error.Code());
 }
 
 // The description file that an area uses by default: FILES.BBS, else DESCRIPT.ION (each an
 // exact name first, then in any case); the disk files are in name order.
 std::optional<std::pair<std::string, DescriptionFormat>> DefaultDescriptionFile(
     const std::vector<DiskFile>& disk) {
-  for (const auto& [name, format] : {std::pair{kFilesBbs, DescriptionFormat::FilesBbs},
-                                     std::pair{kDescriptIon, DescriptionFormat::DescriptIon}}) {
+  for (const auto& kind : {std::pair{kFilesBbs, DescriptionFormat::FilesBbs},
+                           std::pair{kDescriptIon, DescriptionFormat::DescriptIon}}) {
+    const std::string_view name = kind.first;
     const auto exact = std::find_if(disk.begin(), disk.end(), [&](const DiskFile& f) { return f.name == name; });
-    if (exact != disk.end()) return std::pair{exact->name, format};
+    if (exact != disk.end()) return std::pair{exact->name, kind.second};
     const auto any = std::find_if(disk.begin(), disk.end(), [&](const DiskFile& f) { return EqualFold(f.name, name); });
-    if (any != disk.end()) return std::pair{any->name, format};
+    if (any != disk.end()) return std::pair{any->name, kind.second};
   }
   return std::nullopt;
 }
@@ -139,11 +148,15 @@ std::vector<AreaFile> NamedFiles(std::vector<DescribedFile> described, const std
       lines.insert(lines.end(), named.lines.begin(), named.lines.end());
       continue;
     }
-    AreaFile file{named.name, false, 0, sourceDate, std::move(named.lines)};
+    AreaFile file{named.name, false, 0, sourceDate, std::move(named.lines), false, {}};
     if (const std::optional<std::size_t> at = index.Find(named.name)) {
-      file.onDisk = true;
-      file.size = disk[*at].size;
-      file.changed = disk[*at].changed;
+      const DiskFile& found = disk[*at];
+      file.missingTarget = found.missingTarget;
+      file.onDisk = found.missingTarget.empty();
+      if (file.onDisk) {
+        file.size = found.size;
+        file.changed = found.changed;
+      }
       used[*at] = true;
     }
     listedAt.emplace(key, files.size());
@@ -155,8 +168,10 @@ std::vector<AreaFile> NamedFiles(std::vector<DescribedFile> described, const std
 void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>& files) {
   for (AreaFile& file : files) {
     if (!file.onDisk || file.size == 0 || HasText(file.description)) continue;
-    if (const std::optional<std::string> bytes = ArchiveDescription(JoinPath(directory, file.name)))
+    if (const std::optional<std::string> bytes = ArchiveDescription(JoinPath(directory, file.name))) {
       file.description = DescriptionLines(*bytes);
+      file.archiveDescription = true;
+    }
   }
 }
 
@@ -165,10 +180,11 @@ void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>&
 AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirectory) {
   AreaPlaceResult result;
   DosError error;
-  const std::optional<std::string> directory = ResolvePathAnyCase(JoinPath(baseDirectory, entry.directory), error);
+  const std::string written = JoinPath(baseDirectory, entry.directory);
+  const std::optional<std::string> directory = ResolvePathAnyCase(written, error);
   if (!directory) {
     result.error = "the directory " + Quoted(entry.directory) +
-                   (NotFound(error) ? " does not exist" : " cannot be used (" + DosErrorText(error.Code()) + ")");
+                   (NotFound(error) ? " does not exist" : " cannot be used (" + UnusableReason(written, error) + ")");
     return result;
   }
   if (!IsDirectoryPath(*directory)) {
@@ -177,13 +193,13 @@ AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirector
   }
   result.place.directory = *directory;
   if (entry.descriptionFile.empty()) return result;
-  const std::optional<std::string> description =
-      ResolvePathAnyCase(JoinPath(*directory, entry.descriptionFile), error);
+  const std::string writtenDescription = JoinPath(*directory, entry.descriptionFile);
+  const std::optional<std::string> description = ResolvePathAnyCase(writtenDescription, error);
   if (!description || IsDirectoryPath(*description)) {
     result.error = "the description file " + Quoted(entry.descriptionFile) +
-                   (description ? " is a directory"
+                   (description        ? " is a directory"
                     : NotFound(error) ? " does not exist"
-                                      : " cannot be used (" + DosErrorText(error.Code()) + ")");
+                                      : " cannot be used (" + UnusableReason(writtenDescription, error) + ")");
     return result;
   }
   result.place.descriptionPath = *description;
@@ -197,7 +213,7 @@ AreaRead ReadArea(const AreaPlace& place) {
   std::vector<DiskFile> disk;
   int errnoValue = 0;
   if (!ListRegularFiles(place.directory, disk, errnoValue)) {
-    result.error = "the directory " + Quoted(place.directory) + " cannot be read (" + ErrnoText(errnoValue) + ")";
+    result.error = "the directory " + Quoted(place.directory) + " cannot be read (" + SystemErrorText(errnoValue) + ")";
     return result;
   }
   std::sort(disk.begin(), disk.end(), [](const DiskFile& a, const DiskFile& b) { return NameOrder(a.name, b.name); });
@@ -209,7 +225,7 @@ AreaRead ReadArea(const AreaPlace& place) {
     std::string bytes;
     if (!ReadWholeFile(source.path, bytes, errnoValue) || !LookAtFile(source.path, sourceFile, errnoValue)) {
       result.error =
-          "the description file " + Quoted(source.path) + " cannot be read (" + ErrnoText(errnoValue) + ")";
+          "the description file " + Quoted(source.path) + " cannot be read (" + SystemErrorText(errnoValue) + ")";
       return result;
     }
     described = source.format == DescriptionFormat::DescriptIon ? ReadDescriptIon(bytes) : ReadFilesBbs(bytes);
@@ -219,7 +235,7 @@ AreaRead ReadArea(const AreaPlace& place) {
   for (std::size_t i = 0; i < disk.size(); ++i) {
     const DiskFile& file = disk[i];
     if (used[i] || file.name.starts_with('.') || IsDescriptionFileName(file.name, source)) continue;
-    result.files.push_back({file.name, true, file.size, file.changed, {}});
+    result.files.push_back({file.name, file.missingTarget.empty(), file.size, file.changed, {}, false, file.missingTarget});
   }
   AddArchiveDescriptions(place.directory, result.files);
   return result;

@@ -40,7 +40,9 @@ struct AreaRead {
 // files on disk that it does not name, in name order. Hidden files (names starting with
 // "."), FILES.BBS and DESCRIPT.ION, and the description file itself are not listed. Without
 // a description file named in the areas file, FILES.BBS is used, else DESCRIPT.ION, else
-// none. A file on disk without a description gets the one its archive carries, if any.
+// none. A file on disk without a description gets the one its archive carries, if any. A
+// named file that is not on disk, and a symbolic link whose target is missing, are files
+// not on disk.
 AreaRead ReadArea(const AreaPlace& place);
 
 }  // namespace catalox

@@ -1,6 +1,9 @@
 #include "make_list/areas_file.h"
 
+#include "check/file_layout.h"
+#include "make_list/list_layout.h"
 #include "model/cp437.h"
+#include "model/text_layout.h"
 #include "model/text_lines.h"
 
 namespace catalox {
@@ -15,14 +18,25 @@ std::string_view TrimField(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kFieldBlanks) - first + 1);
 }
 
+// The fields of a line as written, blanks included.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (std::size_t start = 0;;) {
     const std::size_t bar = line.find('|', start);
-    fields.push_back(TrimField(line.substr(start, bar == std::string_view::npos ? bar : bar - start)));
+    fields.push_back(line.substr(start, bar == std::string_view::npos ? bar : bar - start));
     if (bar == std::string_view::npos) return fields;
     start = bar + 1;
   }
+}
+
+// The subject name in code page 437, control codes as blanks and blanks at its ends
+// removed. It is converted first, so that a character the conversion drops (a byte-order
+// mark) leaves no blank at an end.
+std::string SubjectName(std::string_view field, bool utf8) {
+  std::string name = utf8 ? Utf8ToCp437(field) : std::string(field);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return std::string(TrimBlanks(name));
 }
 
 bool Skipped(std::string_view line) {
@@ -35,12 +49,19 @@ std::string ReadArea(std::string_view line, bool utf8, AreaEntry& area) {
   const std::vector<std::string_view> fields = Fields(line);
   if (fields.size() < 2) return "the line has no \"|\": it " + std::string(kFormText);
   if (fields.size() > 3) return "the line has more than three fields: it " + std::string(kFormText);
-  if (fields[0].empty()) return "the subject name is empty";
-  if (fields[1].empty()) return "the directory is empty";
-  if (fields.size() == 3 && fields[2].empty()) return "the description file's name is empty";
-  area.subject = utf8 ? Utf8ToCp437(fields[0]) : std::string(fields[0]);
-  area.directory = fields[1];
-  if (fields.size() == 3) area.descriptionFile = fields[2];
+  area.subject = SubjectName(fields[0], utf8);
+  area.directory = TrimField(fields[1]);
+  if (fields.size() == 3) area.descriptionFile = TrimField(fields[2]);
+  if (TrimField(fields[0]).empty()) return "the subject name is empty";
+  if (area.subject.empty()) return "the subject name has no character to show (only blanks and control codes)";
+  // A header that looks like a file line is one that the list check reports.
+  bool cut = false;
+  if (const ListLine header = SubjectHeaderLine(area.subject, cut);
+      MissedFileLayout(header.text, LineClass::SubjectHeader))
+    return "the subject name \"" + Cp437ToUtf8(area.subject) +
+           "\" reads like a file line (a name, a size and a date), which its header must not";
+  if (area.directory.empty()) return "the directory is empty";
+  if (fields.size() == 3 && area.descriptionFile.empty()) return "the description file's name is empty";
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check/file_layout.h"
 #include "listing/line_class.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -34,7 +35,8 @@ ListLine HeadText(std::string_view text) {
   const std::string plain = PlainText(text);
   if (TrimBlanks(plain).empty()) return {"", ListLineKind::Head};
   ListLine line{Centred(plain), ListLineKind::Head};
-  if (!ReadsBackAs(line.text, ListLineKind::Head))
+  // A heading that reads as a list line, or looks like a file line to the list check.
+  if (!ReadsBackAs(line.text, ListLineKind::Head) || MissedFileLayout(line.text, ClassifyLine(line.text)))
     line.text = PaddedTo(Blanks(kHeadShift) + std::string(TrimBlanks(plain)), kShortestContinuation);
   return line;
 }
@@ -53,6 +55,8 @@ bool ListDate(const DateTime& when, std::string& text) {
 }
 
 std::string SizeColumns(const AreaFile& file, LaidOutFile& laidOut) {
+  if (!file.onDisk)
+    laidOut.problems.push_back(file.missingTarget.empty() ? HoldProblem::NotOnDisk : HoldProblem::LinkTargetMissing);
   if (file.onDisk && file.size == 0) laidOut.problems.push_back(HoldProblem::EmptyFile);
   if (file.onDisk && file.size > kLargestListedSize) laidOut.problems.push_back(HoldProblem::TooLarge);
   laidOut.online = file.onDisk && file.size > 0 && file.size <= kLargestListedSize;
@@ -61,11 +65,34 @@ std::string SizeColumns(const AreaFile& file, LaidOutFile& laidOut) {
   return Blanks(kSizeWidth - digits.size()) + digits;
 }
 
-// The description's rows: each of its lines wrapped.
-std::vector<std::string> DescriptionRows(const std::vector<std::string>& description) {
+// The lines of a description file's description as one text, a blank between two.
+std::string JoinedText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    const std::string plain = PlainText(line);
+    const std::string_view piece = TrimBlanks(plain);
+    if (piece.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += piece;
+  }
+  return text;
+}
+
+// The description's rows: a description file's text wrapped as one; an archive's lines each
+// wrapped, the rows past the limit left out.
+std::vector<std::string> DescriptionRows(const AreaFile& file, LaidOutFile& laidOut) {
   std::vector<std::string> rows;
-  for (const std::string& line : description)
-    for (std::string& row : WrapText(PlainText(line), kDescriptionWidth)) rows.push_back(std::move(row));
+  if (file.archiveDescription) {
+    for (const std::string& line : file.description)
+      for (std::string& row : WrapText(PlainText(line), kDescriptionWidth)) rows.push_back(std::move(row));
+    if (rows.size() > kArchiveContinuationLimit + 1) {
+      laidOut.rowsCut = rows.size() - (kArchiveContinuationLimit + 1);
+      laidOut.problems.push_back(HoldProblem::DescriptionCut);
+      rows.resize(kArchiveContinuationLimit + 1);
+    }
+  } else {
+    rows = WrapText(JoinedText(file.description), kDescriptionWidth);
+  }
   if (rows.empty()) rows.emplace_back(kNoDescription);
   return rows;
 }
@@ -120,7 +147,7 @@ LaidOutFile LayOutFile(const AreaFile& file) {
   const std::string size = SizeColumns(file, laidOut);
   std::string date;
   if (!ListDate(file.changed, date)) laidOut.problems.push_back(HoldProblem::DateOutOfRange);
-  const std::vector<std::string> rows = DescriptionRows(file.description);
+  const std::vector<std::string> rows = DescriptionRows(file, laidOut);
   laidOut.lines.push_back({PaddedTo(FixedWidth(file.name, kNameWidth) + size + "  " + date + " " + rows.front(),
                                     kShortestFileLine),
                            laidOut.online ? ListLineKind::OnlineFile : ListLineKind::OfflineFile});

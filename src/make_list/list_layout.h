@@ -21,6 +21,9 @@ inline constexpr std::string_view kNeutralHeading = "Master File List";
 // Descriptions take columns 33 to 78.
 inline constexpr std::size_t kDescriptionColumn = 33;
 inline constexpr std::size_t kDescriptionWidth = 78 - kDescriptionColumn + 1;
+// The most continuation lines that an archive's own description gives its file: it comes
+// with an upload, and a caller's FILE_ID.DIZ may run to thousands of lines.
+inline constexpr std::size_t kArchiveContinuationLimit = 20;
 
 // What a line of the list is written as, and so must read back as.
 enum class ListLineKind { Head, SubjectHeader, OnlineFile, OfflineFile, Continuation, Blank, Totals };
@@ -36,8 +39,9 @@ bool ReadsBackAs(std::string_view line, ListLineKind kind);
 
 // The eight head lines: the two headings centred, an empty line, a rule, an empty line, the
 // list's title, a rule and an empty line. A heading that would read as a subject header, a
-// file line or a totals line is moved right by twelve blanks (and padded to 34 characters),
-// which makes it read as a continuation line.
+// file line or a totals line, or that the list check would take for a file line out of its
+// columns, is moved right by twelve blanks (and padded to 34 characters), which makes it
+// read as a continuation line.
 std::vector<ListLine> HeadLines(std::string_view heading1, std::string_view heading2);
 
 // What a list line cannot hold, and what the layout does instead.
@@ -46,7 +50,11 @@ enum class HoldProblem {
   EmptyFile,          // 0 bytes would not read as a file: listed as OFFLINE
   TooLarge,           // more than nine digits: listed as OFFLINE
   DateOutOfRange,     // two-digit years hold 1980-2079: the nearest date of that range
+  NotOnDisk,          // named by the description file, missing on disk: listed as OFFLINE
+  LinkTargetMissing,  // a symbolic link whose target is missing: listed as OFFLINE
+  DescriptionCut,     // an archive's description past its continuation lines: cut
 };
+inline constexpr std::size_t kHoldProblems = 7;
 
 // A name of one to eight characters, a dot and one to three, all printable ASCII other than
 // blanks and dots: the name a file line's columns 1-12 hold.
@@ -60,13 +68,15 @@ struct LaidOutFile {
   std::vector<ListLine> lines;  // none when the file is left out
   std::vector<HoldProblem> problems;
   bool online = false;
+  std::size_t rowsCut = 0;  // description rows left out (DescriptionCut)
 };
 
 // The file line and continuation lines of a file: the name in columns 1-12, the size right
 // aligned to column 21 (or OFFLINE in 15-21 for a file that is missing, empty or too large),
-// the date as MM/DD/YY in 24-31, and the description from column 33, each of its lines
-// wrapped at column 78; "(no description)" when it has none. Control codes are written as
-// blanks.
+// the date as MM/DD/YY in 24-31, and the description from column 33 wrapped at column 78 at
+// word boundaries; "(no description)" when it has none. The lines of a description file are
+// joined into one text first; those of an archive's description are wrapped each on its own,
+// up to kArchiveContinuationLimit continuation lines. Control codes are written as blanks.
 LaidOutFile LayOutFile(const AreaFile& file);
 
 // "N Files, B Bytes In Database", the count right aligned in columns 1-7.

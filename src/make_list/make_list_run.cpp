@@ -1,7 +1,9 @@
 #include "make_list/make_list_run.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "make_list/area_scan.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr std::string_view kProgram = "catalox: ";
 constexpr std::string_view kConfigurationName = "KRB11.CNF";
 constexpr std::size_t kProgressEvery = 1000;  // files between two progress lines
+constexpr std::size_t kWarningsByName = 5;    // warnings of a kind an area gives file by file
 
 // Text for a terminal: control bytes as "?".
 std::string Printable(std::string_view text) {
@@ -46,6 +49,25 @@ std::string DirectoryOf(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+std::string_view BaseName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The name as found on disk in any case; as given when nothing matches.
+std::string FoundAnyCase(const std::string& name) {
+  DosError error;
+  return ResolvePathAnyCase(name, error).value_or(name);
+}
+
+// A file name as the list's reader compares names: ASCII letters in one case.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return folded;
+}
+
 std::string_view KindName(ListLineKind kind) {
   switch (kind) {
     case ListLineKind::Head: return "head line";
@@ -64,8 +86,10 @@ std::string DateText(const DateTime& when) {
   return std::to_string(when.year) + "-" + two(when.month) + "-" + two(when.day);
 }
 
-// What the warning says a file became.
-std::string ProblemText(HoldProblem problem, const AreaFile& file) {
+// What the warning says a file became; `descriptionName` is the description file that
+// names the area's files.
+std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOutFile& laidOut,
+                        std::string_view descriptionName) {
   switch (problem) {
     case HoldProblem::NameNotEightThree: return "is not an 8.3 name: left out of the list";
     case HoldProblem::EmptyFile: return "has 0 bytes: listed as OFFLINE";
@@ -75,13 +99,47 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file) {
     case HoldProblem::DateOutOfRange:
       return "is dated " + DateText(file.changed) + ", outside 1980-2079: listed as " +
              (file.changed.year < 1980 ? "01/01/80" : "12/31/79");
+    case HoldProblem::NotOnDisk:
+      return "is named in " + Printable(descriptionName) + " but is not on disk: listed as OFFLINE with the date of " +
+             Printable(descriptionName);
+    case HoldProblem::LinkTargetMissing:
+      return "is a link to " + Quoted(file.missingTarget) + ", which is missing: listed as OFFLINE";
+    case HoldProblem::DescriptionCut:
+      return "has a description of " + Count(static_cast<std::int64_t>(kArchiveContinuationLimit + 1 + laidOut.rowsCut)) +
+             " lines in its archive: the first " + Count(kArchiveContinuationLimit + 1) + " are listed";
   }
   return {};
 }
 
-// The warnings of a run by what they are about: the file problems, then area names cut.
-constexpr std::size_t kNameCutWarnings = 4;
-using WarningCounts = std::array<std::int64_t, kNameCutWarnings + 1>;
+// The warnings of a run by what they are about: the file problems, area names cut, names
+// listed twice.
+constexpr std::size_t kNameCutWarnings = kHoldProblems;
+constexpr std::size_t kListedTwiceWarnings = kHoldProblems + 1;
+constexpr std::size_t kWarningKinds = kHoldProblems + 2;
+using WarningCounts = std::array<std::int64_t, kWarningKinds>;
+
+// The warning that follows an area's first few of a kind: the count of the others.
+std::string MoreText(std::size_t kind, std::int64_t n, std::string_view descriptionName) {
+  switch (kind) {
+    case static_cast<std::size_t>(HoldProblem::NameNotEightThree):
+      return Counted(n, "more name", "more names") + " not 8.3: left out of the list";
+    case static_cast<std::size_t>(HoldProblem::EmptyFile):
+      return Counted(n, "more file", "more files") + " of 0 bytes: listed as OFFLINE";
+    case static_cast<std::size_t>(HoldProblem::TooLarge):
+      return Counted(n, "more file", "more files") + " too large: listed as OFFLINE";
+    case static_cast<std::size_t>(HoldProblem::DateOutOfRange):
+      return Counted(n, "more file", "more files") + " dated outside 1980-2079";
+    case static_cast<std::size_t>(HoldProblem::NotOnDisk):
+      return Counted(n, "more file", "more files") + " named in " + Printable(descriptionName) +
+             " but not on disk: listed as OFFLINE";
+    case static_cast<std::size_t>(HoldProblem::LinkTargetMissing):
+      return Counted(n, "more link", "more links") + " whose target is missing: listed as OFFLINE";
+    case static_cast<std::size_t>(HoldProblem::DescriptionCut):
+      return Counted(n, "more archive description", "more archive descriptions") + " cut";
+    case kListedTwiceWarnings: return Counted(n, "more name", "more names") + " listed already: left out of the list";
+  }
+  return {};
+}
 
 struct Totals {
   std::int64_t files = 0;
@@ -102,8 +160,12 @@ class MakeListRun {
   bool ReadHeadings(std::string& heading1, std::string& heading2);
   bool WriteArea(const AreaEntry& entry, const AreaPlace& place, std::size_t number, std::size_t count);
   bool WriteFile(const AreaEntry& entry, const AreaFile& file, Totals& totals);
+  bool ListedAlready(const AreaEntry& entry, const AreaFile& file);
+  void FileWarning(const AreaEntry& entry, std::size_t kind, const std::string& text);
+  void CountedWarnings(const AreaEntry& entry);
   bool Write(const ListLine& line);
   bool RefusedTarget(const std::string& path, std::string_view what);
+  std::string WriteFailure(const DosError& error) const;
   bool Stopped();
   void Error(std::string_view text);
   void Warning(const AreaEntry& entry, std::string_view text);
@@ -115,7 +177,12 @@ class MakeListRun {
   std::ostream& out_;
   std::ostream& err_;
   std::string areasPath_;  // as found on disk
+  std::string listPath_;   // as found on disk in any case; as given when new
   OutputFile file_;
+  std::vector<std::string> subjects_;  // the areas written so far, by number from 1
+  std::unordered_map<std::string, std::size_t> listedNames_;  // folded name -> its area
+  std::string descriptionName_;  // the description file of the area being written
+  WarningCounts areaWarnings_{};  // of the area being written
   std::int64_t lineNumber_ = 0;
   Totals totals_;
   std::size_t areaCount_ = 0;
@@ -148,6 +215,10 @@ void MakeListRun::ClearProgress() {
   progressLength_ = 0;
 }
 
+std::string MakeListRun::WriteFailure(const DosError& error) const {
+  return SystemReason(error);
+}
+
 bool MakeListRun::Stopped() {
   if (!request_.stopRequested || !request_.stopRequested()) return false;
   Error("stopped: " + Printable(request_.listFile) + " was not written");
@@ -156,19 +227,18 @@ bool MakeListRun::Stopped() {
 
 bool MakeListRun::LoadAreas(AreasFile& areas) {
   const std::string name = Printable(request_.areasFile);
-  DosError error;
-  const std::optional<std::string> path = ResolvePathAnyCase(request_.areasFile, error);
+  areasPath_ = request_.areasFile;
   std::string bytes;
   int errnoValue = 0;
-  if (!path) {
-    Error(name + ": " + DosErrorText(error.Flag() ? error.Code() : 53));
+  bool read = ReadWholeFile(areasPath_, bytes, errnoValue);
+  if (!read && errnoValue == ENOENT) {  // the name may be written in another case
+    areasPath_ = FoundAnyCase(request_.areasFile);
+    read = areasPath_ != request_.areasFile && ReadWholeFile(areasPath_, bytes, errnoValue);
+  }
+  if (!read) {
+    Error(name + ": " + SystemErrorText(errnoValue));
     return false;
   }
-  if (!ReadWholeFile(*path, bytes, errnoValue)) {
-    Error(name + ": " + DosErrorText(ErrorNumberFromErrno(errnoValue)));
-    return false;
-  }
-  areasPath_ = *path;
   areas = ParseAreasFile(bytes);
   for (const AreaLineError& lineError : areas.errors)
     Error(name + ":" + std::to_string(lineError.lineNumber) + ": " + Printable(lineError.message));
@@ -191,7 +261,7 @@ bool MakeListRun::FindAreas(const AreasFile& areas, std::vector<AreaPlace>& plac
 }
 
 bool MakeListRun::RefusedTarget(const std::string& path, std::string_view what) {
-  if (path.empty() || !SameFile(request_.listFile, path)) return false;
+  if (path.empty() || !SameFile(listPath_, path)) return false;
   Error(Printable(request_.listFile) + ": not written: that is " + std::string(what));
   return true;
 }
@@ -205,7 +275,7 @@ bool MakeListRun::ReadHeadings(std::string& heading1, std::string& heading2) {
   std::string bytes;
   int errnoValue = 0;
   if (!ReadWholeFile(*path, bytes, errnoValue)) {
-    Error(std::string(kConfigurationName) + ": " + DosErrorText(ErrorNumberFromErrno(errnoValue)));
+    Error(Printable(*path) + ": " + SystemErrorText(errnoValue));
     return false;
   }
   std::vector<std::string> lines = TextLines(bytes, 2);
@@ -227,12 +297,37 @@ bool MakeListRun::Write(const ListLine& line) {
   return true;
 }
 
+void MakeListRun::FileWarning(const AreaEntry& entry, std::size_t kind, const std::string& text) {
+  ++warnings_[kind];
+  if (++areaWarnings_[kind] <= static_cast<std::int64_t>(kWarningsByName)) Warning(entry, text);
+}
+
+// The warnings of the area past its first few of a kind, as one count each.
+void MakeListRun::CountedWarnings(const AreaEntry& entry) {
+  for (std::size_t kind = 0; kind < kWarningKinds; ++kind)
+    if (areaWarnings_[kind] > static_cast<std::int64_t>(kWarningsByName))
+      Warning(entry, MoreText(kind, areaWarnings_[kind] - static_cast<std::int64_t>(kWarningsByName), descriptionName_));
+  areaWarnings_ = {};
+}
+
+// A name the list holds already (in any case, as the list's reader compares names) would be
+// counted twice and found once: the file is left out.
+bool MakeListRun::ListedAlready(const AreaEntry& entry, const AreaFile& file) {
+  const auto [first, added] = listedNames_.emplace(FoldedName(file.name), subjects_.size());
+  if (added) return false;
+  const std::string where = first->second == subjects_.size()
+                                ? std::string("earlier in this area")
+                                : "in area " + QuotedCp437(subjects_[first->second - 1]);
+  FileWarning(entry, kListedTwiceWarnings, Quoted(file.name) + " is listed already, " + where + ": left out of the list");
+  return true;
+}
+
 bool MakeListRun::WriteFile(const AreaEntry& entry, const AreaFile& file, Totals& totals) {
   const LaidOutFile laidOut = LayOutFile(file);
-  for (const HoldProblem problem : laidOut.problems) {
-    Warning(entry, Quoted(file.name) + " " + ProblemText(problem, file));
-    ++warnings_[static_cast<std::size_t>(problem)];
-  }
+  if (!laidOut.lines.empty() && ListedAlready(entry, file)) return true;
+  for (const HoldProblem problem : laidOut.problems)
+    FileWarning(entry, static_cast<std::size_t>(problem),
+                Quoted(file.name) + " " + ProblemText(problem, file, laidOut, descriptionName_));
   for (const ListLine& line : laidOut.lines)
     if (!Write(line)) return false;
   if (laidOut.lines.empty()) return true;
@@ -255,6 +350,8 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
     return false;
   }
   if (RefusedTarget(read.descriptionPath, "the description file of the area at " + where)) return false;
+  descriptionName_ = BaseName(read.descriptionPath);
+  subjects_.push_back(entry.subject);
   bool cut = false;
   const ListLine header = SubjectHeaderLine(entry.subject, cut);
   if (cut) {
@@ -272,6 +369,7 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
                " files");
   }
   if (!Write({"", ListLineKind::Blank})) return false;
+  CountedWarnings(entry);
   ClearProgress();
   out_ << Cp437ToUtf8(FixedWidth(header.text, kSubjectNameLimit)) << FormatInteger(area.files, "######,")
        << (area.files == 1 ? " file " : " files") << FormatInteger(area.offline, "#####,") << " offline"
@@ -283,12 +381,16 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
 }
 
 void MakeListRun::PrintSummary() {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, kNameCutWarnings + 1> kWarningNames = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, kWarningKinds> kWarningNames = {{
       {"name not 8.3", "names not 8.3"},
       {"empty file", "empty files"},
       {"file too large", "files too large"},
       {"date out of range", "dates out of range"},
+      {"file not on disk", "files not on disk"},
+      {"link target missing", "link targets missing"},
+      {"archive description cut", "archive descriptions cut"},
       {"area name cut", "area names cut"},
+      {"name listed twice", "names listed twice"},
   }};
   std::int64_t all = 0;
   std::string kinds;
@@ -297,12 +399,13 @@ void MakeListRun::PrintSummary() {
     all += warnings_[i];
     kinds += (kinds.empty() ? ": " : ", ") + Counted(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
   }
-  out_ << Printable(request_.listFile) << ": " << Counted(static_cast<std::int64_t>(areaCount_), "area", "areas")
+  out_ << Printable(listPath_) << ": " << Counted(static_cast<std::int64_t>(areaCount_), "area", "areas")
        << ", " << Counted(totals_.files, "file", "files") << " (" << Count(totals_.offline) << " offline), "
        << Counted(totals_.bytes, "byte", "bytes") << ", " << Counted(all, "warning", "warnings") << kinds << '\n';
 }
 
 bool MakeListRun::Run() {
+  listPath_ = FoundAnyCase(request_.listFile);
   AreasFile areas;
   std::vector<AreaPlace> places;
   if (!LoadAreas(areas) || !FindAreas(areas, places)) return false;
@@ -314,10 +417,10 @@ bool MakeListRun::Run() {
       return false;
   std::string heading1, heading2;
   if (!ReadHeadings(heading1, heading2)) return false;
-  RemoveStaleTemporariesBeside(request_.listFile);
+  RemoveStaleTemporariesBeside(listPath_);
   DosError error;
-  if (!file_.Open(request_.listFile, error)) {
-    Error(Printable(request_.listFile) + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+  if (!file_.Open(listPath_, error)) {
+    Error(Printable(listPath_) + ": cannot be written (" + WriteFailure(error) + ")");
     return false;
   }
   for (const ListLine& line : HeadLines(heading1, heading2))
@@ -327,7 +430,7 @@ bool MakeListRun::Run() {
     if (!WriteArea(areas.areas[i], places[i], i + 1, areas.areas.size())) return false;
   if (!Write(TotalsLine(totals_.files, totals_.bytes))) return false;
   if (!file_.Commit(error)) {
-    Error(Printable(request_.listFile) + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+    Error(Printable(listPath_) + ": cannot be written (" + WriteFailure(error) + ")");
     return false;
   }
   PrintSummary();

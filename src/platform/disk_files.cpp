@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace catalox {
 namespace {
@@ -18,7 +20,18 @@ DateTime LocalTime(std::time_t when) {
 }
 
 DiskFile FileOf(std::string name, const struct stat& info) {
-  return {std::move(name), static_cast<std::uint64_t>(info.st_size), LocalTime(info.st_mtime)};
+  return {std::move(name), static_cast<std::uint64_t>(info.st_size), LocalTime(info.st_mtime), {}};
+}
+
+// A symbolic link of the directory whose target is missing, with the link's own time and
+// where it points; nothing for any other name.
+std::optional<DiskFile> MissingLinkTarget(int dirFd, const char* name) {
+  struct stat info {};
+  if (fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+  char target[4096];
+  const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
+  if (length < 0) return std::nullopt;
+  return DiskFile{name, 0, LocalTime(info.st_mtime), std::string(target, static_cast<std::size_t>(length))};
 }
 
 }  // namespace
@@ -42,8 +55,11 @@ bool ListRegularFiles(const std::string& directory, std::vector<DiskFile>& files
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat info {};
-    if (fstatat(dirFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
-      files.push_back(FileOf(std::string(name), info));
+    if (fstatat(dirFd, entry->d_name, &info, 0) == 0) {
+      if (S_ISREG(info.st_mode)) files.push_back(FileOf(std::string(name), info));
+    } else if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) {
+      if (std::optional<DiskFile> link = MissingLinkTarget(dirFd, entry->d_name)) files.push_back(std::move(*link));
+    }
   }
   closedir(dir);
   return errnoValue == 0;
@@ -92,5 +108,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int& errnoValue)
   close(fd);
   return errnoValue == 0;
 }
+
+std::string SystemErrorText(int errnoValue) { return std::strerror(errnoValue); }
 
 }  // namespace catalox

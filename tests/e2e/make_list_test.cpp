@@ -32,10 +32,11 @@ void MakeBoardFile(const TempDir& dir, const std::string& name, std::size_t size
   ASSERT_TRUE(SetLocalChangeTime(dir.Path(name), year, month, day));
 }
 
-// Three areas and an empty one: FILES.BBS in code page 437 with a comment, continuation lines
-// and a long description; a missing file; an unnamed ZIP that describes itself; an unnamed
-// file without a description; a FILES.BBS in UTF-8; a DESCRIPT.ION with quoted names, one
-// of them no 8.3 name, and an area name too long for a header.
+// Three areas and an empty one: FILES.BBS in code page 437 with a comment, a description of
+// three lines; a missing file and a link whose target is missing; an unnamed ZIP that
+// describes itself; an unnamed file without a description; a FILES.BBS in UTF-8; a
+// DESCRIPT.ION with quoted names, one of them no 8.3 name, and an area name too long for a
+// header.
 void MakeBoard(const TempDir& dir) {
   WriteConfiguration(dir);
   for (const char* area : {"files/comm", "files/games", "files/util", "files/empty"})
@@ -55,7 +56,9 @@ void MakeBoard(const TempDir& dir) {
                   "dialling directory of 200 entries",
                   "              | Needs 640K",
                   "  and a 16550 UART",
-                  "GONE.ZIP      Taken off line: on CD-ROM 3"}));
+                  "GONE.ZIP      Taken off line: on CD-ROM 3",
+                  "OLDCOMM.ZIP   The old comm program, on the shelf"}));
+  std::filesystem::create_symlink("/cdrom/OLDCOMM.ZIP", dir.Path("files/comm/OLDCOMM.ZIP"));
   ASSERT_TRUE(SetLocalChangeTime(dir.Path("files/comm/FILES.BBS"), 1995, 10, 11));
   MakeBoardFile(dir, "files/comm/TELIX351.ZIP", 387214, 1993, 3, 14);
   ASSERT_TRUE(WriteArchive(dir.Path("files/comm/NEWCOMM.ZIP"),
@@ -93,12 +96,13 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
                   rule,
                   "",
                   "Communications",
+                  // Its three lines joined into one text, then wrapped at words.
                   "TELIX351.ZIP   387214  03/14/93 [03] Telix 3.51 terminal program with ZMODEM,",
                   "                                SALT scripts and a dialling directory of 200",
-                  "                                entries",
-                  "                                Needs 640K",
-                  "                                and a 16550 UART",
+                  "                                entries Needs 640K and a 16550 UART",
+                  // Missing, and a link to a missing file: the date of the FILES.BBS that names them.
                   "GONE.ZIP      OFFLINE  10/11/95 Taken off line: on CD-ROM 3",
+                  "OLDCOMM.ZIP   OFFLINE  10/11/95 The old comm program, on the shelf",
                   "NEWCOMM.ZIP " + std::string(9 - zipSize.size(), ' ') + zipSize +
                       "  01/02/96 NewComm 1.0 \xB3 a comm program",
                   "                                for DOS",
@@ -113,9 +117,13 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
                   "",
                   "Empty Area",
                   "",
-                  "      7 Files, " + std::to_string(387214 + std::stoul(zipSize) + 512 + 2394117 + 44000 + 9) +
+                  "      8 Files, " + std::to_string(387214 + std::stoul(zipSize) + 512 + 2394117 + 44000 + 9) +
                       " Bytes In Database"}));
   EXPECT_EQ(made.err,
+            "catalox: AREAS.CNF:2: warning: area \"Communications\": \"GONE.ZIP\" is named in FILES.BBS but is "
+            "not on disk: listed as OFFLINE with the date of FILES.BBS\n"
+            "catalox: AREAS.CNF:2: warning: area \"Communications\": \"OLDCOMM.ZIP\" is a link to "
+            "\"/cdrom/OLDCOMM.ZIP\", which is missing: listed as OFFLINE\n"
             "catalox: AREAS.CNF:6: warning: area \"Utilities for the Sysop and the Callers\": the name is longer "
             "than 33 characters: cut to \"Utilities for the Sysop and the C\"\n"
             "catalox: AREAS.CNF:6: warning: area \"Utilities for the Sysop and the Callers\": \"MY NOTES.TXT\" is "
@@ -124,8 +132,10 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
                            "Utilities for the Sysop and the C      1 file      0 offline             9 bytes\n",
                            "Empty Area                             0 files     0 offline             0 bytes\n"})
     EXPECT_NE(made.out.find(line), std::string::npos) << line << made.out;
-  EXPECT_NE(made.out.find("MASTER.LST: 4 areas, 7 files (1 offline)"), std::string::npos) << made.out;
-  EXPECT_NE(made.out.find("2 warnings: 1 name not 8.3, 1 area name cut\n"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("MASTER.LST: 4 areas, 8 files (2 offline)"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("4 warnings: 1 name not 8.3, 1 file not on disk, 1 link target missing, 1 area name cut\n"),
+            std::string::npos)
+      << made.out;
 
   const ProcessResult batch = RunProcess({CATALOX_BINARY, "MASTER.LST", "/S"}, dir.Root());
   ASSERT_TRUE(batch.exited);
@@ -134,7 +144,7 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
   const std::string bulletin = dir.Read("MASTBLT.SBJ");
   for (const std::string& line : {
            std::string("    1 - Communications                        3 Files, Using "),
-           std::string("\r\n                                              1 File,  OFF-LINE, Using 0 Bytes\r\n"),
+           std::string("\r\n                                              2 Files, OFF-LINE, Using 0 Bytes\r\n"),
            std::string("\r\n    2 - Games                                 2 Files, Using   2,438,117 Bytes\r\n"),
            std::string("\r\n    3 - Utilities for the Sysop and the C     1 File,  Using           9 Bytes\r\n"),
            std::string("\r\n    4 - Empty Area                        \r\n"),
@@ -147,7 +157,7 @@ TEST(MakeList, ASmallBoardGivesTheExactListAndABatchRunReadsItsTotals) {
   ASSERT_TRUE(checked.exited);
   EXPECT_EQ(checked.status, 0) << checked.out;
   EXPECT_TRUE(checked.out.starts_with("MASTER.LST: ")) << checked.out;
-  EXPECT_NE(checked.out.find(" 29 lines, 4 subjects, 6 files on line, 1 off line, "), std::string::npos) << checked.out;
+  EXPECT_NE(checked.out.find(" 28 lines, 4 subjects, 6 files on line, 2 off line, "), std::string::npos) << checked.out;
   EXPECT_TRUE(checked.out.ends_with(" bytes, 0 findings\n")) << checked.out;
   EXPECT_EQ(std::count(checked.out.begin(), checked.out.end(), '\n'), 1) << checked.out;
   EXPECT_EQ(checked.err, "");
@@ -160,7 +170,9 @@ TEST(MakeList, AnErrorNamesTheAreasFileAndLineAndLeavesThePreviousListAsItWas) {
     std::vector<std::string> arguments;
     std::string err;
   } cases[] = {
-      {"no areas file", "", {"NOPE.CNF", "MASTER.LST"}, "catalox: NOPE.CNF: File not found\n"},
+      {"no areas file", "", {"NOPE.CNF", "MASTER.LST"}, "catalox: NOPE.CNF: No such file or directory\n"},
+      {"a directory as the areas file", "", {"files", "MASTER.LST"}, "catalox: files: Is a directory\n"},
+      {"a directory as the list", "", {"AREAS.CNF", "files"}, "catalox: files: cannot be written (Is a directory)\n"},
       {"a line of no form", "Games|files/games\r\nJust a name\r\n\r\n|files/util\r\n", {"AREAS.CNF", "MASTER.LST"},
        "catalox: AREAS.CNF:2: the line has no \"|\": it is not \"Subject name|directory[|description file]\"\n"
        "catalox: AREAS.CNF:4: the subject name is empty\n"},
@@ -193,6 +205,60 @@ TEST(MakeList, AnErrorNamesTheAreasFileAndLineAndLeavesThePreviousListAsItWas) {
     EXPECT_EQ(dir.Read("files/comm/FILES.BBS"), descriptionBefore) << c.label;
     EXPECT_FALSE(HasListingTemporary(NamesIn(dir.Root()))) << c.label;
   }
+}
+
+TEST(MakeList, TheListAndTheAreasFileAreFoundWithoutRegardToCase) {
+  TempDir dir;
+  MakeBoard(dir);
+  dir.Write("MASTER.LST", "the previous list\r\n");
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "--make-list", "areas.cnf", "master.lst"}, dir.Root());
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(dir.Read("MASTER.LST").starts_with(std::string(35, ' ') + "Test Board\r\n"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("master.lst")));
+  EXPECT_NE(r.out.find("\nMASTER.LST: 4 areas, "), std::string::npos) << r.out;
+}
+
+// Per area, the first five of a kind of warning name their files and a count tells the rest;
+// a name listed in an earlier area is left out, as the list's reader would count it twice; an
+// archive's description of 30 lines gives its first 21.
+TEST(MakeList, AnAreasWarningsOfAKindNameTheFirstFiveAndCountTheRest) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path("a"));
+  std::filesystem::create_directories(dir.Path("b"));
+  dir.Write("AREAS.CNF", "First|a\nSecond|b\n");
+  std::string named;
+  for (int i = 1; i <= 7; ++i) named += "GONE" + std::to_string(i) + ".ZIP  Off the disk\r\n";
+  dir.Write("a/FILES.BBS", named + "HERE.ZIP  On the disk\r\n");
+  dir.Write("a/HERE.ZIP", "here");
+  dir.Write("b/here.zip", "again");
+  std::string diz;
+  for (int i = 1; i <= 30; ++i) diz += "line " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(WriteArchive(dir.Path("b/LONGDIZ.ZIP"), {{"FILE_ID.DIZ", diz}}));
+  const auto dizSize = std::to_string(std::filesystem::file_size(dir.Path("b/LONGDIZ.ZIP")));
+  const ProcessResult r = RunProcess({CATALOX_BINARY, "--make-list", "AREAS.CNF", "MASTER.LST"}, dir.Root());
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string err;
+  for (int i = 1; i <= 5; ++i)
+    err += "catalox: AREAS.CNF:1: warning: area \"First\": \"GONE" + std::to_string(i) +
+           ".ZIP\" is named in FILES.BBS but is not on disk: listed as OFFLINE with the date of FILES.BBS\n";
+  err += "catalox: AREAS.CNF:1: warning: area \"First\": 2 more files named in FILES.BBS but not on disk: listed as "
+         "OFFLINE\n"
+         "catalox: AREAS.CNF:2: warning: area \"Second\": \"here.zip\" is listed already, in area \"First\": left out "
+         "of the list\n"
+         "catalox: AREAS.CNF:2: warning: area \"Second\": \"LONGDIZ.ZIP\" has a description of 30 lines in its "
+         "archive: the first 21 are listed\n";
+  EXPECT_EQ(r.err, err);
+  EXPECT_NE(r.out.find("MASTER.LST: 2 areas, 9 files (7 offline), " + std::to_string(4 + std::stoul(dizSize)) +
+                       " bytes, 9 warnings: 7 files not on disk, 1 archive description cut, 1 name listed twice\n"),
+            std::string::npos)
+      << r.out;
+  const std::string list = dir.Read("MASTER.LST");
+  EXPECT_NE(list.find(std::string(32, ' ') + "line 21\r\n\r\n"), std::string::npos) << list;
+  const ProcessResult checked = RunProcess({CATALOX_BINARY, "--check", "MASTER.LST"}, dir.Root());
+  ASSERT_TRUE(checked.exited);
+  EXPECT_EQ(checked.status, 0) << checked.out;
 }
 
 TEST(MakeList, WithoutTwoNamesItShowsHowToCallIt) {

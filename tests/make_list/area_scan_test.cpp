@@ -102,6 +102,35 @@ TEST(AreaScanTest, TheDiskDatesAreLocalTimeAndAMissingFileTakesTheDescriptionFil
   EXPECT_EQ(read.files[1].changed.day, 31);
 }
 
+TEST(AreaScanTest, ALinkWhoseTargetIsMissingIsAFileNotOnDiskDatedByItsDescriptionFileElseByItself) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path("a"));
+  dir.Write("a/FILES.BBS", "NAMED.ZIP  Named, its target gone\r\nGONE.TXT  Named, never there\r\n");
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("a/FILES.BBS"), 1995, 12, 31));
+  dir.Write("a/REAL.TXT", "abc");
+  std::filesystem::create_symlink("/nowhere/NAMED.ZIP", dir.Path("a/NAMED.ZIP"));
+  std::filesystem::create_symlink("../b/LOOSE.ZIP", dir.Path("a/LOOSE.ZIP"));
+  std::filesystem::create_symlink("REAL.TXT", dir.Path("a/ALIAS.TXT"));  // a link that works is its target
+  ASSERT_TRUE(SetLocalChangeTime(dir.Path("a/LOOSE.ZIP"), 1994, 7, 2, 12, 0, AT_SYMLINK_NOFOLLOW));
+
+  const AreaRead read = Read(dir, "a");
+  ExpectFiles(read, {{"NAMED.ZIP", false, 0, {"Named, its target gone"}},
+                     {"GONE.TXT", false, 0, {"Named, never there"}},
+                     {"ALIAS.TXT", true, 3, {}},
+                     {"LOOSE.ZIP", false, 0, {}},
+                     {"REAL.TXT", true, 3, {}}});
+  const std::vector<std::pair<std::string, int>> targetAndYear = {
+      {"/nowhere/NAMED.ZIP", 1995}, {"", 1995}, {"", -1}, {"../b/LOOSE.ZIP", 1994}, {"", -1}};
+  for (std::size_t i = 0; i < read.files.size(); ++i) {
+    EXPECT_EQ(read.files[i].missingTarget, targetAndYear[i].first) << read.files[i].name;
+    if (targetAndYear[i].second > 0) {
+      EXPECT_EQ(read.files[i].changed.year, targetAndYear[i].second) << i;
+    }
+  }
+  EXPECT_EQ(read.files[3].changed.month, 7);
+  EXPECT_EQ(read.files[3].changed.day, 2);
+}
+
 TEST(AreaScanTest, AreasThatCannotBeFoundSayWhy) {
   TempDir dir;
   std::filesystem::create_directories(dir.Path("games"));

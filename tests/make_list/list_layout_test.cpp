@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check/file_layout.h"
 #include "listing/line_class.h"
 #include "model/text_layout.h"
 
@@ -9,7 +10,7 @@ namespace catalox::testing {
 namespace {
 
 AreaFile OnDisk(std::string name, std::uint64_t size, std::vector<std::string> description = {"A file"}) {
-  return {std::move(name), true, size, DateTime{1993, 3, 14, 12, 0, 0}, std::move(description)};
+  return {std::move(name), true, size, DateTime{1993, 3, 14, 12, 0, 0}, std::move(description), false, {}};
 }
 
 std::vector<std::string> Texts(const LaidOutFile& laidOut) {
@@ -39,7 +40,8 @@ TEST(ListLayoutTest, WhatALineCannotHoldIsListedAsOfflineOrLeftOutAndSaidSo) {
     std::vector<HoldProblem> problems;
     std::string line;  // empty: left out
   };
-  AreaFile missing{"GONE.ZIP", false, 0, DateTime{2026, 12, 20}, {"Gone for good"}};
+  AreaFile missing{"GONE.ZIP", false, 0, DateTime{2026, 12, 20}, {"Gone for good"}, false, {}};
+  AreaFile dangling{"LINK.ZIP", false, 0, DateTime{1994, 7, 2}, {"A file"}, false, "/cdrom/LINK.ZIP"};
   AreaFile old = OnDisk("OLD.ZIP", 10);
   old.changed = DateTime{1975, 6, 1};
   AreaFile future = OnDisk("NEW.ZIP", 10);
@@ -47,7 +49,8 @@ TEST(ListLayoutTest, WhatALineCannotHoldIsListedAsOfflineOrLeftOutAndSaidSo) {
   AreaFile edges = OnDisk("EDGE.ZIP", 10);
   edges.changed = DateTime{2079, 12, 31};
   const std::vector<Case> cases = {
-      {missing, {}, "GONE.ZIP      OFFLINE  12/20/26 Gone for good"},
+      {missing, {HoldProblem::NotOnDisk}, "GONE.ZIP      OFFLINE  12/20/26 Gone for good"},
+      {dangling, {HoldProblem::LinkTargetMissing}, "LINK.ZIP      OFFLINE  07/02/94 A file"},
       {OnDisk("EMPTY.TXT", 0), {HoldProblem::EmptyFile}, "EMPTY.TXT     OFFLINE  03/14/93 A file"},
       {OnDisk("HUGE.ISO", 1'000'000'000), {HoldProblem::TooLarge}, "HUGE.ISO      OFFLINE  03/14/93 A file"},
       {OnDisk("NINE.ISO", 999'999'999), {}, "NINE.ISO    999999999  03/14/93 A file"},
@@ -81,26 +84,53 @@ TEST(ListLayoutTest, EightThreeNames) {
   for (const auto& [name, ok] : cases) EXPECT_EQ(IsEightThreeName(name), ok) << name;
 }
 
-TEST(ListLayoutTest, DescriptionsWrapAtColumn78OntoContinuationLines) {
+TEST(ListLayoutTest, ADescriptionFilesLinesAreJoinedAndWrappedAtWordsAnArchivesLinesEachWrapped) {
   const std::string longWord(60, 'x');
-  const LaidOutFile laidOut = LayOutFile(OnDisk(
-      "LONG.ZIP", 5,
-      {"Qmodem Pro 1.20 comm program with host mode and a very long description that goes on",
-       "", "A", "  \x1Aspaced\tout  ", longWord}));
+  const std::vector<std::string> lines = {
+      "Qmodem Pro 1.20 comm program with host mode and a very long description that goes on", "", "A",
+      "  \x1Aspaced\tout  ", longWord};
   const std::string pad(32, ' ');
-  EXPECT_EQ(Texts(laidOut), (std::vector<std::string>{
-                                "LONG.ZIP            5  03/14/93 Qmodem Pro 1.20 comm program with host mode",
-                                pad + "and a very long description that goes on",
-                                pad + "A ",  // padded to 34 characters: a continuation, not a header
-                                pad + "spaced out",
-                                pad + std::string(46, 'x'),
-                                pad + std::string(14, 'x'),
-                            }));
-  for (const ListLine& line : laidOut.lines) {
-    EXPECT_LE(line.text.size(), 78U) << line.text;
-    EXPECT_TRUE(ReadsBackAs(line.text, line.kind)) << line.text;
+  const std::string first = "LONG.ZIP            5  03/14/93 Qmodem Pro 1.20 comm program with host mode";
+  const struct {
+    bool archive;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {false,
+       {first, pad + "and a very long description that goes on A", pad + "spaced out", pad + std::string(46, 'x'),
+        pad + std::string(14, 'x')}},
+      {true,
+       {first, pad + "and a very long description that goes on",
+        pad + "A ",  // padded to 34 characters: a continuation, not a header
+        pad + "spaced out", pad + std::string(46, 'x'), pad + std::string(14, 'x')}},
+  };
+  for (const auto& c : cases) {
+    AreaFile file = OnDisk("LONG.ZIP", 5, lines);
+    file.archiveDescription = c.archive;
+    const LaidOutFile laidOut = LayOutFile(file);
+    EXPECT_EQ(Texts(laidOut), c.texts) << c.archive;
+    EXPECT_TRUE(laidOut.problems.empty()) << c.archive;
+    for (const ListLine& line : laidOut.lines) {
+      EXPECT_LE(line.text.size(), 78U) << line.text;
+      EXPECT_TRUE(ReadsBackAs(line.text, line.kind)) << line.text;
+    }
+    EXPECT_EQ(laidOut.lines[1].kind, ListLineKind::Continuation);
   }
-  EXPECT_EQ(laidOut.lines[1].kind, ListLineKind::Continuation);
+}
+
+TEST(ListLayoutTest, AnArchivesDescriptionGivesAtMostTwentyContinuationLines) {
+  for (const std::size_t count : {kArchiveContinuationLimit + 1, kArchiveContinuationLimit + 2, std::size_t{1820}}) {
+    AreaFile file = OnDisk("DIZ.ZIP", 5, std::vector<std::string>(count, "line"));
+    file.archiveDescription = true;
+    const LaidOutFile laidOut = LayOutFile(file);
+    EXPECT_EQ(laidOut.lines.size(), kArchiveContinuationLimit + 1) << count;
+    EXPECT_EQ(laidOut.rowsCut, count - (kArchiveContinuationLimit + 1));
+    EXPECT_EQ(laidOut.problems, count > kArchiveContinuationLimit + 1 ? std::vector{HoldProblem::DescriptionCut}
+                                                                       : std::vector<HoldProblem>{});
+  }
+  // A description file's description is the sysop's own: none of it is left out.
+  const LaidOutFile own = LayOutFile(OnDisk("OWN.ZIP", 5, std::vector<std::string>(100, "a longer line of text")));
+  EXPECT_GT(own.lines.size(), kArchiveContinuationLimit + 1);
+  EXPECT_TRUE(own.problems.empty());
 }
 
 TEST(ListLayoutTest, WrapTextCutsAtTheLastBlankThatFits) {
@@ -161,6 +191,8 @@ TEST(ListLayoutTest, HeadLinesNeverReadAsSubjectsFilesOrTotals) {
       {"ABCD.ZIP     1234  01/01/93 a heading shaped like a file line, long enough to reach",
        "12 Files, then a heading that ends in the words of the Bytes In Database"},
       {"Ctrl-Z \x1A in a heading", "   blanks around   "},
+      // Centred, an other line, but one that the list check takes for a file line out of its columns.
+      {"ABCD.ZIP     1234  01/01/93 a heading shaped like a file line, long enough", ""},
   };
   for (const auto& [first, second] : headings) {
     const std::vector<ListLine> head = HeadLines(first, second);
@@ -170,6 +202,7 @@ TEST(ListLayoutTest, HeadLinesNeverReadAsSubjectsFilesOrTotals) {
       const LineClass c = ClassifyLine(line.text);
       EXPECT_TRUE(c == LineClass::BlankLine || c == LineClass::ContinuationLine || c == LineClass::OtherLine)
           << line.text;
+      EXPECT_FALSE(MissedFileLayout(line.text, c)) << line.text;
       EXPECT_EQ(line.text.find('\x1A'), std::string::npos);
     }
   }

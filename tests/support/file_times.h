@@ -12,9 +12,10 @@
 
 namespace catalox::testing {
 
-// False when the file's time cannot be set.
+// False when the file's time cannot be set. With AT_SYMLINK_NOFOLLOW as flags, a symbolic
+// link's own time is set.
 inline bool SetLocalChangeTime(const std::string& path, int year, int month, int day, int hour = 12,
-                               int minute = 0) {
+                               int minute = 0, int flags = 0) {
   std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;
@@ -24,7 +25,7 @@ inline bool SetLocalChangeTime(const std::string& path, int year, int month, int
   local.tm_isdst = -1;
   const std::time_t when = std::mktime(&local);
   const timespec times[2] = {{when, 0}, {when, 0}};
-  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+  return utimensat(AT_FDCWD, path.c_str(), times, flags) == 0;
 }
 
 // TZ set (and the C library told) while the object lives, then put back.
