@@ -102,6 +102,29 @@ std::string IsoDate(const DateTime& when) {
   return out;
 }
 
+std::string IsoDateTime(const DateTime& when) {
+  std::string out = IsoDate(when);
+  out += 'T';
+  out += ClockTime(when);
+  out += ':';
+  AppendDigits(out, static_cast<unsigned>(when.second), 2);
+  const int offset = when.utcOffsetMinutes;
+  out += offset < 0 ? '-' : '+';
+  const auto minutes = static_cast<unsigned>(offset < 0 ? -offset : offset);
+  AppendDigits(out, minutes / 60, 2);
+  out += ':';
+  AppendDigits(out, minutes % 60, 2);
+  return out;
+}
+
+std::string ClockTime(const DateTime& when) {
+  std::string out;
+  AppendDigits(out, static_cast<unsigned>(when.hour), 2);
+  out += ':';
+  AppendDigits(out, static_cast<unsigned>(when.minute), 2);
+  return out;
+}
+
 void AppendGroupedDigits(std::string& out, std::int64_t value) {
   char digits[32];
   std::size_t n = 0;

@@ -1,4 +1,5 @@
-// Code page 437 as escaped HTML text, dates as ISO 8601, grouped digits.
+// Code page 437 as escaped HTML text and JSON strings, dates and times as ISO 8601, grouped
+// digits.
 #include "catalogue/catalogue_text.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,18 @@ TEST(CatalogueText, DayNumbersAsIsoDates) {
   EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
   EXPECT_EQ(out, "x");
   EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
+}
+
+TEST(CatalogueText, DateTimesWithTheirOffsetFromUtc) {
+  const std::vector<std::pair<DateTime, std::string>> cases = {
+      {{2026, 12, 22, 10, 0, 0, 0}, "2026-12-22T10:00:00+00:00"},
+      {{2026, 1, 5, 23, 59, 7, 60}, "2026-01-05T23:59:07+01:00"},
+      {{1999, 6, 30, 0, 0, 59, -210}, "1999-06-30T00:00:59-03:30"},
+      {{2030, 3, 1, 9, 5, 0, 345}, "2030-03-01T09:05:00+05:45"},
+      {{2030, 3, 1, 9, 5, 0, -720}, "2030-03-01T09:05:00-12:00"},
+  };
+  for (const auto& [when, text] : cases) EXPECT_EQ(IsoDateTime(when), text);
+  EXPECT_EQ(ClockTime(DateTime{2026, 1, 5, 7, 3, 9}), "07:03");
 }
 
 // Plain texts are copied; every byte the copy would get wrong goes to the library.

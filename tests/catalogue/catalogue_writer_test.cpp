@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "catalogue_rig.h"
@@ -47,6 +48,27 @@ TEST_F(CatalogueWriterTest, TheExampleBoardsPageAndDocumentAreTheExpectedFiles) 
     EXPECT_EQ(written, Make(kind)) << "the text the formatter makes in memory";
   }
   EXPECT_EQ(ReadFile("MASTER.LST"), CrLfFile(listLines));
+}
+
+// Neither a long line nor a long run of subjects is held whole: the formatters report pieces
+// often enough that the text made between two stays small.
+TEST_F(CatalogueWriterTest, ThePageAndTheDocumentArePassedOnInSmallPieces) {
+  const std::string longText(1 << 20, 'd');
+  std::vector<std::string> lines = {"Long lines", FileLine("LONG.ZIP", "5", "01/15/90", longText + "caf\x82"),
+                                    std::string(32, ' ') + "| " + longText + "\x82", ""};
+  for (int i = 0; i < 20000; ++i) lines.push_back("Subject " + std::to_string(i));
+  ReadList(lines);
+  for (const CatalogueKind kind : {CatalogueKind::Html, CatalogueKind::Json}) {
+    std::size_t largest = 0, made = 0;
+    const std::string rest = Make(kind, [&](std::string& text) {
+      largest = std::max(largest, text.size());
+      made += text.size();
+      text.clear();
+    });
+    EXPECT_GT(made + rest.size(), 2 * longText.size());
+    EXPECT_LT(largest, 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
+    EXPECT_LT(rest.size(), 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
+  }
 }
 
 TEST_F(CatalogueWriterTest, NamesAreThoseOfTheNewListWithTheirOwnEnding) {
