@@ -50,42 +50,67 @@ section.subject{content-visibility:auto;contain-intrinsic-size:auto 40rem}
 @media print{:root{--text:#000;--page:#fff;--quiet:#333;--line:#999;--rule:#000;--off:#000}body{max-width:none}a{color:inherit;text-decoration:none}.top,.find{display:none!important}h2{break-after:avoid}tr{break-inside:avoid}tr.new{background:none}mark{background:none;border:1px solid #000}section.subject{content-visibility:visible}}
 )";
 
-// The search. The rows' texts are read once, at the first search; a search then sets only
+// The search. After the page has opened, the rows' names and descriptions are read in slices
+// of a few milliseconds, so that the page answers at once all the while; a search sets only
 // the rows whose state changes, so that a page of a hundred thousand files follows each key
-// at once. A search in the address (#q=words) is made on opening; the address follows the
-// field, so that a search can be linked. Without scripts the field stays hidden.
+// without a pause. A search in the address (#q=words) is made on opening; the address
+// follows the field, so that a search can be linked. Without scripts the field stays hidden.
 constexpr std::string_view kScript = R"(
 (function () {
   "use strict";
   var find = document.getElementById("find"), field = document.getElementById("q");
-  var found = document.getElementById("found"), groups = null;
-  // Each section of files: its rows, their names and descriptions in lower case, whether
-  // each is shown, and the index row that links to it.
-  function read() {
-    var indexRows = {}, links = document.querySelectorAll("#subjects a"), sections = document.querySelectorAll("section.subject, #recent");
-    for (var i = 0; i !== links.length; i++) indexRows[links[i].getAttribute("href")] = links[i].parentNode.parentNode;
-    groups = [];
-    for (var s = 0; s !== sections.length; s++) {
-      var table = sections[s].querySelector("table.files"), rows = table ? table.tBodies[0].rows : [], texts = [], shown = [];
-      for (var r = 0; r !== rows.length; r++) {
-        var cells = rows[r].cells, name = cells[0].firstChild;
-        texts.push(((name && name.nodeType === 3 ? name.nodeValue : "") + " " + cells[3].textContent).toLowerCase());
-        shown.push(true);
-      }
-      groups.push({section: sections[s], indexRow: indexRows["#" + sections[s].id] || null,
-                   files: sections[s].id !== "recent", rows: rows, texts: texts, shown: shown, visible: true});
-    }
+  var found = document.getElementById("found");
+  var sections = document.querySelectorAll("section.subject, #recent");
+  // For each section read: its rows, their names and descriptions in lower case, whether
+  // each is shown, and the index row that links to it. Reading stands at section `next`,
+  // row `row`.
+  var groups = [], next = 0, row = null, indexRows = null;
+  function group(section) {
+    var table = section.querySelector("table.files");
+    row = table ? table.tBodies[0].firstElementChild : null;
+    return {section: section, indexRow: indexRows["#" + section.id] || null, files: section.id !== "recent",
+            rows: [], texts: [], shown: [], visible: true};
   }
-  function show(element, group, visible) {
+  // Reads on for about `ms` milliseconds; true when every row has been read.
+  function read(ms) {
+    var until = performance.now() + ms, count = 0;
+    if (indexRows === null) {
+      indexRows = {};
+      var links = document.querySelectorAll("#subjects a");
+      for (var i = 0; i !== links.length; i++) indexRows[links[i].getAttribute("href")] = links[i].parentNode.parentNode;
+    }
+    for (; next !== sections.length; next++) {
+      var g = groups[next] || (groups[next] = group(sections[next]));
+      for (; row !== null; row = row.nextElementSibling) {
+        var name = row.firstElementChild.firstChild;
+        g.texts.push(((name && name.nodeType === 3 ? name.nodeValue : "") + " " + row.lastElementChild.textContent).toLowerCase());
+        g.rows.push(row);
+        g.shown.push(true);
+        if (++count % 256 === 0 && performance.now() > until) {
+          row = row.nextElementSibling;
+          return false;
+        }
+      }
+      if (performance.now() > until && next + 1 !== sections.length) {
+        next++;
+        return false;
+      }
+    }
+    return true;
+  }
+  function readLater() {
+    if (!read(10)) setTimeout(readLater, 0);
+  }
+  function show(group, visible) {
     if (group.visible !== visible) {
       group.visible = visible;
-      element.hidden = !visible;
+      group.section.hidden = !visible;
       if (group.indexRow) group.indexRow.hidden = !visible;
     }
   }
   function search() {
     var words = field.value.toLowerCase().split(/\s+/).filter(function (w) { return w !== ""; });
-    if (groups === null) read();
+    read(Infinity);
     var matches = 0;
     for (var g = 0; g !== groups.length; g++) {
       var group = groups[g], shownHere = 0;
@@ -98,7 +123,7 @@ constexpr std::string_view kScript = R"(
         }
         if (match) shownHere++;
       }
-      show(group.section, group, words.length === 0 || shownHere !== 0);
+      show(group, words.length === 0 || shownHere !== 0);
       if (group.files) matches += shownHere;
     }
     found.textContent = words.length === 0 ? "" : matches === 0 ? "No file matches" :
@@ -121,6 +146,7 @@ constexpr std::string_view kScript = R"(
   window.addEventListener("hashchange", fromAddress);
   find.hidden = false;
   fromAddress();
+  setTimeout(readLater, 0);
 })();
 )";
 
