@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "model/cp437.h"
@@ -11,27 +12,64 @@
 namespace catalox {
 namespace {
 
-// Bytes that stand for themselves in HTML text and in a JSON string: printable ASCII but
-// for the characters either must escape.
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 32; c < 127; ++c) plain[static_cast<std::size_t>(c)] = true;
-  for (const char c : {'&', '<', '>', '"', '\'', '\\'}) plain[static_cast<unsigned char>(c)] = false;
-  return plain;
-}();
+// The bytes that stand for themselves in a text: printable ASCII but for those the text's
+// form must escape. A run of them is found eight bytes at a time.
+class PlainBytes {
+ public:
+  constexpr PlainBytes(std::initializer_list<char> escaped) {
+    for (int c = 32; c < 127; ++c) plain_[static_cast<std::size_t>(c)] = true;
+    std::size_t n = 0;
+    for (const char c : escaped) {
+      plain_[static_cast<unsigned char>(c)] = false;
+      escaped_[n++] = static_cast<unsigned char>(c);
+    }
+    count_ = n;
+  }
 
-bool Plain(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
+  // The length of the run of plain bytes from the start of text.
+  std::size_t Run(std::string_view text) const {
+    std::size_t n = 0;
+    for (;;) {
+      while (n + 8 <= text.size() && AllPlain(text.data() + n)) n += 8;
+      const std::size_t stop = std::min(text.size(), n + 8);
+      while (n < stop && plain_[static_cast<unsigned char>(text[n])]) ++n;
+      if (n < stop || n == text.size()) return n;
+    }
+  }
 
-// The length of the run of plain bytes from the start of text.
-std::size_t PlainRun(std::string_view text) {
-  std::size_t n = 0;
-  while (n < text.size() && Plain(text[n])) ++n;
-  return n;
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  // The high bit of a byte that is 0 (and perhaps of bytes above it, which then are looked
+  // at one by one).
+  static constexpr std::uint64_t Zeros(std::uint64_t w) { return (w - kOnes) & ~w & kHighs; }
+
+  // False when a byte of the eight may be one to escape: below 32, above 126, or escaped.
+  bool AllPlain(const char* bytes) const {
+    std::uint64_t w = 0;
+    std::memcpy(&w, bytes, sizeof w);
+    std::uint64_t found = ((w - kOnes * 32) & ~w & kHighs) | (((w + kOnes) | w) & kHighs);
+    for (std::size_t i = 0; i < count_; ++i) found |= Zeros(w ^ (kOnes * escaped_[i]));
+    return found == 0;
+  }
+
+  std::array<bool, 256> plain_{};
+  std::array<unsigned char, 8> escaped_{};
+  std::size_t count_ = 0;
+};
+
+constexpr PlainBytes kHtmlPlain{'&', '<', '>', '"', '\''};
+// The JSON library escapes these alone, and writes the other printable ASCII as it stands.
+constexpr PlainBytes kJsonPlain{'"', '\\'};
+
+// The value's last `width` digits at `to`.
+void WriteDigits(char* to, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
 }
 
 void AppendDigits(std::string& out, unsigned value, int width) {
   char digits[8];
-  for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+  WriteDigits(digits, value, width);
   out.append(digits, static_cast<std::size_t>(width));
 }
 
@@ -39,7 +77,7 @@ void AppendDigits(std::string& out, unsigned value, int width) {
 
 void AppendHtmlText(std::string& out, std::string_view cp437) {
   while (!cp437.empty()) {
-    const std::size_t run = PlainRun(cp437);
+    const std::size_t run = kHtmlPlain.Run(cp437);
     out.append(cp437.data(), run);
     cp437.remove_prefix(run);
     if (cp437.empty()) break;
@@ -49,7 +87,6 @@ void AppendHtmlText(std::string& out, std::string_view cp437) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&#39;"; break;
-      case '\\': out += '\\'; break;
       default: AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
     }
     cp437.remove_prefix(1);
@@ -63,7 +100,7 @@ void AppendJsonString(std::string& out, std::string_view cp437) {
 }
 
 void AppendJsonStringText(std::string& out, std::string_view cp437) {
-  if (PlainRun(cp437) == cp437.size()) {
+  if (kJsonPlain.Run(cp437) == cp437.size()) {
     out += cp437;
     return;
   }
@@ -84,11 +121,12 @@ bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
   const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
   const int y = static_cast<int>(date.year());
   if (y < 0 || y > 9999) return false;
-  AppendDigits(out, static_cast<unsigned>(y), 4);
-  out += '-';
-  AppendDigits(out, unsigned{date.month()}, 2);
-  out += '-';
-  AppendDigits(out, unsigned{date.day()}, 2);
+  // Written in one piece: a long list's document has a date for each of millions of files.
+  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
+  WriteDigits(text, static_cast<unsigned>(y), 4);
+  WriteDigits(text + 5, unsigned{date.month()}, 2);
+  WriteDigits(text + 8, unsigned{date.day()}, 2);
+  out.append(text, sizeof text);
   return true;
 }
 

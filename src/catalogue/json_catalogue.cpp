@@ -129,14 +129,20 @@ void JsonCatalogue::FileContinued(std::string_view line, std::string_view text) 
 }
 
 void JsonCatalogue::FileEnd() {
-  out_ += R"(", "lines": [)"sv;
-  for (std::size_t i = 0, start = 0; i < lineEnds_.size(); start = lineEnds_[i++]) {
-    if (i > 0) out_ += ", "sv;
-    out_ += '"';
-    AppendInSlices(out_, std::string_view(lines_).substr(start, lineEnds_[i] - start), AppendJsonStringText);
+  // A description of one line is that line as written: it is not written twice.
+  if (lineEnds_.size() > 1) {
+    out_ += R"(", "lines": [)"sv;
+    for (std::size_t i = 0, start = 0; i < lineEnds_.size(); start = lineEnds_[i++]) {
+      if (i > 0) out_ += ", "sv;
+      out_ += '"';
+      AppendInSlices(out_, std::string_view(lines_).substr(start, lineEnds_[i] - start), AppendJsonStringText);
+      out_ += '"';
+    }
+    out_ += ']';
+  } else {
     out_ += '"';
   }
-  out_ += recent_ ? R"(], "recent": true})"sv : R"(], "recent": false})"sv;
+  out_ += recent_ ? R"(, "recent": true})"sv : R"(, "recent": false})"sv;
   PieceDone();
 }
 

@@ -30,7 +30,8 @@ class JsonCatalogue : public CatalogueFormatter {
   std::string& out_;
   bool firstSubject_ = true;
   bool firstFile_ = true;
-  // The file under way: its description's lines are written again, as `lines`, at its end.
+  // The file under way: a description of more than one line has its lines written again, as
+  // `lines`, at its end.
   bool descriptionEmpty_ = true;
   bool recent_ = false;
   std::string lines_;

@@ -4,7 +4,8 @@
     page_test.py CATALOX EXAMPLES_DIR
 
 On the example board's page, a generated page of a few thousand files and a hostile list's
-page: no width from 320 px up scrolls sideways; the search hides and shows the right rows,
+page: no width from 320 px up scrolls sideways; every file table has the same column widths;
+the page follows the light or dark scheme and fetches nothing; the search hides and shows the right rows,
 subjects and index rows with the right count, and the address follows it; #q= in the
 address searches on opening; with scripts off every file is listed and the search field
 is hidden; no script of the list's runs (an alert or a changed document.title fails).
@@ -73,6 +74,41 @@ def no_sideways_scroll(b, page, what):
         scroll, client, worst = b.js(OVERFLOW)
         check(scroll <= client and worst is None,
               "%s at %d px: scrolls sideways (%s wide in %s; widest %s)" % (what, width, scroll, client, worst))
+
+
+# The widths of each file table's columns, the page's colours and what it fetched.
+LOOK = """
+document.querySelectorAll("section.subject").forEach(s => s.style.contentVisibility = "visible");
+return {
+  widths: Array.from(document.querySelectorAll("table.files thead tr"),
+                     row => Array.from(row.cells, c => Math.round(c.getBoundingClientRect().width))),
+  page: getComputedStyle(document.body).backgroundColor,
+  text: getComputedStyle(document.body).color,
+  fetched: performance.getEntriesByType("resource").map(r => r.name),
+};
+"""
+
+
+def luminance(colour):
+    r, g, b = (int(v) for v in colour[colour.index("(") + 1:colour.index(")")].split(",")[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def check_look(b, page, what):
+    """Every file table has the same column widths; the page follows the browser's light or
+    dark scheme; it fetches nothing."""
+    b.viewport(1280, 900)
+    for dark in (False, True):
+        b.scheme(dark)
+        b.open(page)
+        look = b.js(LOOK)
+        check(len(look["widths"]) > 1 and all(w == look["widths"][0] for w in look["widths"]),
+              "%s: the file tables' columns differ: %s" % (what, sorted(set(map(tuple, look["widths"])))[:3]))
+        page_light, text_light = luminance(look["page"]), luminance(look["text"])
+        check((page_light < text_light) == dark, "%s: %s text on %s in the %s scheme" % (
+            what, look["text"], look["page"], "dark" if dark else "light"))
+        check(look["fetched"] == [], "%s fetched %s" % (what, look["fetched"]))
+    b.scheme(False)
 
 
 def expected(board, words):
@@ -259,6 +295,8 @@ def main():
         with browser.Browser(prompts_stay=True) as b:
             no_sideways_scroll(b, example_page, "example page")
             no_sideways_scroll(b, page, "generated page")
+            check_look(b, example_page, "example page")
+            check_look(b, page, "generated page")
             test_search(b, board, page)
             test_hostile(b, directory)
             if os.environ.get("CATALOX_SCREENSHOTS"):

@@ -79,7 +79,7 @@ def faults(example):
         changed("a figure as text", lambda d: d["subjects"][0].update(bytes="1,553,515")),
         changed("an off-line file with a size", lambda d: first(d).update(offline=True)),
         changed("an on-line file without one", lambda d: first(d).update(size=None)),
-        changed("a file without its lines", lambda d: first(d).update(lines=[])),
+        changed("a description's lines that are one line", lambda d: first(d).update(lines=["x"])),
         changed("a date as the list writes it", lambda d: first(d).update(date="03/14/93")),
         changed("an upload without its subject", lambda d: d["recentUploads"][0].pop("subject")),
         changed("an upload in subject 0", lambda d: d["recentUploads"][0].update(subject=0)),

@@ -82,6 +82,7 @@ TEST_F(JsonCatalogueTest, TotalsAndFilesAgreeWithTheReadingPass) {
       "description": "A recent utility its second line", "lines": ["A recent utility", "| its second line"],
       "recent": true})"));
   EXPECT_TRUE(doc["subjects"][1]["files"][2]["date"].is_null()) << "99/99/99 is no date";
+  EXPECT_FALSE(doc["subjects"][0]["files"][1].contains("lines")) << "a description of one line is that line";
 
   // The recent uploads are those marked recent, in the by-date bulletin's order.
   std::vector<std::string> recent;
