@@ -123,16 +123,18 @@ std::int32_t RecentUploads::Subject(const UploadEntry& upload) const {
   return index < subjects_.size() ? std::max(subjects_[index], 0) : 0;
 }
 
-void CatalogueFormatter::AppendInSlices(std::string& out, std::string_view text,
+bool CatalogueFormatter::AppendInSlices(std::string& out, std::string_view text,
                                         void (*append)(std::string&, std::string_view)) const {
   // Each byte of code page 437 is converted and escaped by itself, so a text can be cut anywhere.
   constexpr std::size_t kSlice = 16 * 1024;
+  const bool sliced = text.size() > kSlice;
   while (text.size() > kSlice) {
     append(out, text.substr(0, kSlice));
     text.remove_prefix(kSlice);
     PieceDone();
   }
   append(out, text);
+  return sliced;
 }
 
 }  // namespace catalox

@@ -117,8 +117,9 @@ class CatalogueFormatter {
     if (pieceDone_) pieceDone_();
   }
   // Appends the text through `append` in slices, each reported as a piece, so that the
-  // output of a long text never grows far past the size at which it is passed on.
-  void AppendInSlices(std::string& out, std::string_view text,
+  // output of a long text never grows far past the size at which it is passed on. False
+  // when the text was short enough to be appended whole, with no piece reported.
+  bool AppendInSlices(std::string& out, std::string_view text,
                       void (*append)(std::string&, std::string_view)) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,8 @@ namespace catalox {
 namespace {
 
 // The bytes that stand for themselves in a text: printable ASCII but for those the text's
-// form must escape. A run of them is found eight bytes at a time.
+// form must escape. A run of them is found eight bytes at a time, the last few as one word
+// too, on a machine that keeps its words' low bytes first.
 class PlainBytes {
  public:
   constexpr PlainBytes(std::initializer_list<char> escaped) {
@@ -28,29 +30,39 @@ class PlainBytes {
 
   // The length of the run of plain bytes from the start of text.
   std::size_t Run(std::string_view text) const {
+    constexpr bool kWords = std::endian::native == std::endian::little;
     std::size_t n = 0;
     for (;;) {
-      while (n + 8 <= text.size() && AllPlain(text.data() + n)) n += 8;
-      const std::size_t stop = std::min(text.size(), n + 8);
+      while (kWords && n + 8 <= text.size() && Marks(Word(text.data() + n, 8)) == 0) n += 8;
+      const std::size_t left = text.size() - n;
+      if (left == 0 || (kWords && left < 8 && (Marks(Word(text.data() + n, left)) & LowBytes(left)) == 0))
+        return text.size();
+      const std::size_t stop = n + std::min<std::size_t>(left, 8);
       while (n < stop && plain_[static_cast<unsigned char>(text[n])]) ++n;
-      if (n < stop || n == text.size()) return n;
+      if (n < stop) return n;
     }
   }
 
  private:
   static constexpr std::uint64_t kOnes = 0x0101010101010101u;
   static constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  // The high bit of a byte that is 0 (and perhaps of bytes above it, which then are looked
-  // at one by one).
+
+  static std::uint64_t Word(const char* bytes, std::size_t n) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, bytes, n);
+    return w;
+  }
+  static constexpr std::uint64_t LowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
+  // The high bit of each byte that is 0, and perhaps of bytes above such a one.
   static constexpr std::uint64_t Zeros(std::uint64_t w) { return (w - kOnes) & ~w & kHighs; }
 
-  // False when a byte of the eight may be one to escape: below 32, above 126, or escaped.
-  bool AllPlain(const char* bytes) const {
-    std::uint64_t w = 0;
-    std::memcpy(&w, bytes, sizeof w);
+  // The high bit of each byte that may need escaping: below 32, above 126, or an escaped
+  // one. A byte marked wrongly lies above one marked rightly, and bytes are then looked at
+  // one by one.
+  std::uint64_t Marks(std::uint64_t w) const {
     std::uint64_t found = ((w - kOnes * 32) & ~w & kHighs) | (((w + kOnes) | w) & kHighs);
     for (std::size_t i = 0; i < count_; ++i) found |= Zeros(w ^ (kOnes * escaped_[i]));
-    return found == 0;
+    return found;
   }
 
   std::array<bool, 256> plain_{};

@@ -38,6 +38,9 @@ void Numbers(std::string& out,
   }
 }
 
+// Text already in its JSON form.
+void AppendText(std::string& out, std::string_view json) { out += json; }
+
 // A file object up to its description's text, left open for the description.
 void OpenFileObject(std::string& out, const CatalogueFile& file, bool withListFields) {
   out += R"({"name": )"sv;
@@ -111,31 +114,43 @@ void JsonCatalogue::FileBegin(const CatalogueFile& file) {
   out_ += firstFile_ ? "\n      " : ",\n      ";
   firstFile_ = false;
   OpenFileObject(out_, file, true);
-  AppendInSlices(out_, file.description, AppendJsonStringText);
+  firstAt_ = out_.size();
+  // A first line long enough to be passed on in pieces is kept as it is instead.
+  firstKept_.clear();
+  if (AppendInSlices(out_, file.description, AppendJsonStringText)) firstKept_.assign(file.description);
   descriptionEmpty_ = file.description.empty();
   recent_ = file.recent;
-  lines_.assign(file.description);
-  lineEnds_.assign(1, lines_.size());
+  continued_ = false;
 }
 
 void JsonCatalogue::FileContinued(std::string_view line, std::string_view text) {
-  if (!text.empty()) {
-    if (!descriptionEmpty_) out_ += ' ';
-    AppendInSlices(out_, text, AppendJsonStringText);
-    descriptionEmpty_ = false;
+  if (!continued_) {
+    // The first line as written, from the text made for the description: nothing has been
+    // passed on since.
+    continued_ = true;
+    lines_.clear();
+    if (firstKept_.empty())
+      lines_.append(out_, firstAt_, std::string::npos);
+    else
+      AppendJsonStringText(lines_, firstKept_);
+    lineEnds_.assign(1, lines_.size());
   }
-  lines_ += line;
+  AppendJsonStringText(lines_, line);
   lineEnds_.push_back(lines_.size());
+  if (text.empty()) return;
+  if (!descriptionEmpty_) out_ += ' ';
+  AppendInSlices(out_, text, AppendJsonStringText);
+  descriptionEmpty_ = false;
 }
 
 void JsonCatalogue::FileEnd() {
   // A description of one line is that line as written: it is not written twice.
-  if (lineEnds_.size() > 1) {
+  if (continued_) {
     out_ += R"(", "lines": [)"sv;
     for (std::size_t i = 0, start = 0; i < lineEnds_.size(); start = lineEnds_[i++]) {
       if (i > 0) out_ += ", "sv;
       out_ += '"';
-      AppendInSlices(out_, std::string_view(lines_).substr(start, lineEnds_[i] - start), AppendJsonStringText);
+      AppendInSlices(out_, std::string_view(lines_).substr(start, lineEnds_[i] - start), AppendText);
       out_ += '"';
     }
     out_ += ']';

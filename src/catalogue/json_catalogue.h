@@ -31,9 +31,14 @@ class JsonCatalogue : public CatalogueFormatter {
   bool firstSubject_ = true;
   bool firstFile_ = true;
   // The file under way: a description of more than one line has its lines written again, as
-  // `lines`, at its end.
+  // `lines`, at its end. They are kept in their JSON form; the first line's is the text made
+  // for the description from firstAt_ in the output, or made again from firstKept_ when that
+  // text has been passed on.
   bool descriptionEmpty_ = true;
   bool recent_ = false;
+  bool continued_ = false;
+  std::size_t firstAt_ = 0;
+  std::string firstKept_;
   std::string lines_;
   std::vector<std::size_t> lineEnds_;
 };

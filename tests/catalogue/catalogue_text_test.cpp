@@ -74,6 +74,28 @@ TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
   EXPECT_EQ(out, "\"say \\\"caf\u00E9\\\"\u25D9\"");
 }
 
+// Runs of plain text are found in words of eight bytes: a byte to escape is found at every
+// place of a word, and in the few bytes after the last whole word.
+TEST(CatalogueText, ABytesFormIsTheSameAtEveryPlaceInALongText) {
+  // Control bytes, " & ' < > \\, DEL and bytes above 127.
+  for (const int c : {0x01, 0x1F, 0x22, 0x26, 0x27, 0x3C, 0x3E, 0x5C, 0x7F, 0x80, 0x82, 0xFF}) {
+    std::string alone;
+    AppendHtmlText(alone, std::string(1, static_cast<char>(c)));
+    for (std::size_t length = 1; length <= 19; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, 'x');
+        text[at] = static_cast<char>(c);
+        std::string html, json, library;
+        AppendHtmlText(html, text);
+        EXPECT_EQ(html, std::string(at, 'x') + alone + std::string(length - at - 1, 'x')) << c << " at " << at;
+        AppendJsonString(json, text);
+        AppendJsonStringByLibrary(library, text);
+        EXPECT_EQ(json, library) << c << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 TEST(CatalogueText, GroupedDigits) {
   const std::vector<std::pair<std::int64_t, std::string>> cases = {
       {0, "0"},           {999, "999"},         {1000, "1,000"},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "catalogue_rig.h"
 #include "model/screen_text.h"
@@ -59,15 +60,26 @@ TEST_F(CatalogueWriterTest, ThePageAndTheDocumentArePassedOnInSmallPieces) {
   for (int i = 0; i < 20000; ++i) lines.push_back("Subject " + std::to_string(i));
   ReadList(lines);
   for (const CatalogueKind kind : {CatalogueKind::Html, CatalogueKind::Json}) {
-    std::size_t largest = 0, made = 0;
+    std::size_t largest = 0;
+    std::string whole;
     const std::string rest = Make(kind, [&](std::string& text) {
       largest = std::max(largest, text.size());
-      made += text.size();
+      whole += text;
       text.clear();
     });
-    EXPECT_GT(made + rest.size(), 2 * longText.size());
+    whole += rest;
     EXPECT_LT(largest, 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
     EXPECT_LT(rest.size(), 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
+    if (kind == CatalogueKind::Html) {
+      EXPECT_NE(whole.find("<td>" + longText + "caf\u00E9 " + longText + "\u00E9</td>"), std::string::npos);
+      continue;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(whole, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    const nlohmann::json& file = doc["subjects"][0]["files"][0];
+    EXPECT_EQ(file["description"], longText + "caf\u00E9 " + longText + "\u00E9");
+    EXPECT_EQ(file["lines"], nlohmann::json::array({longText + "caf\u00E9", "| " + longText + "\u00E9"}));
+    EXPECT_EQ(doc["subjects"].size(), 20001u);
   }
 }
 
