@@ -14,6 +14,7 @@ and 1280 px, light and dark. Ends with 77 (skipped) when the browser is missing.
 """
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import urllib.parse
@@ -233,9 +234,9 @@ def scripted_changes(b):
     return None if title == b.expected_title else "the title changed to " + repr(title)
 
 
-def test_hostile(b, directory):
+def test_hostile(b, catalox, directory):
     board = hostile_board()
-    page = board.write(os.path.join(directory, "hostile"), CATALOX)
+    page = board.write(os.path.join(directory, "hostile"), catalox)
     b.expected_title = board.headings[0] + " - File Catalogue"
     # The check itself sees a script that runs: pages of the test's own, with no policy.
     for n, script in enumerate(("alert(1)", 'document.title = "owned"')):
@@ -275,8 +276,7 @@ def screenshots(b, page, directory):
 
 
 def main():
-    global CATALOX
-    CATALOX, examples = os.path.abspath(sys.argv[1]), sys.argv[2]
+    catalox, examples = os.path.abspath(sys.argv[1]), sys.argv[2]
     why = browser.missing()
     if why:
         print("skipped: " + why)
@@ -285,12 +285,11 @@ def main():
     try:
         example = os.path.join(directory, "example")
         shutil.copytree(examples, example)
-        import subprocess
-        subprocess.run([CATALOX, "MASTER.LST", "/H"], cwd=example, stdin=subprocess.DEVNULL, check=True,
+        subprocess.run([catalox, "MASTER.LST", "/H"], cwd=example, stdin=subprocess.DEVNULL, check=True,
                        stdout=subprocess.DEVNULL)
         example_page = os.path.join(example, "MASTER.HTM")
         board = boards.generated(40, 100)
-        page = board.write(os.path.join(directory, "generated"), CATALOX)
+        page = board.write(os.path.join(directory, "generated"), catalox)
         print("pages: the example board's, %d generated files, a hostile list's" % len(board.files), flush=True)
         with browser.Browser(prompts_stay=True) as b:
             no_sideways_scroll(b, example_page, "example page")
@@ -298,7 +297,7 @@ def main():
             check_look(b, example_page, "example page")
             check_look(b, page, "generated page")
             test_search(b, board, page)
-            test_hostile(b, directory)
+            test_hostile(b, catalox, directory)
             if os.environ.get("CATALOX_SCREENSHOTS"):
                 screenshots(b, example_page, os.environ["CATALOX_SCREENSHOTS"])
         test_scripts_off(board, page, example_page)
