@@ -11,8 +11,9 @@ using namespace std::string_view_literals;
 
 // The style sheet. The file tables' cells carry no class of their own, to keep a long list's
 // page small: the columns are name, size, date and description, of the same widths in every
-// table. A subject's section is laid out only when it comes near the screen, so that a page
-// of a hundred thousand files opens at once. On a narrow screen the tables' rows stack.
+// table. A subject's section, and the recent uploads, are laid out only when they come near
+// the screen, so that a page of a hundred thousand files opens, and a search is cleared, at
+// once. On a narrow screen the tables' rows stack.
 constexpr std::string_view kStyle = R"(
 :root{color-scheme:light dark;--text:#1b1b1b;--page:#fff;--quiet:#555;--line:#ccc;--rule:#555;--link:#0b57a4;--visited:#6b3fa0;--off:#a11d1d;--new:#fff7d6;--mark:#ffe08a;--mark-text:#3b2b00;--field:#fff}
 @media (prefers-color-scheme:dark){:root{--text:#e8e6e3;--page:#17181a;--quiet:#a9abae;--line:#3b3d41;--rule:#8a8d91;--link:#8ab4f8;--visited:#c58af9;--off:#ff8a80;--new:#2e2a17;--mark:#8a6d00;--mark-text:#fff4cc;--field:#222326}}
@@ -43,11 +44,11 @@ tr.off td{color:var(--quiet)}
 tr.off td:nth-child(2){font-weight:bold;color:var(--off)}
 mark{margin-left:.2rem;padding:0 .3rem;border-radius:.2rem;background:var(--mark);color:var(--mark-text);font-family:system-ui,sans-serif;font-size:.8em;font-weight:bold}
 tr.new{background:var(--new)}
-section.subject{content-visibility:auto;contain-intrinsic-size:auto 40rem}
+section.subject,#recent{content-visibility:auto;contain-intrinsic-size:auto 40rem}
 .subject-totals{margin:.4rem 0;color:var(--quiet)}
 .top{margin:.2rem 0;font-size:.9em}
 @media (max-width:48rem){.files thead,.index thead{display:none}.files tr,.index tr{display:block;padding:.4rem 0;border-bottom:1px solid var(--line)}.files td,.index td{display:inline;border:0;padding:0 .6rem 0 0;text-align:left}.files td:nth-child(4){display:block}.index td:empty{display:none}.index td:nth-child(1)::after{content:"."}.index td:nth-child(2)::after{content:"\A";white-space:pre}.index td:nth-child(3)::after{content:" on line"}.index td:nth-child(4)::after{content:" bytes"}.index td:nth-child(5)::after{content:" off line"}}
-@media print{:root{--text:#000;--page:#fff;--quiet:#333;--line:#999;--rule:#000;--off:#000}body{max-width:none}a{color:inherit;text-decoration:none}.top,.find{display:none!important}h2{break-after:avoid}tr{break-inside:avoid}tr.new{background:none}mark{background:none;border:1px solid #000}section.subject{content-visibility:visible}}
+@media print{:root{--text:#000;--page:#fff;--quiet:#333;--line:#999;--rule:#000;--off:#000}body{max-width:none}a{color:inherit;text-decoration:none}.top,.find{display:none!important}h2{break-after:avoid}tr{break-inside:avoid}tr.new{background:none}mark{background:none;border:1px solid #000}section.subject,#recent{content-visibility:visible}}
 )";
 
 // The search. After the page has opened, the rows' names and descriptions are read in slices

@@ -57,7 +57,7 @@ return {
 
 # Every section laid out, then the widest element past the screen's right edge, if any.
 OVERFLOW = """
-document.querySelectorAll("section.subject").forEach(s => s.style.contentVisibility = "visible");
+document.querySelectorAll("section.subject, #recent").forEach(s => s.style.contentVisibility = "visible");
 const width = document.documentElement.clientWidth;
 let worst = null;
 for (const e of document.body.querySelectorAll("*")) {
@@ -79,7 +79,7 @@ def no_sideways_scroll(b, page, what):
 
 # The widths of each file table's columns, the page's colours and what it fetched.
 LOOK = """
-document.querySelectorAll("section.subject").forEach(s => s.style.contentVisibility = "visible");
+document.querySelectorAll("section.subject, #recent").forEach(s => s.style.contentVisibility = "visible");
 return {
   widths: Array.from(document.querySelectorAll("table.files thead tr"),
                      row => Array.from(row.cells, c => Math.round(c.getBoundingClientRect().width))),
@@ -270,7 +270,7 @@ def screenshots(b, page, directory):
         for width, height in ((390, 844), (1280, 900)):
             b.viewport(width, height)
             b.open(page)
-            b.js('document.querySelectorAll("section.subject").forEach(s => s.style.contentVisibility = "visible")')
+            b.js('document.querySelectorAll("section.subject, #recent").forEach(s => s.style.contentVisibility = "visible")')
             b.screenshot(os.path.join(directory, "example-%d-%s.png" % (width, "dark" if dark else "light")))
     b.scheme(False)
 
