@@ -5,58 +5,57 @@
 
 namespace catalox {
 
-CatalogueFeed::CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter)
-    : head_(head), formatter_(formatter) {}
+CatalogueFeed::CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter, RecentUploads& uploads)
+    : head_(head), formatter_(formatter), uploads_(uploads) {}
 
 void CatalogueFeed::Line(std::string_view line) {
   const LineClass lineClass = ClassifyLine(line);
   if (lineClass == LineClass::ContinuationLine) {
-    if (filePending_) {
-      description_ += '\n';
-      description_ += TrimBlanks(line);
-    }
+    if (fileOpen_) formatter_.FileContinued(TrimBlanks(line), ContinuationText(line));
     return;
   }
-  FlushFile();
+  EndFile();
   switch (lineClass) {
-    case LineClass::SubjectHeader: {
+    case LineClass::SubjectHeader:
       EndSubject();
-      ++subject_;
-      CatalogueSubject subject = TableSubject(head_.tables, subject_);
-      subject.name = std::string(TrimBlanks(line));
-      formatter_.SubjectBegin(subject);
+      subject_ = TableSubject(head_.tables, subject_.number + 1);
+      subject_.name = std::string(TrimBlanks(line));
+      formatter_.SubjectBegin(subject_);
       subjectOpen_ = true;
+      subjectFiles_ = subjectClosed_ = false;
+      break;
+    case LineClass::OnlineFile:
+    case LineClass::OfflineFile: {
+      const CatalogueFile file = FileOnLine(line, lineClass, head_.settings);
+      if (lineClass == LineClass::OnlineFile && RecentDay(file.dayNumber, head_.settings))
+        uploads_.Note(line, subjectOpen_ ? subject_.number : 0);
+      if (!subjectOpen_) break;
+      formatter_.FileBegin(file);
+      fileOpen_ = subjectFiles_ = true;
       break;
     }
-    case LineClass::OnlineFile:
-    case LineClass::OfflineFile:
-      if (!subjectOpen_) break;
-      filePending_ = true;
-      fileClass_ = lineClass;
-      fileLine_.assign(line);
-      description_.assign(FileDescription(fileLine_));
-      break;
+    case LineClass::BlankLine: subjectClosed_ = subjectOpen_; break;
     default: break;
   }
 }
 
 void CatalogueFeed::Finish() {
-  FlushFile();
+  EndFile();
   EndSubject();
 }
 
-void CatalogueFeed::FlushFile() {
-  if (!filePending_) return;
-  filePending_ = false;
-  CatalogueFile file = FileOnLine(fileLine_, fileClass_, head_.settings);
-  file.description = description_;
-  formatter_.File(file);
+void CatalogueFeed::EndFile() {
+  if (!fileOpen_) return;
+  fileOpen_ = false;
+  formatter_.FileEnd();
 }
 
 void CatalogueFeed::EndSubject() {
   if (!subjectOpen_) return;
   subjectOpen_ = false;
-  formatter_.SubjectEnd();
+  // The reading stores no summaries for a subject of no files, but a blank line closes it.
+  if (!subjectFiles_ && subjectClosed_) subject_.counted = true;
+  formatter_.SubjectEnd(subject_);
 }
 
 }  // namespace catalox

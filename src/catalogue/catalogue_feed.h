@@ -1,9 +1,8 @@
-// The catalogue's pass over the list: lines in, subjects and files out to a formatter, one
-// file at a time, so that memory does not grow with the list.
+// The catalogue's pass over the list: lines in, subjects and files out to a formatter as
+// they come, so that memory does not grow with the list or with its longest line.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "catalogue/catalogue_input.h"
@@ -12,7 +11,8 @@ namespace catalox {
 
 class CatalogueFeed {
  public:
-  CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter);
+  // `uploads` is told the subject of every recent upload the pass meets.
+  CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter, RecentUploads& uploads);
 
   // Handles the next line of the list by its class. Subject headers are counted from the
   // first line, as the reading counts them, so subject n is entry n of its table. File lines
@@ -22,18 +22,17 @@ class CatalogueFeed {
   void Finish();
 
  private:
-  void FlushFile();
+  void EndFile();
   void EndSubject();
 
   const CatalogueHead& head_;
   CatalogueFormatter& formatter_;
-  std::int32_t subject_ = 0;
+  RecentUploads& uploads_;
+  CatalogueSubject subject_;
   bool subjectOpen_ = false;
-  // The file whose continuation lines may still follow: its line and its description.
-  bool filePending_ = false;
-  LineClass fileClass_ = LineClass::OtherLine;
-  std::string fileLine_;
-  std::string description_;
+  bool subjectFiles_ = false;   // the open subject has files
+  bool subjectClosed_ = false;  // a blank line came while it was open
+  bool fileOpen_ = false;       // continuation lines go to the file begun last
 };
 
 }  // namespace catalox

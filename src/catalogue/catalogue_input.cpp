@@ -15,9 +15,15 @@ std::string_view TitleName(std::string_view title) {
   return dash == std::string_view::npos ? std::string_view{} : title.substr(dash + 3);
 }
 
-// From the cutoff to tomorrow, as the reading counts recent uploads.
-bool RecentDay(std::int32_t day, const Settings& settings) {
-  return day >= settings.cutoffDay && day <= settings.todayDay + 1;
+// Byte by byte as unsigned values, as the bulletins' sorts compare text keys.
+bool TextBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+std::size_t UploadsInUse(const ListTables& tables) {
+  return std::min(static_cast<std::size_t>(std::max(tables.totals.uploadCount, 0)), tables.uploads.size());
 }
 
 }  // namespace
@@ -42,23 +48,18 @@ std::int32_t TableSubjectCount(const ListTables& tables) {
   return std::min(tables.totals.subjectCount, static_cast<std::int32_t>(tables.subjects.size()));
 }
 
-std::vector<const UploadEntry*> RecentUploadsByDate(const ListTables& tables) {
-  std::vector<const UploadEntry*> uploads;
-  const std::size_t used = std::min(static_cast<std::size_t>(std::max(tables.totals.uploadCount, 0)),
-                                    tables.uploads.size());
-  for (std::size_t i = 0; i < used; ++i) uploads.push_back(&tables.uploads[i]);
-  std::stable_sort(uploads.begin(), uploads.end(), [](const UploadEntry* a, const UploadEntry* b) {
-    if (a->dayNumber != b->dayNumber) return a->dayNumber > b->dayNumber;
-    // Byte by byte as unsigned values, as the bulletin's sort compares text keys.
-    return std::lexicographical_compare(
-        a->nameKey.begin(), a->nameKey.end(), b->nameKey.begin(), b->nameKey.end(),
-        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-  });
-  return uploads;
-}
-
 std::string_view FileDescription(std::string_view line) {
   return TrimRightBlanks(line.size() > 32 ? line.substr(32) : std::string_view{});
+}
+
+std::string_view ContinuationText(std::string_view line) {
+  std::string_view text = TrimBlanks(line);
+  if (text.starts_with('|') || text.starts_with('+')) text = TrimBlanks(text.substr(1));
+  return text;
+}
+
+bool RecentDay(std::int32_t day, const Settings& settings) {
+  return day >= settings.cutoffDay && day <= settings.todayDay + 1;
 }
 
 CatalogueFile UploadFile(const UploadEntry& entry) {
@@ -83,6 +84,57 @@ CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Setti
   file.description = FileDescription(line);
   file.recent = !file.offline && RecentDay(file.dayNumber, settings);
   return file;
+}
+
+RecentUploads::RecentUploads(const ListTables& tables) : tables_(tables) {
+  const std::size_t used = UploadsInUse(tables);
+  byDate_.reserve(used);
+  for (std::size_t i = 0; i < used; ++i) byDate_.push_back(&tables.uploads[i]);
+  std::stable_sort(byDate_.begin(), byDate_.end(), [](const UploadEntry* a, const UploadEntry* b) {
+    if (a->dayNumber != b->dayNumber) return a->dayNumber > b->dayNumber;
+    return TextBefore(a->nameKey, b->nameKey);
+  });
+  byLine_.resize(used);
+  for (std::size_t i = 0; i < used; ++i) byLine_[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(byLine_.begin(), byLine_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return TextBefore(tables.uploads[a].line, tables.uploads[b].line);
+  });
+  subjects_.assign(used, -1);
+}
+
+void RecentUploads::Note(std::string_view line, std::int32_t subject) {
+  key_.assign(line.substr(0, kUploadLineWidth));
+  key_.resize(kUploadLineWidth, ' ');
+  const std::string_view key = key_;
+  const auto lineOf = [&](std::uint32_t i) -> std::string_view { return tables_.uploads[i].line; };
+  const auto first = std::lower_bound(byLine_.begin(), byLine_.end(), key, [&](std::uint32_t i, std::string_view k) {
+    return TextBefore(lineOf(i), k);
+  });
+  const auto last = std::upper_bound(first, byLine_.end(), key, [&](std::string_view k, std::uint32_t i) {
+    return TextBefore(k, lineOf(i));
+  });
+  // Uploads of the same line get their subjects in turn, so those given one lead the run.
+  const auto free = std::partition_point(first, last, [&](std::uint32_t i) { return subjects_[i] >= 0; });
+  if (free != last) subjects_[*free] = subject;
+}
+
+std::int32_t RecentUploads::Subject(const UploadEntry& upload) const {
+  const auto index = static_cast<std::size_t>(&upload - tables_.uploads.data());
+  return index < subjects_.size() ? std::max(subjects_[index], 0) : 0;
+}
+
+bool CatalogueFormatter::AppendInSlices(std::string& out, std::string_view text,
+                                        void (*append)(std::string&, std::string_view)) const {
+  // Each byte of code page 437 is converted and escaped by itself, so a text can be cut anywhere.
+  constexpr std::size_t kSlice = 16 * 1024;
+  const bool sliced = text.size() > kSlice;
+  while (text.size() > kSlice) {
+    append(out, text.substr(0, kSlice));
+    text.remove_prefix(kSlice);
+    PieceDone();
+  }
+  append(out, text);
+  return sliced;
 }
 
 }  // namespace catalox

@@ -21,12 +21,14 @@ struct CatalogueHead {
   DateTime compiled;
 };
 
-// A subject and the figures that its stored summaries show. A subject that no blank line
-// closes has none stored: it is shown without figures, as the bulletins show it.
+// A subject and the figures that the list gives it: those of its summaries, which the reading
+// stores when a blank line closes its files, or zeros when a blank line closes a subject of
+// no files. A subject that no blank line closes has no figures: it is shown without them, as
+// the bulletins show it.
 struct CatalogueSubject {
   std::int32_t number = 0;
   std::string name;  // the header line without its end blanks, code page 437
-  bool counted = false;  // its summaries were stored
+  bool counted = false;  // the list gives its figures
   std::int32_t online = 0;
   std::int32_t offline = 0;
   std::int64_t bytes = 0;
@@ -39,7 +41,7 @@ struct CatalogueFile {
   bool offline = false;
   std::int32_t dayNumber = 0;    // kInvalidDay when columns 24-31 are not a date
   std::string_view dateText;     // columns 24-31 as written
-  std::string_view description;  // from column 33, continuation lines joined by "\n"
+  std::string_view description;  // from column 33, without end blanks: its first line
   bool recent = false;           // an on-line file uploaded within the configured days
 };
 
@@ -50,37 +52,75 @@ CatalogueSubject TableSubject(const ListTables& tables, std::int32_t number);
 // The number of subjects the table holds: subjectCount, or fewer when the table is smaller.
 std::int32_t TableSubjectCount(const ListTables& tables);
 
-// The recent uploads as the by-date bulletin orders them: newest first, then by the name
-// key's bytes; the table itself is left as it is.
-std::vector<const UploadEntry*> RecentUploadsByDate(const ListTables& tables);
-
 // An upload entry as a file: its line is the file line cut to 80 characters.
 CatalogueFile UploadFile(const UploadEntry& entry);
 
 // The description on a file line: from column 33, without end blanks.
 std::string_view FileDescription(std::string_view line);
 
+// What a continuation line adds to its file's description: the line without the blanks
+// around it and without a leading "|" or "+" marker and the blanks after that.
+std::string_view ContinuationText(std::string_view line);
+
+// True for an on-line day from the settings' cutoff to tomorrow, as the reading counts
+// recent uploads.
+bool RecentDay(std::int32_t day, const Settings& settings);
+
 // The file on a file line, without continuation lines; `recent` by the settings' days.
 CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings);
 
-// The receiver of the catalogue's input: Begin, then each subject with its files in list
-// order, then End. Implementations append their bytes to an output text, lines ended by
-// "\n", and report each piece they finish (a row, a line of a description), so that the
-// text made so far can be passed on: the catalogue of a long list is never held whole.
+// The recent uploads as the by-date bulletin orders them (newest first, then by the name
+// key's bytes; the table itself is left as it is), each with the subject it stands in. The
+// table holds no subjects, and the bulletins may have sorted it: the pass over the list
+// tells each upload's line with its subject, and the upload of the same line gets it.
+class RecentUploads {
+ public:
+  explicit RecentUploads(const ListTables& tables);
+  // An on-line file line of a recent day, in subject n (0 above the first header).
+  void Note(std::string_view line, std::int32_t subject);
+  const std::vector<const UploadEntry*>& ByDate() const { return byDate_; }
+  // The subject of an upload of the table; 0 when no line of the pass gave it one.
+  std::int32_t Subject(const UploadEntry& upload) const;
+
+ private:
+  const ListTables& tables_;
+  std::vector<const UploadEntry*> byDate_;
+  std::vector<std::uint32_t> byLine_;  // indices of the uploads in use, ordered by their line
+  std::vector<std::int32_t> subjects_;  // by index; -1 until noted
+  std::string key_;                     // the line being looked up, as the table holds it
+};
+
+// The receiver of the catalogue's input: Begin; then each subject in list order, with each
+// of its files as FileBegin, a FileContinued for each of its continuation lines and FileEnd;
+// then End. Implementations append their bytes to an output text, lines ended by "\n", and
+// report each piece they finish (a row, a slice of a long text), so that the text made so
+// far can be passed on: neither the catalogue of a long list nor a long line's text is held
+// whole.
 class CatalogueFormatter {
  public:
   virtual ~CatalogueFormatter() = default;
   void OnPiece(std::function<void()> pieceDone) { pieceDone_ = std::move(pieceDone); }
   virtual void Begin(const CatalogueHead& head) = 0;
+  // The subject's number and name; its figures come with SubjectEnd.
   virtual void SubjectBegin(const CatalogueSubject& subject) = 0;
-  virtual void File(const CatalogueFile& file) = 0;
-  virtual void SubjectEnd() = 0;
-  virtual void End(const CatalogueHead& head) = 0;
+  virtual void FileBegin(const CatalogueFile& file) = 0;
+  // A continuation line of the file begun last: the line without the blanks around it, and
+  // its text (ContinuationText), which is joined to the description after one blank.
+  virtual void FileContinued(std::string_view line, std::string_view text) = 0;
+  virtual void FileEnd() = 0;
+  // The subject with its figures as the list gives them.
+  virtual void SubjectEnd(const CatalogueSubject& subject) = 0;
+  virtual void End(const CatalogueHead& head, const RecentUploads& uploads) = 0;
 
  protected:
   void PieceDone() const {
     if (pieceDone_) pieceDone_();
   }
+  // Appends the text through `append` in slices, each reported as a piece, so that the
+  // output of a long text never grows far past the size at which it is passed on. False
+  // when the text was short enough to be appended whole, with no piece reported.
+  bool AppendInSlices(std::string& out, std::string_view text,
+                      void (*append)(std::string&, std::string_view)) const;
 
  private:
   std::function<void()> pieceDone_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "model/cp437.h"
@@ -11,27 +13,75 @@
 namespace catalox {
 namespace {
 
-// Bytes that stand for themselves in HTML text and in a JSON string: printable ASCII but
-// for the characters either must escape.
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 32; c < 127; ++c) plain[static_cast<std::size_t>(c)] = true;
-  for (const char c : {'&', '<', '>', '"', '\'', '\\'}) plain[static_cast<unsigned char>(c)] = false;
-  return plain;
-}();
+// The bytes that stand for themselves in a text: printable ASCII but for those the text's
+// form must escape. A run of them is found eight bytes at a time, the last few as one word
+// too, on a machine that keeps its words' low bytes first.
+class PlainBytes {
+ public:
+  constexpr PlainBytes(std::initializer_list<char> escaped) {
+    for (int c = 32; c < 127; ++c) plain_[static_cast<std::size_t>(c)] = true;
+    std::size_t n = 0;
+    for (const char c : escaped) {
+      plain_[static_cast<unsigned char>(c)] = false;
+      escaped_[n++] = static_cast<unsigned char>(c);
+    }
+    count_ = n;
+  }
 
-bool Plain(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
+  // The length of the run of plain bytes from the start of text.
+  std::size_t Run(std::string_view text) const {
+    constexpr bool kWords = std::endian::native == std::endian::little;
+    std::size_t n = 0;
+    for (;;) {
+      while (kWords && n + 8 <= text.size() && Marks(Word(text.data() + n, 8)) == 0) n += 8;
+      const std::size_t left = text.size() - n;
+      if (left == 0 || (kWords && left < 8 && (Marks(Word(text.data() + n, left)) & LowBytes(left)) == 0))
+        return text.size();
+      const std::size_t stop = n + std::min<std::size_t>(left, 8);
+      while (n < stop && plain_[static_cast<unsigned char>(text[n])]) ++n;
+      if (n < stop) return n;
+    }
+  }
 
-// The length of the run of plain bytes from the start of text.
-std::size_t PlainRun(std::string_view text) {
-  std::size_t n = 0;
-  while (n < text.size() && Plain(text[n])) ++n;
-  return n;
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+  static std::uint64_t Word(const char* bytes, std::size_t n) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, bytes, n);
+    return w;
+  }
+  static constexpr std::uint64_t LowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
+  // The high bit of each byte that is 0, and perhaps of bytes above such a one.
+  static constexpr std::uint64_t Zeros(std::uint64_t w) { return (w - kOnes) & ~w & kHighs; }
+
+  // The high bit of each byte that may need escaping: below 32, above 126, or an escaped
+  // one. A byte marked wrongly lies above one marked rightly, and bytes are then looked at
+  // one by one.
+  std::uint64_t Marks(std::uint64_t w) const {
+    std::uint64_t found = ((w - kOnes * 32) & ~w & kHighs) | (((w + kOnes) | w) & kHighs);
+    for (std::size_t i = 0; i < count_; ++i) found |= Zeros(w ^ (kOnes * escaped_[i]));
+    return found;
+  }
+
+  std::array<bool, 256> plain_{};
+  std::array<unsigned char, 8> escaped_{};
+  std::size_t count_ = 0;
+};
+
+constexpr PlainBytes kHtmlPlain{'&', '<', '>', '"', '\''};
+// The JSON library escapes these alone, and writes the other printable ASCII as it stands.
+constexpr PlainBytes kJsonPlain{'"', '\\'};
+
+// The value's last `width` digits at `to`.
+void WriteDigits(char* to, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
 }
 
 void AppendDigits(std::string& out, unsigned value, int width) {
   char digits[8];
-  for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+  WriteDigits(digits, value, width);
   out.append(digits, static_cast<std::size_t>(width));
 }
 
@@ -39,7 +89,7 @@ void AppendDigits(std::string& out, unsigned value, int width) {
 
 void AppendHtmlText(std::string& out, std::string_view cp437) {
   while (!cp437.empty()) {
-    const std::size_t run = PlainRun(cp437);
+    const std::size_t run = kHtmlPlain.Run(cp437);
     out.append(cp437.data(), run);
     cp437.remove_prefix(run);
     if (cp437.empty()) break;
@@ -49,7 +99,6 @@ void AppendHtmlText(std::string& out, std::string_view cp437) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&#39;"; break;
-      case '\\': out += '\\'; break;
       default: AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
     }
     cp437.remove_prefix(1);
@@ -63,7 +112,7 @@ void AppendJsonString(std::string& out, std::string_view cp437) {
 }
 
 void AppendJsonStringText(std::string& out, std::string_view cp437) {
-  if (PlainRun(cp437) == cp437.size()) {
+  if (kJsonPlain.Run(cp437) == cp437.size()) {
     out += cp437;
     return;
   }
@@ -84,11 +133,12 @@ bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
   const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
   const int y = static_cast<int>(date.year());
   if (y < 0 || y > 9999) return false;
-  AppendDigits(out, static_cast<unsigned>(y), 4);
-  out += '-';
-  AppendDigits(out, unsigned{date.month()}, 2);
-  out += '-';
-  AppendDigits(out, unsigned{date.day()}, 2);
+  // Written in one piece: a long list's document has a date for each of millions of files.
+  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
+  WriteDigits(text, static_cast<unsigned>(y), 4);
+  WriteDigits(text + 5, unsigned{date.month()}, 2);
+  WriteDigits(text + 8, unsigned{date.day()}, 2);
+  out.append(text, sizeof text);
   return true;
 }
 
@@ -99,6 +149,29 @@ std::string IsoDate(const DateTime& when) {
   AppendDigits(out, static_cast<unsigned>(when.month), 2);
   out += '-';
   AppendDigits(out, static_cast<unsigned>(when.day), 2);
+  return out;
+}
+
+std::string IsoDateTime(const DateTime& when) {
+  std::string out = IsoDate(when);
+  out += 'T';
+  out += ClockTime(when);
+  out += ':';
+  AppendDigits(out, static_cast<unsigned>(when.second), 2);
+  const int offset = when.utcOffsetMinutes;
+  out += offset < 0 ? '-' : '+';
+  const auto minutes = static_cast<unsigned>(offset < 0 ? -offset : offset);
+  AppendDigits(out, minutes / 60, 2);
+  out += ':';
+  AppendDigits(out, minutes % 60, 2);
+  return out;
+}
+
+std::string ClockTime(const DateTime& when) {
+  std::string out;
+  AppendDigits(out, static_cast<unsigned>(when.hour), 2);
+  out += ':';
+  AppendDigits(out, static_cast<unsigned>(when.minute), 2);
   return out;
 }
 

@@ -27,6 +27,10 @@ void AppendJsonStringText(std::string& out, std::string_view cp437);
 // a date.
 bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
 std::string IsoDate(const DateTime& when);
+// The date and time with the offset from UTC: 2026-12-22T17:36:32+01:00.
+std::string IsoDateTime(const DateTime& when);
+// The time of day as HH:MM.
+std::string ClockTime(const DateTime& when);
 
 // The number with a comma between groups of three digits (1,234,567).
 void AppendGroupedDigits(std::string& out, std::int64_t value);

@@ -56,7 +56,8 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
   });
   const CatalogueHead head{input.settings, input.tables, view.host.Now()};
   formatter->Begin(head);
-  CatalogueFeed feed(head, *formatter);
+  RecentUploads uploads(input.tables);
+  CatalogueFeed feed(head, *formatter, uploads);
   std::string_view line;
   while (reader.NextLine(line)) {
     feed.Line(line);
@@ -71,7 +72,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
     return outcome;
   }
   feed.Finish();
-  formatter->End(head);
+  formatter->End(head, uploads);
   Flush(file, text);
   outcome.written = file.Commit(outcome.errorText);
   return outcome;

@@ -1,7 +1,9 @@
 // The catalogue as one self-contained HTML5 page in UTF-8: the board's headings and the
-// compiled date, the board totals, an index of the subjects linking to their sections, each
-// subject's files in a table, and the recent uploads newest first. Inline CSS, no script,
-// nothing fetched; the tables turn into stacked rows on a narrow screen.
+// compiled date, a search field, the board totals, an index of the subjects linking to their
+// sections, each subject's files in a table, and the recent uploads newest first. Its style
+// sheet and its small search script are inside it and nothing is fetched; it reads whole with
+// scripts off, follows the browser's light or dark scheme, and its tables turn into stacked
+// rows on a narrow screen.
 #pragma once
 
 #include <string>
@@ -17,14 +19,16 @@ class HtmlCatalogue : public CatalogueFormatter {
 
   void Begin(const CatalogueHead& head) override;
   void SubjectBegin(const CatalogueSubject& subject) override;
-  void File(const CatalogueFile& file) override;
-  void SubjectEnd() override;
-  void End(const CatalogueHead& head) override;
+  void FileBegin(const CatalogueFile& file) override;
+  void FileContinued(std::string_view line, std::string_view text) override;
+  void FileEnd() override;
+  void SubjectEnd(const CatalogueSubject& subject) override;
+  void End(const CatalogueHead& head, const RecentUploads& uploads) override;
 
  private:
   std::string& out_;
-  CatalogueSubject subject_;
   bool tableOpen_ = false;
+  bool descriptionEmpty_ = true;
 };
 
 }  // namespace catalox

@@ -1,7 +1,6 @@
 #include "catalogue/json_catalogue.h"
 
 #include <charconv>
-#include <functional>
 
 #include "catalogue/catalogue_text.h"
 #include "model/text_layout.h"
@@ -10,22 +9,6 @@ namespace catalox {
 namespace {
 
 using namespace std::string_view_literals;
-
-// A description's lines joined by "\n", inside a JSON string. Each line is converted and
-// escaped by itself (a JSON string's escaping works character by character), so that a
-// description of long continuation lines is never held twice over in memory; `lineDone`
-// after each line.
-void DescriptionText(std::string& out, std::string_view cp437,
-                     const std::function<void()>& lineDone) {
-  for (std::size_t start = 0;;) {
-    const std::size_t end = cp437.find('\n', start);
-    AppendJsonStringText(out, cp437.substr(start, end - start));
-    lineDone();
-    if (end == std::string_view::npos) break;
-    out += "\\n"sv;
-    start = end + 1;
-  }
-}
 
 // The date as a string, or null.
 void DateValue(std::string& out, std::int32_t dayNumber) {
@@ -55,9 +38,11 @@ void Numbers(std::string& out,
   }
 }
 
-// One object per file, written in a few appends: a long list has millions of them.
-void FileObject(std::string& out, const CatalogueFile& file, bool withListFields,
-                const std::function<void()>& lineDone) {
+// Text already in its JSON form.
+void AppendText(std::string& out, std::string_view json) { out += json; }
+
+// A file object up to its description's text, left open for the description.
+void OpenFileObject(std::string& out, const CatalogueFile& file, bool withListFields) {
   out += R"({"name": )"sv;
   AppendJsonString(out, file.name);
   out += R"(, "size": )"sv;
@@ -72,10 +57,6 @@ void FileObject(std::string& out, const CatalogueFile& file, bool withListFields
   out += R"(, "date": )"sv;
   DateValue(out, file.dayNumber);
   out += R"(, "description": ")"sv;
-  DescriptionText(out, file.description, lineDone);
-  out += '"';
-  if (withListFields) out += file.recent ? R"(, "recent": true)"sv : R"(, "recent": false)"sv;
-  out += '}';
 }
 
 void Totals(std::string& out, const ListTotals& t) {
@@ -96,6 +77,10 @@ void Totals(std::string& out, const ListTotals& t) {
 
 void JsonCatalogue::Begin(const CatalogueHead& head) {
   out_ += "{\n  ";
+  Key(out_, "format");
+  out_ += "\"catalox-catalogue\",\n  ";
+  Key(out_, "version");
+  out_ += "1,\n  ";
   Key(out_, "headings");
   out_ += '[';
   AppendJsonString(out_, TrimBlanks(head.settings.headerLine1));
@@ -103,7 +88,7 @@ void JsonCatalogue::Begin(const CatalogueHead& head) {
   AppendJsonString(out_, TrimBlanks(head.settings.headerLine2));
   out_ += "],\n  ";
   Key(out_, "compiled");
-  out_ += '"' + IsoDate(head.compiled) + '"';
+  out_ += '"' + IsoDateTime(head.compiled) + '"';
   out_ += ",\n  ";
   Key(out_, "recentDays");
   out_ += std::to_string(head.settings.uploadDays) + ",\n";
@@ -121,32 +106,90 @@ void JsonCatalogue::SubjectBegin(const CatalogueSubject& subject) {
   Key(out_, "name");
   AppendJsonString(out_, subject.name);
   out_ += ", ";
-  if (subject.counted)
-    Numbers(out_, {{"onlineFiles", subject.online}, {"offlineFiles", subject.offline}, {"bytes", subject.bytes}});
-  else
-    out_ += R"("onlineFiles": null, "offlineFiles": null, "bytes": null, )"sv;
   Key(out_, "files");
   out_ += '[';
 }
 
-void JsonCatalogue::File(const CatalogueFile& file) {
+void JsonCatalogue::FileBegin(const CatalogueFile& file) {
   out_ += firstFile_ ? "\n      " : ",\n      ";
   firstFile_ = false;
-  FileObject(out_, file, true, [this] { PieceDone(); });
+  OpenFileObject(out_, file, true);
+  firstAt_ = out_.size();
+  // A first line long enough to be passed on in pieces is kept as it is instead.
+  firstKept_.clear();
+  if (AppendInSlices(out_, file.description, AppendJsonStringText)) firstKept_.assign(file.description);
+  descriptionEmpty_ = file.description.empty();
+  recent_ = file.recent;
+  continued_ = false;
 }
 
-void JsonCatalogue::SubjectEnd() { out_ += firstFile_ ? "]}" : "\n    ]}"; }
+void JsonCatalogue::FileContinued(std::string_view line, std::string_view text) {
+  if (!continued_) {
+    // The first line as written, from the text made for the description: nothing has been
+    // passed on since.
+    continued_ = true;
+    lines_.clear();
+    if (firstKept_.empty())
+      lines_.append(out_, firstAt_, std::string::npos);
+    else
+      AppendJsonStringText(lines_, firstKept_);
+    lineEnds_.assign(1, lines_.size());
+  }
+  AppendJsonStringText(lines_, line);
+  lineEnds_.push_back(lines_.size());
+  if (text.empty()) return;
+  if (!descriptionEmpty_) out_ += ' ';
+  AppendInSlices(out_, text, AppendJsonStringText);
+  descriptionEmpty_ = false;
+}
 
-void JsonCatalogue::End(const CatalogueHead& head) {
+void JsonCatalogue::FileEnd() {
+  // A description of one line is that line as written: it is not written twice.
+  if (continued_) {
+    out_ += R"(", "lines": [)"sv;
+    for (std::size_t i = 0, start = 0; i < lineEnds_.size(); start = lineEnds_[i++]) {
+      if (i > 0) out_ += ", "sv;
+      out_ += '"';
+      AppendInSlices(out_, std::string_view(lines_).substr(start, lineEnds_[i] - start), AppendText);
+      out_ += '"';
+    }
+    out_ += ']';
+  } else {
+    out_ += '"';
+  }
+  out_ += recent_ ? R"(, "recent": true})"sv : R"(, "recent": false})"sv;
+  PieceDone();
+}
+
+void JsonCatalogue::SubjectEnd(const CatalogueSubject& subject) {
+  out_ += firstFile_ ? "], " : "\n    ], ";
+  if (subject.counted) {
+    Numbers(out_, {{"onlineFiles", subject.online}, {"offlineFiles", subject.offline}});
+    Key(out_, "bytes");
+    out_ += std::to_string(subject.bytes) + "}";
+  } else {
+    out_ += R"("onlineFiles": null, "offlineFiles": null, "bytes": null})"sv;
+  }
+  PieceDone();
+}
+
+void JsonCatalogue::End(const CatalogueHead&, const RecentUploads& uploads) {
   out_ += firstSubject_ ? "],\n  " : "\n  ],\n  ";
   Key(out_, "recentUploads");
   out_ += '[';
-  const auto uploads = RecentUploadsByDate(head.tables);
-  for (std::size_t i = 0; i < uploads.size(); ++i) {
+  const std::vector<const UploadEntry*>& byDate = uploads.ByDate();
+  for (std::size_t i = 0; i < byDate.size(); ++i) {
     out_ += i == 0 ? "\n    " : ",\n    ";
-    FileObject(out_, UploadFile(*uploads[i]), false, [this] { PieceDone(); });
+    const CatalogueFile file = UploadFile(*byDate[i]);
+    OpenFileObject(out_, file, false);
+    AppendJsonStringText(out_, file.description);
+    out_ += R"(", "subject": )"sv;
+    const std::int32_t subject = uploads.Subject(*byDate[i]);
+    out_ += subject > 0 ? std::to_string(subject) : "null";
+    out_ += '}';
+    PieceDone();
   }
-  out_ += uploads.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  out_ += byDate.empty() ? "]\n}\n" : "\n  ]\n}\n";
 }
 
 }  // namespace catalox

@@ -16,6 +16,7 @@ struct DateTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
+  int utcOffsetMinutes = 0;  // of the local time from UTC: +60 for UTC+01:00
   bool operator==(const DateTime&) const = default;
 };
 

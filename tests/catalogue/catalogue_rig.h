@@ -3,6 +3,7 @@
 // the document made from the same lines in memory.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,18 +41,21 @@ class CatalogueTest : public WriterTest {
     WriterTest::ReadList(CrLfFile(lines));
   }
 
-  // The catalogue of the lines last read, made in memory.
-  std::string Make(CatalogueKind kind) {
+  // The catalogue of the lines last read, made in memory; `pieceDone` runs with the text
+  // made so far at each piece the formatter reports.
+  std::string Make(CatalogueKind kind, const std::function<void(std::string&)>& pieceDone = {}) {
     std::string out;
     HtmlCatalogue html(out);
     JsonCatalogue json(out);
     CatalogueFormatter& formatter = kind == CatalogueKind::Html ? static_cast<CatalogueFormatter&>(html) : json;
+    if (pieceDone) formatter.OnPiece([&] { pieceDone(out); });
     const CatalogueHead head{settings, tables, kBoardDay};
     formatter.Begin(head);
-    CatalogueFeed feed(head, formatter);
+    RecentUploads uploads(tables);
+    CatalogueFeed feed(head, formatter, uploads);
     for (const std::string& line : listLines) feed.Line(line);
     feed.Finish();
-    formatter.End(head);
+    formatter.End(head, uploads);
     return out;
   }
 
@@ -68,6 +72,43 @@ inline std::vector<std::string> SmallBoard() {
           FileLine("OLD.ZIP", "100", "01/15/90", "An old one"),
           "",
           "     3 Files, 1234667 Bytes In Database"};
+}
+
+// A file's description lines and what the page and the document make of them: the
+// description as one text, and the lines as the document keeps them.
+struct DescriptionCase {
+  std::string first;  // from column 33 of the file line
+  std::vector<std::string> continuations;
+  std::string description;
+  std::vector<std::string> lines;
+};
+
+inline std::vector<DescriptionCase> DescriptionCases() {
+  const std::string under(32, ' ');
+  return {
+      {"Qmodem Pro 1.20", {under + "| Needs 640K and a 16550 UART"},
+       "Qmodem Pro 1.20 Needs 640K and a 16550 UART", {"Qmodem Pro 1.20", "| Needs 640K and a 16550 UART"}},
+      {"Three  lines   ",
+       {under + "+ plus  marker  ", std::string(12, ' ') + "|no blank, from column 13", under + "no marker"},
+       "Three  lines plus  marker no blank, from column 13 no marker",
+       {"Three  lines", "+ plus  marker", "|no blank, from column 13", "no marker"}},
+      {"Marks alone", {under + "|  ", under + "+   ", under + "| then text"},
+       "Marks alone then text", {"Marks alone", "|", "+", "| then text"}},
+      {"   ", {under + "| the first words"}, "the first words", {"", "| the first words"}},
+      {"<b>&</b>", {under + "| \"it's\" caf\x82"}, "<b>&</b> \"it's\" caf\u00E9", {"<b>&</b>", "| \"it's\" caf\u00E9"}},
+  };
+}
+
+// A subject of one file for each case, named D1.ZIP, D2.ZIP, ...
+inline std::vector<std::string> DescriptionBoard() {
+  std::vector<std::string> lines = {"Descriptions"};
+  int n = 0;
+  for (const DescriptionCase& c : DescriptionCases()) {
+    lines.push_back(FileLine("D" + std::to_string(++n) + ".ZIP", "5", "01/15/90", c.first));
+    lines.insert(lines.end(), c.continuations.begin(), c.continuations.end());
+  }
+  lines.push_back("");
+  return lines;
 }
 
 }  // namespace catalox::testing

@@ -1,4 +1,5 @@
-// Code page 437 as escaped HTML text, dates as ISO 8601, grouped digits.
+// Code page 437 as escaped HTML text and JSON strings, dates and times as ISO 8601, grouped
+// digits.
 #include "catalogue/catalogue_text.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,18 @@ TEST(CatalogueText, DayNumbersAsIsoDates) {
   EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
 }
 
+TEST(CatalogueText, DateTimesWithTheirOffsetFromUtc) {
+  const std::vector<std::pair<DateTime, std::string>> cases = {
+      {{2026, 12, 22, 10, 0, 0, 0}, "2026-12-22T10:00:00+00:00"},
+      {{2026, 1, 5, 23, 59, 7, 60}, "2026-01-05T23:59:07+01:00"},
+      {{1999, 6, 30, 0, 0, 59, -210}, "1999-06-30T00:00:59-03:30"},
+      {{2030, 3, 1, 9, 5, 0, 345}, "2030-03-01T09:05:00+05:45"},
+      {{2030, 3, 1, 9, 5, 0, -720}, "2030-03-01T09:05:00-12:00"},
+  };
+  for (const auto& [when, text] : cases) EXPECT_EQ(IsoDateTime(when), text);
+  EXPECT_EQ(ClockTime(DateTime{2026, 1, 5, 7, 3, 9}), "07:03");
+}
+
 // Plain texts are copied; every byte the copy would get wrong goes to the library.
 TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
   std::vector<std::string> texts = {"", "TELIX351.ZIP", "say \"hi\"", "back\\slash", "tab\there",
@@ -59,6 +72,28 @@ TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
   std::string out;
   AppendJsonString(out, "say \"caf\x82\"\n");
   EXPECT_EQ(out, "\"say \\\"caf\u00E9\\\"\u25D9\"");
+}
+
+// Runs of plain text are found in words of eight bytes: a byte to escape is found at every
+// place of a word, and in the few bytes after the last whole word.
+TEST(CatalogueText, ABytesFormIsTheSameAtEveryPlaceInALongText) {
+  // Control bytes, " & ' < > \\, DEL and bytes above 127.
+  for (const int c : {0x01, 0x1F, 0x22, 0x26, 0x27, 0x3C, 0x3E, 0x5C, 0x7F, 0x80, 0x82, 0xFF}) {
+    std::string alone;
+    AppendHtmlText(alone, std::string(1, static_cast<char>(c)));
+    for (std::size_t length = 1; length <= 19; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, 'x');
+        text[at] = static_cast<char>(c);
+        std::string html, json, library;
+        AppendHtmlText(html, text);
+        EXPECT_EQ(html, std::string(at, 'x') + alone + std::string(length - at - 1, 'x')) << c << " at " << at;
+        AppendJsonString(json, text);
+        AppendJsonStringByLibrary(library, text);
+        EXPECT_EQ(json, library) << c << " at " << at << " of " << length;
+      }
+    }
+  }
 }
 
 TEST(CatalogueText, GroupedDigits) {

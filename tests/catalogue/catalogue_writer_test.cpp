@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "catalogue_rig.h"
 #include "model/screen_text.h"
@@ -47,6 +49,38 @@ TEST_F(CatalogueWriterTest, TheExampleBoardsPageAndDocumentAreTheExpectedFiles) 
     EXPECT_EQ(written, Make(kind)) << "the text the formatter makes in memory";
   }
   EXPECT_EQ(ReadFile("MASTER.LST"), CrLfFile(listLines));
+}
+
+// Neither a long line nor a long run of subjects is held whole: the formatters report pieces
+// often enough that the text made between two stays small.
+TEST_F(CatalogueWriterTest, ThePageAndTheDocumentArePassedOnInSmallPieces) {
+  const std::string longText(1 << 20, 'd');
+  std::vector<std::string> lines = {"Long lines", FileLine("LONG.ZIP", "5", "01/15/90", longText + "caf\x82"),
+                                    std::string(32, ' ') + "| " + longText + "\x82", ""};
+  for (int i = 0; i < 20000; ++i) lines.push_back("Subject " + std::to_string(i));
+  ReadList(lines);
+  for (const CatalogueKind kind : {CatalogueKind::Html, CatalogueKind::Json}) {
+    std::size_t largest = 0;
+    std::string whole;
+    const std::string rest = Make(kind, [&](std::string& text) {
+      largest = std::max(largest, text.size());
+      whole += text;
+      text.clear();
+    });
+    whole += rest;
+    EXPECT_LT(largest, 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
+    EXPECT_LT(rest.size(), 64u * 1024) << (kind == CatalogueKind::Html ? "page" : "document");
+    if (kind == CatalogueKind::Html) {
+      EXPECT_NE(whole.find("<td>" + longText + "caf\u00E9 " + longText + "\u00E9</td>"), std::string::npos);
+      continue;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(whole, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    const nlohmann::json& file = doc["subjects"][0]["files"][0];
+    EXPECT_EQ(file["description"], longText + "caf\u00E9 " + longText + "\u00E9");
+    EXPECT_EQ(file["lines"], nlohmann::json::array({longText + "caf\u00E9", "| " + longText + "\u00E9"}));
+    EXPECT_EQ(doc["subjects"].size(), 20001u);
+  }
 }
 
 TEST_F(CatalogueWriterTest, NamesAreThoseOfTheNewListWithTheirOwnEnding) {

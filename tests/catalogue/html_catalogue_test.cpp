@@ -8,6 +8,7 @@
 #include "listing/line_class.h"
 #include "model/cp437.h"
 #include "model/text_layout.h"
+#include "catalogue/content_hash.h"
 #include "support/html_check.h"
 
 namespace catalox::testing {
@@ -45,9 +46,9 @@ TEST_F(HtmlCatalogueTest, IsWellFormedAndListsEveryFileThenTheRecentUploadsNewes
       << "figures where the subject bulletins show them: a subject of no files has none";
   for (const char* part : {
            "<a href=\"#subject-3\">Empty</a>",
-           "<section id=\"subject-3\">\n<h2>3. Empty</h2>\n<p>No files.</p>",
+           "<section class=\"subject\" id=\"subject-3\">\n<h2>3. Empty</h2>\n<p>No files.</p>",
            "<tr class=\"new\"><td>NEW.ZIP <mark>NEW</mark></td><td>1,234,567</td><td>2026-12-20</td>"
-           "<td>A recent utility<br>| its second line</td></tr>",
+           "<td>A recent utility its second line</td></tr>",
            "<tr class=\"off\"><td>GONE.ZIP</td><td>OFFLINE</td><td>1990-01-15</td><td>Kept off line</td></tr>",
        })
     EXPECT_NE(page.find(part), std::string::npos) << part;
@@ -64,8 +65,8 @@ TEST_F(HtmlCatalogueTest, ASubjectNoBlankLineClosesShowsNoFigures) {
   for (const std::vector<std::string>& row : check.rows)
     if (row.size() == 5) index.push_back(row);
   EXPECT_EQ(index, (std::vector<std::vector<std::string>>{{"1", "Open", "", "", ""}, {"2", "Closed", "1", "7", "0"}}));
-  const std::size_t open = page.find("<section id=\"subject-1\">");
-  const std::size_t closed = page.find("<section id=\"subject-2\">");
+  const std::size_t open = page.find("<section class=\"subject\" id=\"subject-1\">");
+  const std::size_t closed = page.find("<section class=\"subject\" id=\"subject-2\">");
   ASSERT_LT(open, closed);
   EXPECT_EQ(page.substr(open, closed - open).find("subject-totals"), std::string::npos);
   EXPECT_NE(page.find("<p class=\"subject-totals\">1 file on line, 7 bytes; 0 files off line</p>", closed),
@@ -93,9 +94,49 @@ TEST_F(HtmlCatalogueTest, TextsFromTheListAndTheConfigurationNeverBecomeMarkup) 
            "<tr><td>CAF\u00C9.ZIP</td><td>6</td><td>13/99/90</td><td>\u2591\u2592\u2593</td></tr>",
        })
     EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
-  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_GT(page.find("<script"), page.find("</footer>")) << "the page's own script alone";
+  EXPECT_EQ(page.find("<script", page.find("<script") + 1), std::string::npos);
   for (const char c : page)
     EXPECT_TRUE(static_cast<unsigned char>(c) >= 32 || c == '\n') << static_cast<int>(c);
+}
+
+TEST_F(HtmlCatalogueTest, ADescriptionsContinuationLinesAreJoinedToItAsOneText) {
+  ReadList(DescriptionBoard());
+  const HtmlCheck check = CheckHtml(Make(CatalogueKind::Html));
+  ASSERT_EQ(check.error, "");
+  std::vector<std::string> descriptions;
+  for (const std::vector<std::string>& row : check.rows)
+    if (row.size() == 4) descriptions.push_back(row[3]);
+  std::vector<std::string> expected;
+  for (const DescriptionCase& c : DescriptionCases()) expected.push_back(c.description);
+  EXPECT_EQ(descriptions, expected);
+}
+
+// The search field stays hidden for a browser without scripts; the page's policy lets the
+// browser run the page's own style sheet and script, by their digests, and nothing else.
+TEST_F(HtmlCatalogueTest, ThePageRunsOnlyItsOwnScriptWhichShowsTheSearchField) {
+  ReadList(SmallBoard());
+  const std::string page = Make(CatalogueKind::Html);
+  EXPECT_NE(page.find("<div class=\"find\" id=\"find\" hidden=\"\"><label for=\"q\">Find files</label>"
+                      "<input type=\"search\" id=\"q\""),
+            std::string::npos);
+  const auto inside = [&](const std::string& open, const std::string& close) {
+    const std::size_t start = page.find(open);
+    EXPECT_NE(start, std::string::npos) << open;
+    EXPECT_EQ(page.find(open, start + 1), std::string::npos) << "one " << open;
+    const std::size_t end = page.find(close, start);
+    return page.substr(start + open.size(), end - start - open.size());
+  };
+  const std::string script = inside("<script>", "</script>");
+  const std::string style = inside("<style>", "</style>");
+  EXPECT_NE(script.find("find.hidden = false"), std::string::npos);
+  EXPECT_EQ(inside("<meta http-equiv=\"Content-Security-Policy\" content=\"", "\">"),
+            "default-src &#39;none&#39;; style-src &#39;sha256-" + Sha256Base64(style) +
+                "&#39;; script-src &#39;sha256-" + Sha256Base64(script) +
+                "&#39;; base-uri &#39;none&#39;; form-action &#39;none&#39;");
+  EXPECT_EQ(page.find(" style=\""), std::string::npos) << "no style attribute: the policy would refuse it";
+  EXPECT_NE(page.find("<p>Compiled <time datetime=\"2026-12-22T10:00:00+00:00\">2026-12-22 10:00</time></p>"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ using Json = nlohmann::json;
 class JsonCatalogueTest : public CatalogueTest {
  protected:
   Json Document() {
-    const std::string text = Make(CatalogueKind::Json);
+    text = Make(CatalogueKind::Json);
     EXPECT_TRUE(Json::accept(text)) << text;
     return Json::parse(text, nullptr, false);
   }
+  std::string text;  // of the document last made
 };
 
 TEST_F(JsonCatalogueTest, TotalsAndFilesAgreeWithTheReadingPass) {
@@ -43,7 +44,11 @@ TEST_F(JsonCatalogueTest, TotalsAndFilesAgreeWithTheReadingPass) {
   EXPECT_EQ(totals["databaseBytes"], t.databaseBytes);
   EXPECT_EQ(totals["recentUploads"], t.uploadCount);
   EXPECT_EQ(doc["headings"], Json::array({"The Test Board", "Second heading"}));
-  EXPECT_EQ(doc["compiled"], "2026-12-22");
+  EXPECT_EQ(doc["format"], "catalox-catalogue");
+  EXPECT_EQ(doc["version"], 1);
+  EXPECT_TRUE(text.starts_with("{\n  \"format\": \"catalox-catalogue\",\n  \"version\": 1,\n"))
+      << "a reader can tell the document by its first bytes";
+  EXPECT_EQ(doc["compiled"], "2026-12-22T10:00:00+00:00");
   EXPECT_EQ(doc["recentDays"], 30);
 
   std::int64_t files = 0, online = 0, offline = 0, bytes = 0;
@@ -74,8 +79,10 @@ TEST_F(JsonCatalogueTest, TotalsAndFilesAgreeWithTheReadingPass) {
 
   const Json& first = doc["subjects"][0]["files"][0];
   EXPECT_EQ(first, Json::parse(R"({"name": "NEW.ZIP", "size": 1234567, "offline": false, "date": "2026-12-20",
-      "description": "A recent utility\n| its second line", "recent": true})"));
+      "description": "A recent utility its second line", "lines": ["A recent utility", "| its second line"],
+      "recent": true})"));
   EXPECT_TRUE(doc["subjects"][1]["files"][2]["date"].is_null()) << "99/99/99 is no date";
+  EXPECT_FALSE(doc["subjects"][0]["files"][1].contains("lines")) << "a description of one line is that line";
 
   // The recent uploads are those marked recent, in the by-date bulletin's order.
   std::vector<std::string> recent;
@@ -89,6 +96,10 @@ TEST_F(JsonCatalogueTest, TotalsAndFilesAgreeWithTheReadingPass) {
     bulletin.push_back(std::string(TrimBlanks(sorted.uploads[static_cast<std::size_t>(i)].line.substr(0, 12))));
   EXPECT_EQ(recent, bulletin);
   EXPECT_EQ(recent, (std::vector<std::string>{"TOP.ZIP", "NEW.ZIP", "ZED.ZIP"}));
+  EXPECT_EQ(doc["recentUploads"][1], Json::parse(R"({"name": "NEW.ZIP", "size": 1234567, "date": "2026-12-20",
+      "description": "A recent utility", "subject": 1})"));
+  for (const Json& upload : doc["recentUploads"])
+    EXPECT_EQ(upload["subject"], upload["name"] == "NEW.ZIP" ? 1 : 2) << upload["name"];
 }
 
 TEST_F(JsonCatalogueTest, StringsAreTheListsTextsInUtf8) {
@@ -120,21 +131,37 @@ TEST_F(JsonCatalogueTest, EmptySubjectsAndNoUploadsGiveEmptyArrays) {
   EXPECT_EQ(Document()["subjects"][0]["files"], Json::array());
 }
 
-// A subject that no blank line closes has no stored summaries, so the bulletins show it
-// without totals: the document gives null, not a count its files contradict.
-TEST_F(JsonCatalogueTest, ASubjectNoBlankLineClosesHasNullFigures) {
+// A subject whose files no blank line closes has no stored summaries, so the bulletins show
+// it without totals: the document gives null, not a count its files contradict. A blank line
+// closes a subject of no files with zeros.
+TEST_F(JsonCatalogueTest, FiguresAreNullOnlyWhereTheListGivesNone) {
   ReadList({"Open", FileLine("A.ZIP", "5", "01/15/90", "First"), FileLine("B.ZIP", "OFFLINE", "01/15/90", "Second"),
-            "Closed", FileLine("C.ZIP", "7", "01/15/90", "Third"), ""});
+            "Closed", FileLine("C.ZIP", "7", "01/15/90", "Third"), "", "Empty", "", "Header after header", "Last"});
   const Json doc = Document();
-  ASSERT_EQ(doc["subjects"].size(), 2u);
-  const Json& open = doc["subjects"][0];
-  EXPECT_EQ(open["files"].size(), 2u);
-  for (const char* key : {"onlineFiles", "offlineFiles", "bytes"}) EXPECT_TRUE(open[key].is_null()) << key;
-  const Json& closed = doc["subjects"][1];
-  EXPECT_EQ(closed["onlineFiles"], 1);
-  EXPECT_EQ(closed["offlineFiles"], 0);
-  EXPECT_EQ(closed["bytes"], 7);
+  ASSERT_EQ(doc["subjects"].size(), 5u);
+  const auto figures = [&](std::size_t i) {
+    const Json& s = doc["subjects"][i];
+    return Json::array({s["onlineFiles"], s["offlineFiles"], s["bytes"]});
+  };
+  EXPECT_EQ(figures(0), Json::parse("[null, null, null]"));
+  EXPECT_EQ(doc["subjects"][0]["files"].size(), 2u);
+  EXPECT_EQ(figures(1), Json::parse("[1, 0, 7]"));
+  EXPECT_EQ(figures(2), Json::parse("[0, 0, 0]")) << "closed, no files";
+  EXPECT_EQ(figures(3), Json::parse("[null, null, null]")) << "another header follows at once";
+  EXPECT_EQ(figures(4), Json::parse("[null, null, null]")) << "the list ends";
   EXPECT_EQ(doc["totals"]["files"], 3) << "the list's totals still count every file";
+}
+
+TEST_F(JsonCatalogueTest, ADescriptionIsOneTextAndItsLinesAreKept) {
+  ReadList(DescriptionBoard());
+  const Json doc = Document();
+  const Json& files = doc["subjects"][0]["files"];
+  const std::vector<DescriptionCase> cases = DescriptionCases();
+  ASSERT_EQ(files.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(files[i]["description"], cases[i].description) << cases[i].first;
+    EXPECT_EQ(files[i]["lines"], Json(cases[i].lines)) << cases[i].first;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A strict reader of the HTML that Catalox writes: the document must be valid UTF-8, start
-// with the HTML5 doctype, close every element it opens in order (br and meta are void),
+// with the HTML5 doctype, close every element it opens in order (br, meta and input are
+// void; a style element holds no "<", a script element no "<!--", "<script" or "</"),
 // quote every attribute value, and write &, <, >, " and ' in text only as the references
 // &amp; &lt; &gt; &quot; &#39;. It gives the text inside the elements of each name and of
 // each class, and the cells of each table row, the references decoded.
@@ -153,12 +154,21 @@ inline HtmlCheck CheckHtml(std::string_view doc, HtmlTexts texts = HtmlTexts::Ke
       if (name == "class") element.cls = value;
       rest = rest.substr(close + 1);
     }
-    if (element.name == "br" || element.name == "meta") continue;
+    if (element.name == "br" || element.name == "meta" || element.name == "input") continue;
     if (element.name == "style") {
       const std::size_t end = doc.find("</style>", i);
       if (end == std::string_view::npos || doc.substr(i, end - i).find('<') != std::string_view::npos)
         return fail("bad style element", i);
       i = end + 8;
+      continue;
+    }
+    if (element.name == "script") {
+      const std::size_t end = doc.find("</script>", i);
+      const std::string_view code = doc.substr(i, end - i);
+      if (end == std::string_view::npos || code.find("</") != std::string_view::npos ||
+          code.find("<!--") != std::string_view::npos || code.find("<script") != std::string_view::npos)
+        return fail("bad script element", i);
+      i = end + 9;
       continue;
     }
     if (element.name == "tr") ++openRows;

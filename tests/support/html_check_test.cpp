@@ -14,7 +14,8 @@ std::string Page(const std::string& body) {
 TEST(HtmlCheck, AcceptsBalancedElementsAndGivesTheirTextsAndTableRows) {
   const std::string page = Page("<p class=\"a\">x &amp; <b>y</b><br>&lt;z&gt; &quot;&#39;</p>"
                                 "<table><tr><th>h</th></tr><tr><td>1</td><td><b>2</b></td></tr>"
-                                "<tr><td>caf\xc3\xa9 \xe2\x94\x80\xf0\x9f\x98\x80</td></tr></table>");
+                                "<tr><td>caf\xc3\xa9 \xe2\x94\x80\xf0\x9f\x98\x80</td></tr></table>"
+                                "<input type=\"search\" id=\"q\"><script>if (a < b) f(\"<p>\");</script>");
   const HtmlCheck check = CheckHtml(page);
   EXPECT_EQ(check.error, "");
   EXPECT_EQ(check.textsByClass.at("a"), std::vector<std::string>{"x & y<z> \"'"});
@@ -40,6 +41,10 @@ TEST(HtmlCheck, RejectsEachFault) {
       {"stray end tag", Page("<p>x</p></div>")},
       {"unquoted attribute", Page("<p class=a>x</p>")},
       {"script in text", Page("<p><script>x</script</p>")},
+      {"end tag inside a script", Page("<script>s = \"</p>\";</script>")},
+      {"comment inside a script", Page("<script><!-- x</script>")},
+      {"script inside a script", Page("<script>s = \"<script>\";</script>")},
+      {"unclosed script", Page("<script>x")},
       {"invalid UTF-8", Page("<p>caf\x82</p>")},
       {"UTF-8 cut short", Page("<p>a run of plain text \xe2\x94</p>")},
       {"UTF-8 cut short at the end", Page("<p></p>") + "\xe2"},
