@@ -57,8 +57,7 @@ void CountOfflineFile(PassProgress& p, ListTotals& t) {
 void CloseSubject(const PassProgress& p, ListTables& tables) {
   if (!IsFileLine(p.previousClass) || tables.totals.subjectCount < 1) return;
   SubjectEntry& entry = EntryNumber(tables.subjects, tables.totals.subjectCount);
-  entry.onlineSummary = OnlineSummary(p.subjectOnline, p.subjectBytes);
-  entry.offlineSummary = OfflineSummary(p.subjectOffline);
+  entry.summariesStored = true;
   entry.onlineFiles = p.subjectOnline;
   entry.offlineFiles = p.subjectOffline;
   entry.onlineBytes = p.subjectBytes;
@@ -69,8 +68,7 @@ void StartSubject(std::string_view line, PassProgress& p, ListTables& tables) {
   p.subjectOnline = 0;
   p.subjectOffline = 0;
   ++tables.totals.subjectCount;
-  EntryNumber(tables.subjects, tables.totals.subjectCount).title =
-      SubjectTitle(tables.totals.subjectCount, line);
+  EntryNumber(tables.subjects, tables.totals.subjectCount) = StartedSubject(tables.totals.subjectCount, line);
 }
 
 void HandleLine(std::string_view line, LineClass lineClass, std::int64_t fileSize, RecentDays recent,
