@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/kept_file.h"
@@ -23,9 +24,14 @@ struct ListSource {
   std::optional<std::string_view> bytes;
 };
 
+// How the lines are found: most lines are handed out as views into the read buffer, found
+// from the places of its control characters; Plain assembles every line byte by byte by the
+// rules, the version the quick one is tested against.
+enum class LineSearch { Quick, Plain };
+
 class LineReader {
  public:
-  LineReader() = default;
+  explicit LineReader(LineSearch search = LineSearch::Quick) : plain_(search == LineSearch::Plain) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
@@ -58,11 +64,13 @@ class LineReader {
   void Close();
   void Reset();
   bool Fill();
-  // A line that lies whole in the buffer before cleanEnd_, with bytes left after it, as a
-  // view into the buffer; false (nothing consumed) for any other line.
+  // The place of the first control character at or after `from` in the buffer; the buffer's
+  // size when there is none.
+  std::size_t NextControl(std::size_t from) const;
+  // A line that lies whole in the buffer, with bytes left after it, and holds no code-0
+  // byte, Ctrl-Z or line end of the other kind, as a view into the buffer; false (nothing
+  // consumed) for any other line.
   bool BufferedLine(std::string_view& line);
-  // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
-  void FindCleanEnd();
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
@@ -70,13 +78,11 @@ class LineReader {
   std::shared_ptr<const KeptFile> file_;
   bool open_ = false;
   std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
+  const bool plain_;
   std::string buffer_;
   std::size_t pos_ = 0;
-  // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none),
-  // and the first of the two at or after the position: no line before it drops a byte.
-  std::size_t nulAt_ = 0;
-  std::size_t ctrlZAt_ = 0;
-  std::size_t cleanEnd_ = 0;
+  // For each 64 bytes of the buffer, the places of its control characters (ControlBytes).
+  std::vector<std::uint64_t> controls_;
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
