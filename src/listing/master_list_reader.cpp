@@ -44,8 +44,9 @@ class BatchView : public PassObserver {
  public:
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
-  // The count changes with every line, far faster than a terminal shows it: a line only
-  // records it, and Flush draws it (no other work shares its cells).
+  // The count changes far faster than a terminal shows it: the pass tells it now and then,
+  // and Flush draws it (no other work shares its cells).
+  bool FollowsEveryLine() const override { return false; }
   void LineRead(const PassProgress& progress, const LineReader&) override { lineCount_ = progress.lineCount; }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,

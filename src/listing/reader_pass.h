@@ -39,6 +39,11 @@ struct PassProgress {
 class PassObserver {
  public:
   virtual ~PassObserver() = default;
+  // True when the observer follows every line as the pass reads it: it is then told of each
+  // one and the host runs between two lines. One that does not (the batch reading) is told
+  // of the totals lines alone and of the lines read now and then, and the host runs after
+  // the first line and then after every 64 KiB read.
+  virtual bool FollowsEveryLine() const { return true; }
   // A line has been read and counted, not yet classified.
   virtual void LineRead(const PassProgress& progress, const LineReader& reader) = 0;
   // The line's class work is done; `progress` and `tables` already hold its effect.
