@@ -1,14 +1,18 @@
 // Times the batch reading of a master list on its own, as the batch run reads it (the list
-// from the page cache, the headless host, the screen), and reports its processor time a
-// reading in milliseconds: user time (the program's own work) and system time (mostly the
-// kernel's reads).
+// from the page cache, the headless host, the screen), and reports a reading's wall time and
+// processor time in milliseconds: user time (the program's own work, on every thread) and
+// system time (mostly the kernel's reads).
 //
-//   catalox_bench_pass LIST RUNS
+//   catalox_bench_pass LIST RUNS [THREADS]
+//
+// THREADS (default: as many as the processors the run may use, as a batch run reads) caps
+// the threads the reading may share a large list out on; 1 reads it in one piece.
 //
 // The times are the process's over RUNS readings (after one to warm the cache), divided by
 // RUNS, so that the clock ticks they are counted in are small beside them.
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -24,14 +28,15 @@ double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: catalox_bench_pass LIST RUNS\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: catalox_bench_pass LIST RUNS [THREADS]\n");
     return 2;
   }
   const int runs = std::atoi(argv[2]);
   catalox::HeadlessHost host;
   const catalox::ListSource list{argv[1], std::nullopt};
-  catalox::ReadSettings settings;
+  catalox::ReadSettings settings = catalox::ReadSettingsOf(catalox::Settings{});
+  if (argc == 4) settings.sharing.threads = static_cast<unsigned>(std::atoi(argv[3]));
   auto read = [&] {
     catalox::TextScreen screen;
     if (catalox::ReadMasterListBatch(screen, host, list, settings).outcome != catalox::ReadOutcome::Read) {
@@ -42,11 +47,14 @@ int main(int argc, char** argv) {
   read();
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
+  const auto start = std::chrono::steady_clock::now();
   for (int run = 0; run < runs; ++run) read();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
   const double user = Seconds(after.ru_utime) - Seconds(before.ru_utime);
   const double system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
-  std::printf("%.2f %.2f\n", user * 1000 / runs, system * 1000 / runs);
+  std::printf("wall %.2f user %.2f system %.2f\n", wall.count() * 1000 / runs, user * 1000 / runs,
+              system * 1000 / runs);
   return 0;
 }

@@ -9,13 +9,14 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "listing/control_bytes.h"
 
 namespace catalox {
 namespace {
 
-constexpr std::size_t kReadBufferSize = 64 * 1024;
+constexpr std::size_t kReadBufferSize = LineReader::kBufferSize;
 constexpr char kCtrlZ = 26;
 
 // The bytes that need a decision of their own: NUL, LF, CR and Ctrl-Z.
@@ -41,6 +42,8 @@ void LineReader::Close() {
   file_.reset();
   open_ = false;
   memory_.reset();
+  fetched_ = 0;
+  end_ = 0;
 }
 
 void LineReader::Reset() {
@@ -89,6 +92,7 @@ bool LineReader::Open(std::string_view name, DosError& error) {
   }
   open_ = true;
   length_ = file_->Size();
+  end_ = std::numeric_limits<std::uint64_t>::max();  // a file that grows is read on
   Fill();
   return true;
 }
@@ -99,23 +103,56 @@ bool LineReader::Open(const ListSource& source, DosError& error) {
   error.number = 0;
   memory_ = source.bytes;
   open_ = true;
-  length_ = source.bytes->size();
+  length_ = end_ = source.bytes->size();
   Fill();
   return true;
+}
+
+void LineReader::OpenPiece(const LineReader& whole, std::uint64_t start, std::uint64_t end) {
+  Reset();
+  file_ = whole.file_;
+  memory_ = whole.memory_;
+  open_ = whole.open_;
+  length_ = whole.length_;
+  fetched_ = consumed_ = start;
+  end_ = memory_ ? std::min<std::uint64_t>(end, memory_->size()) : end;
+  if (start > 0) modeKnown_ = true;  // of a CR-ended list
+  Fill();
+}
+
+void LineReader::Rewind() {
+  const std::shared_ptr<const KeptFile> file = file_;
+  const std::optional<std::string_view> memory = memory_;
+  const bool open = open_;
+  const std::uint64_t length = length_;
+  Reset();
+  file_ = file;
+  memory_ = memory;
+  open_ = open;
+  length_ = length;
+  end_ = memory_ ? memory_->size() : std::numeric_limits<std::uint64_t>::max();
+  Fill();
+}
+
+std::string LineReader::BytesAt(std::uint64_t offset, std::size_t count) const {
+  if (memory_) return std::string(offset < memory_->size() ? memory_->substr(offset, count) : std::string_view{});
+  std::string bytes(count, '\0');
+  if (file_) bytes.resize(ReadAt(file_->Descriptor(), offset, bytes.data(), count));
+  return bytes;
 }
 
 bool LineReader::Fill() {
   if (eof_ || readErrno_ != 0 || !open_) return false;
   buffer_.resize(kReadBufferSize);
   pos_ = 0;
+  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, end_ - fetched_));
   ssize_t got = 0;
   if (memory_) {
-    got = static_cast<ssize_t>(std::min(kReadBufferSize, memory_->size()));
-    if (got > 0) std::memcpy(buffer_.data(), memory_->data(), static_cast<std::size_t>(got));
-    memory_->remove_prefix(static_cast<std::size_t>(got));
-  } else {
+    got = static_cast<ssize_t>(want);
+    if (got > 0) std::memcpy(buffer_.data(), memory_->data() + fetched_, want);
+  } else if (want > 0) {
     do {
-      got = ::read(file_->Descriptor(), buffer_.data(), kReadBufferSize);
+      got = ::pread(file_->Descriptor(), buffer_.data(), want, static_cast<off_t>(fetched_));
     } while (got < 0 && errno == EINTR);
   }
   if (got < 0) {
@@ -125,6 +162,7 @@ bool LineReader::Fill() {
     return false;
   }
   buffer_.resize(static_cast<std::size_t>(got));
+  fetched_ += static_cast<std::uint64_t>(got);
   const std::size_t blocks = buffer_.size() / kControlBlock;
   controls_.resize(blocks + 1);
   for (std::size_t b = 0; b < blocks; ++b) controls_[b] = ControlBytes(buffer_.data() + b * kControlBlock);

@@ -41,6 +41,17 @@ class LineReader {
   bool Open(std::string_view name, DosError& error);
   // Opens the source: its file, or its bytes (which always open).
   bool Open(const ListSource& source, DosError& error);
+  // Reads the bytes from `start` to `end` of the list that `whole` has open, as if they were
+  // all of it (its bytes consumed counting from `start`). A piece that starts past the
+  // beginning is read as a piece of a CR-ended list, where the line that starts at `start`
+  // and every line after it are read as the whole list reads them: the pass cuts only such
+  // lists, at such places.
+  void OpenPiece(const LineReader& whole, std::uint64_t start, std::uint64_t end);
+  // Reads no further than `end`, as if the list ended there; for a reader that has fetched
+  // nothing past it yet.
+  void StopAt(std::uint64_t end) { end_ = end; }
+  // Reads the list again from its start, as it was opened.
+  void Rewind();
   // Reads the next line; false when the file has no more lines (or a read failed, see
   // ReadFailed). The view stays valid until the next read or Open.
   bool NextLine(std::string_view& line);
@@ -50,6 +61,8 @@ class LineReader {
   bool AtEnd() const;
   bool ReadFailed() const { return readErrno_ != 0; }
   int ReadErrno() const { return readErrno_; }
+  // The bytes a reader fetches at a time.
+  static constexpr std::size_t kBufferSize = 32 * 1024;
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
@@ -59,6 +72,9 @@ class LineReader {
   // The file being read, kept open for as long as anyone holds it; nothing for bytes in
   // memory.
   const std::shared_ptr<const KeptFile>& File() const { return file_; }
+  // Up to `count` bytes of the list from `offset` on, as they stand in it; fewer where it
+  // ends or cannot be read.
+  std::string BytesAt(std::uint64_t offset, std::size_t count) const;
 
  private:
   void Close();
@@ -77,7 +93,9 @@ class LineReader {
   bool EndsLine(char c, std::string& line);
   std::shared_ptr<const KeptFile> file_;
   bool open_ = false;
-  std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
+  std::optional<std::string_view> memory_;  // the list's bytes, for a list in memory
+  std::uint64_t fetched_ = 0;               // where the next buffer is read from
+  std::uint64_t end_ = 0;                   // where the reading stops
   const bool plain_;
   std::string buffer_;
   std::size_t pos_ = 0;

@@ -12,14 +12,23 @@
 
 namespace catalox {
 
-// What a reading takes from the settings.
+// How a pass whose observer does not follow every line may share a large list out: in
+// pieces of at least leastPiece bytes, read on up to `threads` threads at once.
+struct PassSharing {
+  unsigned threads = 1;  // 1: the list is read in one piece
+  std::uint64_t leastPiece = 4 << 20;
+};
+
+// What a reading takes from the settings, and the processors it may use.
 struct ReadSettings {
   // Recent uploads are the on-line files dated from cutoffDay to the day after todayDay.
   std::int32_t cutoffDay = 0;
   std::int32_t todayDay = 0;
   std::int32_t readDelayTicks = 0;  // the interactive reading's pause after each line
+  PassSharing sharing;
 };
 
+// The settings' figures, and as many threads as there are processors to run them.
 ReadSettings ReadSettingsOf(const Settings& settings);
 
 // The working values of a pass besides the tables and totals.
@@ -60,7 +69,10 @@ enum class PassEnd {
 // Resets the totals and reads the open file to its end; a pass that finishes also leaves
 // the new list's plan in the tables. Records are written into the tables
 // as they stand; a table grows by one entry at a time past its size. An on-line file is a
-// recent upload when it is dated from cutoffDay to the day after todayDay.
+// recent upload when it is dated from cutoffDay to the day after todayDay. For an observer
+// that does not follow every line, a large list may be read in pieces on several threads
+// (settings.sharing, shared_pass.h), with the same tables, totals and plan as one reading;
+// the totals lines are then told after the pieces are read.
 PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
                       Host& host, PassObserver& observer);
 

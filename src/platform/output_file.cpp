@@ -21,7 +21,10 @@
 namespace catalox {
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+// Writes of this size: ext4 marks the file changed (and journals it) on every write, and
+// many small writes make a large listing dearer. The buffer's pages are touched only as far
+// as a listing fills it.
+constexpr std::size_t kBufferSize = 256 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
@@ -127,7 +130,7 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     tempName_.clear();
     return false;
   }
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   used_ = 0;
   return true;
 }

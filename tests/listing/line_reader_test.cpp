@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineReader, ReadsLinesLongerThanTheBufferWholeAndCountsWhatIsConsumed) {
   TempDir dir;
   const std::string huge(1'000'000, 'x');
-  // A CR LF split across the 64 KiB buffer boundary must still be one line end.
-  const std::string edge(64 * 1024 - 1, 'y');
+  // A CR LF split across the buffer's edge must still be one line end.
+  const std::string edge(LineReader::kBufferSize - 1, 'y');
   const std::string bytes = edge + "\r\n" + huge + "\r\nEND\r\n";
   dir.Write("big.lst", bytes);
   LineReader reader;
@@ -106,7 +106,7 @@ TEST(LineReader, LinesGiveTheSameResultWhereverTheBufferEdgeFalls) {
   const std::vector<Piece> lfPieces = {
       {"AB\n", "AB"}, {"\n", ""}, {"C\rD\n", "C\rD"}, {"E\0F\r\n"s, "EF"},
       {"\r\n", ""},  {"G\r\r\n", "G\r"}, {"LAST\n", "LAST"}};
-  constexpr std::size_t kBuffer = 64 * 1024;
+  constexpr std::size_t kBuffer = LineReader::kBufferSize;
   for (const auto* pieces : {&crPieces, &lfPieces}) {
     const std::string firstEnd = pieces == &crPieces ? "\r\n" : "\n";
     for (std::size_t shortBy = 1; shortBy <= 14; ++shortBy) {
@@ -230,13 +230,14 @@ void ExpectBothSearchesAgree(const std::string& bytes, const std::string& label)
 
 TEST(LineReader, TheQuickSearchReadsTheLinesThePlainOneReads) {
   using namespace std::string_literals;
-  // Awkward lines at the start, in the middle, and across the edge of the 64 KiB buffer.
+  // Awkward lines at the start, in the middle, and across the edge of the read buffer.
   const std::vector<std::string> pieces = {
       "AB\r\n"s, "\r\n"s,      "C\n\rD\r\n"s, "E\0F\r\n"s, "G\r"s,     "H\nI\r\n"s, "J\tK\x1b[1mL\r\n"s,
       "M\r\r\n"s, "N\x1aO\r\n"s, "\n"s,          "P\rQ\n"s,   "\r\n\r\n"s, "R\n"s,      "S"s};
   std::mt19937 random(1993);
   for (const std::string start : {"FIRST\r\n", "FIRST\n"}) {
-    for (const std::size_t filler : {0UL, 10UL, 64UL * 1024 - 9, 64UL * 1024 - 2, 64UL * 1024 + 63}) {
+    constexpr std::size_t kEdge = LineReader::kBufferSize;
+    for (const std::size_t filler : {std::size_t{0}, std::size_t{10}, kEdge - 9, kEdge - 2, kEdge + 63, 2 * kEdge + 1}) {
       for (const std::string& piece : pieces) {
         const std::string bytes = start + std::string(filler, 'x') + "\r\n" + piece + "TAIL\r\nEND";
         ExpectBothSearchesAgree(bytes, start.substr(5) == "\n" ? "Linux" : "CR");
@@ -246,7 +247,7 @@ TEST(LineReader, TheQuickSearchReadsTheLinesThePlainOneReads) {
     const std::string alphabet = "ab \r\n\t\x1b"s + '\0';  // no Ctrl-Z: it would end the reading
     for (int n = 0; n < 300; ++n) {
       std::string bytes = start;
-      const std::size_t length = random() % 3 == 0 ? 70'000 + random() % 1000 : random() % 400;
+      const std::size_t length = random() % 3 == 0 ? 2 * LineReader::kBufferSize + random() % 1000 : random() % 400;
       for (std::size_t i = 0; i < length; ++i)
         bytes += random() % 10 == 0 ? alphabet[random() % alphabet.size()] : static_cast<char>('a' + random() % 26);
       ExpectBothSearchesAgree(bytes, "random " + std::to_string(n));
