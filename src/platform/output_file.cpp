@@ -139,7 +139,9 @@ bool OutputFile::FlushBuffer() {
   if (failedErrno_ != 0) return false;
   if (used_ == 0) return true;
   failedErrno_ = WriteAll(fd_, buffer_.get(), used_);
+  written_ += used_;
   used_ = 0;
+  if (failedErrno_ == 0) flusher_.Written(fd_, written_);
   return failedErrno_ == 0;
 }
 
@@ -182,6 +184,7 @@ bool OutputFile::Commit(DosError& error) {
     return false;
   }
   FlushBuffer();
+  flusher_.Stop();
   if (failedErrno_ == 0) {
     struct stat st {};
     if (stat(destination_.c_str(), &st) == 0) {
@@ -206,6 +209,8 @@ bool OutputFile::Commit(DosError& error) {
 }
 
 void OutputFile::Abandon() {
+  flusher_.Stop();
+  written_ = 0;
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());
