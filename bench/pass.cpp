@@ -3,10 +3,12 @@
 // processor time in milliseconds: user time (the program's own work, on every thread) and
 // system time (mostly the kernel's reads).
 //
-//   catalox_bench_pass LIST RUNS [THREADS]
+//   catalox_bench_pass LIST RUNS [THREADS | interactive]
 //
 // THREADS (default: as many as the processors the run may use, as a batch run reads) caps
 // the threads the reading may share a large list out on; 1 reads it in one piece.
+// "interactive" times the interactive reading instead, its dashboard and file view drawn
+// on a screen that no terminal shows.
 //
 // The times are the process's over RUNS readings (after one to warm the cache), divided by
 // RUNS, so that the clock ticks they are counted in are small beside them.
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "listing/master_list_reader.h"
 #include "model/text_screen.h"
@@ -36,10 +39,15 @@ int main(int argc, char** argv) {
   catalox::HeadlessHost host;
   const catalox::ListSource list{argv[1], std::nullopt};
   catalox::ReadSettings settings = catalox::ReadSettingsOf(catalox::Settings{});
-  if (argc == 4) settings.sharing.threads = static_cast<unsigned>(std::atoi(argv[3]));
+  const bool interactive = argc == 4 && std::string_view(argv[3]) == "interactive";
+  if (argc == 4 && !interactive) settings.sharing.threads = static_cast<unsigned>(std::atoi(argv[3]));
   auto read = [&] {
     catalox::TextScreen screen;
-    if (catalox::ReadMasterListBatch(screen, host, list, settings).outcome != catalox::ReadOutcome::Read) {
+    catalox::WindowStack windows;
+    const catalox::MasterListRead result =
+        interactive ? catalox::ReadMasterListInteractive(screen, host, windows, list, settings)
+                    : catalox::ReadMasterListBatch(screen, host, list, settings);
+    if (result.outcome != catalox::ReadOutcome::Read) {
       std::fprintf(stderr, "catalox_bench_pass: %s could not be read\n", argv[1]);
       std::exit(1);
     }
