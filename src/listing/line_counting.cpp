@@ -34,6 +34,29 @@ void AppendEntries(std::vector<Entry>& table, std::int32_t before, std::vector<E
   std::move(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(added), table.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
+// The totals after a piece's lines, the totals before it and the piece's own given.
+ListTotals TotalsAfter(const ListTotals& before, const ListTotals& piece, bool pieceSawTotals) {
+  ListTotals t = before;
+  t.subjectCount += piece.subjectCount;
+  t.fileCount += piece.fileCount;
+  t.onlineCount += piece.onlineCount;
+  t.offlineCount += piece.offlineCount;
+  t.totalBytes = AddSaturating(t.totalBytes, piece.totalBytes);
+  t.uploadCount += piece.uploadCount;
+  if (pieceSawTotals) t.databaseBytes = piece.databaseBytes;
+  return t;
+}
+
+// The working values after a piece's lines in the same way. A piece begins with a subject
+// header, so its subject's figures are its own.
+PassProgress ProgressAfter(const PassProgress& before, const PassProgress& piece, bool pieceHadOnlineFile) {
+  PassProgress p = piece;
+  p.lineCount += before.lineCount;
+  p.totalsSeen = p.totalsSeen || before.totalsSeen;
+  if (!pieceHadOnlineFile) p.lastFileSize = before.lastFileSize;
+  return p;
+}
+
 }  // namespace
 
 void PlanRecorder::Line(std::int64_t n, std::uint64_t start, std::uint64_t end, std::string_view line,
@@ -129,6 +152,7 @@ void LineCounting::CountOnlineFile(std::string_view line, std::int64_t size) {
   p.subjectBytes = AddSaturating(p.subjectBytes, size);
   ++t.onlineCount;
   ++t.fileCount;
+  if (remembersFileLines_) lastOnline_ = {LineClass::OnlineFile, p, t};
   const std::optional<std::int32_t> day = recent_.RecentDay(line);
   if (!day) return;
   ++t.uploadCount;
@@ -142,6 +166,7 @@ void LineCounting::CountOfflineFile() {
   ++progress_.subjectOffline;
   ++tables_.totals.offlineCount;
   ++tables_.totals.fileCount;
+  if (remembersFileLines_) lastOffline_ = {LineClass::OfflineFile, progress_, tables_.totals};
 }
 
 // A blank line right after a file line (or its continuation lines) stores the subject's
@@ -166,6 +191,13 @@ void LineCounting::StartSubject(std::string_view line) {
 void LineCounting::Append(LineCounting&& next) {
   ListTotals& t = tables_.totals;
   const ListTotals& n = next.tables_.totals;
+  const PassProgress& p = next.progress_;
+  for (CountedFileLine* file : {&next.lastOnline_, &next.lastOffline_}) {
+    if (file->lineClass == LineClass::OtherLine) continue;
+    file->progress = ProgressAfter(progress_, file->progress, file->totals.onlineCount > 0);
+    file->totals = TotalsAfter(t, file->totals, file->progress.totalsSeen);
+    (file == &next.lastOnline_ ? lastOnline_ : lastOffline_) = *file;
+  }
   std::vector<SubjectEntry>& subjects = next.tables_.subjects;
   for (std::int32_t s = 0; s < n.subjectCount; ++s) subjects[static_cast<std::size_t>(s)].number += t.subjectCount;
   AppendEntries(tables_.subjects, t.subjectCount, subjects, n.subjectCount);
@@ -174,26 +206,37 @@ void LineCounting::Append(LineCounting&& next) {
   next.tables_.subjects = {};
   next.tables_.uploads = {};
   plan_.Append(std::move(next.plan_), t.subjectCount);
-  t.subjectCount += n.subjectCount;
-  t.fileCount += n.fileCount;
-  t.onlineCount += n.onlineCount;
-  t.offlineCount += n.offlineCount;
-  t.totalBytes = AddSaturating(t.totalBytes, n.totalBytes);
-  t.uploadCount += n.uploadCount;
-  if (next.progress_.totalsSeen) t.databaseBytes = n.databaseBytes;
+  t = TotalsAfter(t, n, p.totalsSeen);
+  progress_ = ProgressAfter(progress_, p, n.onlineCount > 0);
+}
 
-  const PassProgress& p = next.progress_;
-  progress_.lineCount += p.lineCount;
-  progress_.totalsSeen = progress_.totalsSeen || p.totalsSeen;
-  progress_.previousClass = p.previousClass;
-  progress_.subjectOnline = p.subjectOnline;
-  progress_.subjectOffline = p.subjectOffline;
-  progress_.subjectBytes = p.subjectBytes;
-  if (n.onlineCount > 0) progress_.lastFileSize = p.lastFileSize;
+PassSummary LineCounting::Summary(const LineReader& reader) const {
+  PassSummary summary{progress_, reader.Consumed(), reader.Length(), {}};
+  for (const CountedFileLine* file : {&lastOnline_, &lastOffline_})
+    if (file->lineClass != LineClass::OtherLine) summary.lastFileLines.push_back(*file);
+  std::sort(summary.lastFileLines.begin(), summary.lastFileLines.end(),
+            [](const CountedFileLine& a, const CountedFileLine& b) { return a.progress.lineCount < b.progress.lineCount; });
+  return summary;
 }
 
 void LineCounting::Finish(const LineReader& reader) {
   tables_.newList = plan_.Finish(headLinesBefore_ + progress_.lineCount, reader);
+}
+
+PassEnd FollowEveryLine(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,
+                        PassObserver& observer) {
+  std::uint64_t lineStart = reader.Consumed();
+  std::string_view line;
+  while (reader.NextLine(line)) {
+    counting.Counted();
+    observer.LineRead(counting.Progress(), reader);
+    const LineClass lineClass = counting.Take(line, lineStart, reader);
+    lineStart = reader.Consumed();
+    observer.LineHandled(line, lineClass, counting.Progress(), tables);
+    host.Pump();
+    if (host.StopRequested()) return PassEnd::Stopped;
+  }
+  return PassEnd::Finished;
 }
 
 }  // namespace catalox

@@ -11,6 +11,7 @@
 #include "listing/list_model.h"
 #include "listing/reader_pass.h"
 #include "listing/recent_days.h"
+#include "model/host.h"
 
 namespace catalox {
 
@@ -60,6 +61,12 @@ class LineCounting {
   // Leaves the new list's plan in the tables, where the reading stopped.
   void Finish(const LineReader& reader);
 
+  // Keeps the counts as the last on-line and the last off-line file line left them, for
+  // Summary; a counting does not unless asked.
+  void RememberFileLines() { remembersFileLines_ = true; }
+  // What the lines counted so far left, the reader having read them.
+  PassSummary Summary(const LineReader& reader) const;
+
  private:
   void CountOnlineFile(std::string_view line, std::int64_t size);
   void CountOfflineFile();
@@ -71,7 +78,15 @@ class LineCounting {
   PassProgress progress_;
   PlanRecorder plan_;
   std::int64_t headLinesBefore_;  // of the list's head lines, those before the first line counted
+  bool remembersFileLines_ = false;
+  CountedFileLine lastOnline_;   // OtherLine as its class until there is one
+  CountedFileLine lastOffline_;
 };
+
+// Reads and counts the reader's lines, the observer told of every one and the host run
+// between two lines.
+PassEnd FollowEveryLine(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,
+                        PassObserver& observer);
 
 // How much a pass reads between two looks at whether it should go on, after the first line.
 inline constexpr std::uint64_t kBytesBetweenTurns = 64 * 1024;

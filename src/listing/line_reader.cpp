@@ -120,7 +120,7 @@ void LineReader::OpenPiece(const LineReader& whole, std::uint64_t start, std::ui
   Fill();
 }
 
-void LineReader::Rewind() {
+void LineReader::ReadOnFrom(std::uint64_t start) {
   const std::shared_ptr<const KeptFile> file = file_;
   const std::optional<std::string_view> memory = memory_;
   const bool open = open_;
@@ -130,7 +130,9 @@ void LineReader::Rewind() {
   memory_ = memory;
   open_ = open;
   length_ = length;
+  fetched_ = consumed_ = start;
   end_ = memory_ ? memory_->size() : std::numeric_limits<std::uint64_t>::max();
+  if (start > 0) modeKnown_ = true;  // of a CR-ended list
   Fill();
 }
 

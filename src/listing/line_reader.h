@@ -50,8 +50,9 @@ class LineReader {
   // Reads no further than `end`, as if the list ended there; for a reader that has fetched
   // nothing past it yet.
   void StopAt(std::uint64_t end) { end_ = end; }
-  // Reads the list again from its start, as it was opened.
-  void Rewind();
+  // Reads the list again from `start` on to its end: from its start as it was opened, or
+  // from a place where OpenPiece could start a piece.
+  void ReadOnFrom(std::uint64_t start);
   // Reads the next line; false when the file has no more lines (or a read failed, see
   // ReadFailed). The view stays valid until the next read or Open.
   bool NextLine(std::string_view& line);

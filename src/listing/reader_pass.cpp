@@ -10,23 +10,6 @@
 namespace catalox {
 namespace {
 
-// Every line told to the observer, the host run between two lines.
-PassEnd FollowedPass(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,
-                     PassObserver& observer) {
-  std::uint64_t lineStart = reader.Consumed();
-  std::string_view line;
-  while (reader.NextLine(line)) {
-    counting.Counted();
-    observer.LineRead(counting.Progress(), reader);
-    const LineClass lineClass = counting.Take(line, lineStart, reader);
-    lineStart = reader.Consumed();
-    observer.LineHandled(line, lineClass, counting.Progress(), tables);
-    host.Pump();
-    if (host.StopRequested()) return PassEnd::Stopped;
-  }
-  return PassEnd::Finished;
-}
-
 // The totals lines told to the observer, and the lines read now and then.
 PassEnd QuietPass(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,
                   PassObserver& observer) {
@@ -60,12 +43,14 @@ ReadSettings ReadSettingsOf(const Settings& settings) {
 
 PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
                       Host& host, PassObserver& observer) {
-  if (!observer.FollowsEveryLine()) {
+  const PassObserver::Following following = observer.Follows();
+  if (following != PassObserver::Following::EveryLine) {
     if (const std::optional<PassEnd> shared = SharedPass(reader, tables, settings, host, observer)) return *shared;
   }
   LineCounting counting(tables, settings);
-  const PassEnd end = observer.FollowsEveryLine() ? FollowedPass(reader, counting, tables, host, observer)
-                                                  : QuietPass(reader, counting, tables, host, observer);
+  const PassEnd end = following == PassObserver::Following::TotalsLines
+                          ? QuietPass(reader, counting, tables, host, observer)
+                          : FollowEveryLine(reader, counting, tables, host, observer);
   if (end == PassEnd::Stopped) return end;
   if (reader.ReadFailed()) return PassEnd::ReadFailed;
   counting.Finish(reader);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "listing/line_reader.h"
 #include "listing/list_model.h"
@@ -45,19 +46,50 @@ struct PassProgress {
   std::int32_t SubjectFiles() const { return subjectOnline + subjectOffline; }
 };
 
+// A file line as the pass counted it: its class and the counts as it left them.
+struct CountedFileLine {
+  LineClass lineClass = LineClass::OtherLine;  // OnlineFile or OfflineFile
+  PassProgress progress;
+  ListTotals totals;
+};
+
+// What the pieces of a list before the last one left, for an observer that takes up the
+// reading at the last piece as if it had followed every line before it.
+struct PassSummary {
+  PassProgress progress;       // as the last line before the last piece left it
+  std::uint64_t consumed = 0;  // the bytes read before the last piece
+  std::uint64_t length = 0;    // of the list
+  // The last on-line and the last off-line file line before the last piece (those there
+  // are), in the order they came.
+  std::vector<CountedFileLine> lastFileLines;
+};
+
 class PassObserver {
  public:
+  // How closely the observer follows the pass.
+  enum class Following {
+    // Told of every line as it is read; the host runs between two lines.
+    EveryLine,
+    // The same, but a large list may be read in pieces on several threads: while all but the
+    // last piece are read the observer is told of the lines read now and then, then of what
+    // they left (Resume), then of every line of the last piece. A totals line, a Ctrl-Z or a
+    // failed read before the last piece has the list read in one piece after all.
+    FromLastPiece,
+    // Told of the totals lines alone and of the lines read now and then; the host runs after
+    // the first line and then after every 64 KiB read. A large list may be read in pieces
+    // on several threads; the totals lines are then told after the pieces are read.
+    TotalsLines,
+  };
   virtual ~PassObserver() = default;
-  // True when the observer follows every line as the pass reads it: it is then told of each
-  // one and the host runs between two lines. One that does not (the batch reading) is told
-  // of the totals lines alone and of the lines read now and then, and the host runs after
-  // the first line and then after every 64 KiB read.
-  virtual bool FollowsEveryLine() const { return true; }
+  virtual Following Follows() const { return Following::EveryLine; }
   // A line has been read and counted, not yet classified.
   virtual void LineRead(const PassProgress& progress, const LineReader& reader) = 0;
   // The line's class work is done; `progress` and `tables` already hold its effect.
   virtual void LineHandled(std::string_view line, LineClass lineClass, const PassProgress& progress,
                            const ListTables& tables) = 0;
+  // What the lines before the last piece left, for an observer that follows from the last
+  // piece: told once, before the last piece's first line.
+  virtual void Resume(const PassSummary& before) { (void)before; }
 };
 
 enum class PassEnd {
@@ -70,9 +102,8 @@ enum class PassEnd {
 // the new list's plan in the tables. Records are written into the tables
 // as they stand; a table grows by one entry at a time past its size. An on-line file is a
 // recent upload when it is dated from cutoffDay to the day after todayDay. For an observer
-// that does not follow every line, a large list may be read in pieces on several threads
-// (settings.sharing, shared_pass.h), with the same tables, totals and plan as one reading;
-// the totals lines are then told after the pieces are read.
+// that allows it, a large list may be read in pieces on several threads (settings.sharing,
+// shared_pass.h), with the same tables, totals and plan as one reading.
 PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
                       Host& host, PassObserver& observer);
 

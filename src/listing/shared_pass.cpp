@@ -87,13 +87,30 @@ void MakeRoom(ListTables& tables, const std::deque<Piece>& pieces) {
 
 // Gives the pass back to one reading of the whole list, from its start.
 std::optional<PassEnd> ReadInOnePiece(LineReader& reader) {
-  reader.Rewind();
+  reader.ReadOnFrom(0);
   return std::nullopt;
+}
+
+// The last piece read on this thread by the pieces' joined counting, every line told to the
+// observer, after it is told what the lines before left. The lines before must have been
+// read to the last piece without a totals line (whose effect on the observer's view lasts
+// to the end): otherwise the list is read in one piece.
+std::optional<PassEnd> TakeUpLastPiece(LineReader& reader, const Piece& before, std::uint64_t lastCut,
+                                       LineCounting& counting, const ListTables& tables, Host& host,
+                                       PassObserver& observer) {
+  if (before.reader.Consumed() != lastCut || counting.Progress().totalsSeen) return ReadInOnePiece(reader);
+  observer.Resume(counting.Summary(before.reader));
+  reader.ReadOnFrom(lastCut);
+  const PassEnd end = FollowEveryLine(reader, counting, tables, host, observer);
+  if (end == PassEnd::Stopped) return end;
+  if (reader.ReadFailed()) return PassEnd::ReadFailed;
+  counting.Finish(reader);
+  return PassEnd::Finished;
 }
 
 }  // namespace
 
-std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing& sharing) {
+std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing& sharing, bool shortLastPiece) {
   const std::uint64_t length = reader.Length();
   // A piece holds more than the reader's first buffer, so that the first piece is the
   // pass's reader as it was opened.
@@ -101,19 +118,28 @@ std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing&
   const std::uint64_t pieces = std::min<std::uint64_t>(sharing.threads, length / least);
   std::vector<std::uint64_t> cuts;
   if (pieces < 2 || !CrEnded(reader)) return cuts;
+  // The cuts are looked for from equal shares of the list on, or from shares twice as large
+  // as the last one.
+  const std::uint64_t share = shortLastPiece ? 2 : 1;
+  const std::uint64_t shares = share * pieces - (share - 1);
   for (std::uint64_t n = 1; n < pieces; ++n) {
-    if (const std::optional<std::uint64_t> cut = FirstCut(reader, length * n / pieces, length * (n + 1) / pieces))
-      cuts.push_back(*cut);
+    const std::uint64_t from = length * share * n / shares;
+    const std::uint64_t to = std::min(length, length * share * (n + 1) / shares);
+    if (const std::optional<std::uint64_t> cut = FirstCut(reader, from, to)) cuts.push_back(*cut);
   }
   return cuts;
 }
 
 std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
                                   Host& host, PassObserver& observer) {
-  const std::vector<std::uint64_t> cuts = PassCuts(reader, settings.sharing);
+  // An observer that follows every line from the last piece on has that piece read on this
+  // thread after the others.
+  const bool takesUpLast = observer.Follows() == PassObserver::Following::FromLastPiece;
+  const std::vector<std::uint64_t> cuts = PassCuts(reader, settings.sharing, takesUpLast);
   if (cuts.empty()) return std::nullopt;
+  const std::size_t atOnce = takesUpLast ? cuts.size() : cuts.size() + 1;
   std::deque<Piece> pieces;  // keeps each piece in place: a counting holds on to its tables
-  for (std::size_t n = 0; n <= cuts.size(); ++n) {
+  for (std::size_t n = 0; n < atOnce; ++n) {
     Piece& piece = pieces.emplace_back(reader, tables, settings, n == 0);
     piece.end = n < cuts.size() ? cuts[n] : std::numeric_limits<std::uint64_t>::max();  // the last is read on
     if (n == 0) {
@@ -121,6 +147,7 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
     } else {
       piece.reader.OpenPiece(reader, cuts[n - 1], piece.end);
     }
+    if (takesUpLast) piece.counting.RememberFileLines();
   }
 
   // The first piece is read on this thread, which turns to the host as a pass does.
@@ -153,9 +180,10 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
     Piece& piece = pieces[last];
     if (piece.reader.ReadFailed()) return ReadInOnePiece(reader);
     if (last > 0) first.counting.Append(std::move(piece.counting));
-    if (piece.reader.Consumed() < piece.end) break;
+    if (last + 1 == pieces.size() || piece.reader.Consumed() < piece.end) break;
     ++last;
   }
+  if (takesUpLast) return TakeUpLastPiece(reader, pieces[last], cuts.back(), first.counting, tables, host, observer);
   for (std::size_t n = 0; n <= last; ++n) {
     for (const std::string& line : pieces[n].totalsLines)
       observer.LineHandled(line, LineClass::TotalsLine, first.counting.Progress(), tables);
