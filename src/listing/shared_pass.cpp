@@ -17,6 +17,9 @@ namespace {
 constexpr std::size_t kSearchWindow = 64 * 1024;
 // Before a cut: a line's last character and CR LF, then an empty line's CR LF.
 constexpr std::size_t kBeforeCut = 5;
+// The memory a piece's table entries may take: a list with larger tables is read in one
+// piece, where they are not held twice while the pieces are joined.
+constexpr std::uint64_t kMostPieceTableBytes = 1 << 20;
 // A subject header has 2 to 33 characters.
 constexpr std::size_t kShortestHeader = 2;
 constexpr std::size_t kLongestHeader = 33;
@@ -71,6 +74,13 @@ struct Piece {
   std::uint64_t end = 0;
   std::vector<std::string> totalsLines;
 };
+
+// The memory the entries of the tables take, as far as the totals count them: an upload
+// also holds its line.
+std::uint64_t TableBytes(const ListTotals& totals) {
+  return static_cast<std::uint64_t>(totals.subjectCount) * sizeof(SubjectEntry) +
+         static_cast<std::uint64_t>(totals.uploadCount) * (sizeof(UploadEntry) + kUploadLineWidth);
+}
 
 // Room in the pass's tables for every piece's entries, made at once before they are joined,
 // so that the tables do not grow piece by piece and only one piece's entries are held twice.
@@ -150,23 +160,31 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
     if (takesUpLast) piece.counting.RememberFileLines();
   }
 
-  // The first piece is read on this thread, which turns to the host as a pass does.
+  // The first piece is read on this thread, which turns to the host as a pass does. A piece
+  // whose tables grow too large ends the reading of all of them.
   std::atomic<bool> stop = false;
+  std::atomic<bool> tooLarge = false;
   RunAtOnce(static_cast<unsigned>(pieces.size()), [&](unsigned n) {
     Piece& piece = pieces[n];
+    const ListTotals& totals = n == 0 ? tables.totals : piece.ownTables.totals;
     auto keep = [&piece](std::string_view line) { piece.totalsLines.emplace_back(line); };
+    auto goOn = [&] {
+      if (TableBytes(totals) > kMostPieceTableBytes) tooLarge = true;
+      return !stop && !tooLarge;
+    };
     if (n > 0) {
-      CountLines(piece.reader, piece.counting, keep, [&stop] { return !stop; });
+      CountLines(piece.reader, piece.counting, keep, goOn);
       return;
     }
     CountLines(piece.reader, piece.counting, keep, [&] {
       observer.LineRead(piece.counting.Progress(), piece.reader);
       host.Pump();
       if (host.StopRequested()) stop = true;
-      return !stop;
+      return goOn();
     });
   });
   if (stop) return PassEnd::Stopped;
+  if (tooLarge) return ReadInOnePiece(reader);
 
   // The pieces joined in order, up to the one where the reading ended: the last piece, or
   // one that a Ctrl-Z ended. A first piece shorter than the head lines, or a piece that could

@@ -20,8 +20,8 @@ namespace catalox {
 // list's order, with the progress and tables at the end) or every line from the last piece
 // on (that piece read on this thread after the others). Nothing when the list is not shared
 // out: one thread, a list too small or without places to cut, a first piece shorter than
-// the list's head lines, or a piece that could not be read to its end (the pass in one
-// piece then reports it).
+// the list's head lines, tables too large to hold twice while the pieces are joined, or a
+// piece that could not be read to its end (the pass in one piece then reports it).
 std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
                                   Host& host, PassObserver& observer);
 

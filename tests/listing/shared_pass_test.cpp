@@ -175,15 +175,23 @@ std::string Replaced(std::string_view bytes, std::string_view from, std::string_
 
 // A list is cut only where a subject header follows a blank line of a CR-ended list; one with
 // nowhere to cut, or of Linux lines, is read in one piece, and so is a list whose first piece
-// would end within its head lines.
+// would end within its head lines or whose tables grow large.
 TEST(SharedPass, ListsWithoutPlacesToCutAreReadInOnePiece) {
   const std::string busy = BusyList(2600, {});
   // A second line as long as the rest: the first cut falls right after the third line.
   const std::string shortHead = "Head\r\n" + std::string(busy.size(), 'h') + "\r\n\r\nSubject\r\n" + busy.substr(60);
+  // Entries of more than a megabyte a piece: read in one piece, they are not held twice.
+  std::vector<std::string> many = {"", "", "", "", "", "Many Subjects", "", ""};
+  for (int n = 1; n <= 60000; ++n) {
+    many.push_back("Subject " + std::to_string(n));
+    many.push_back(FileLine("F" + std::to_string(n) + ".ZIP", "1234", "07/10/90", "Recent"));
+    many.push_back("");
+  }
   const std::vector<std::tuple<std::string, std::string, std::size_t>> lists = {
       {"no blank lines", Replaced(busy, "\r\n\r\n", "\r\n"), 0},
       {"Linux lines", Replaced(busy, "\r\n", "\n"), 0},
-      {"a head of three lines", shortHead, 2}};
+      {"a head of three lines", shortHead, 2},
+      {"large tables", CrLfFile(many), 3}};
   for (const auto& [label, bytes, cuts] : lists) {
     const ListSource source{"LIST", bytes};
     const Reading shared = Read(source, 4);
