@@ -16,7 +16,6 @@
 namespace catalox {
 namespace {
 
-constexpr std::size_t kReadBufferSize = LineReader::kBufferSize;
 constexpr char kCtrlZ = 26;
 
 // The bytes that need a decision of their own: NUL, LF, CR and Ctrl-Z.
@@ -48,6 +47,7 @@ void LineReader::Close() {
 
 void LineReader::Reset() {
   Close();
+  bufferSize_ = kBufferSize;
   buffer_.clear();
   pos_ = 0;
   controls_.clear();
@@ -116,6 +116,7 @@ void LineReader::OpenPiece(const LineReader& whole, std::uint64_t start, std::ui
   length_ = whole.length_;
   fetched_ = consumed_ = start;
   end_ = memory_ ? std::min<std::uint64_t>(end, memory_->size()) : end;
+  bufferSize_ = kPieceBufferSize;
   if (start > 0) modeKnown_ = true;  // of a CR-ended list
   Fill();
 }
@@ -145,9 +146,9 @@ std::string LineReader::BytesAt(std::uint64_t offset, std::size_t count) const {
 
 bool LineReader::Fill() {
   if (eof_ || readErrno_ != 0 || !open_) return false;
-  buffer_.resize(kReadBufferSize);
+  buffer_.resize(bufferSize_);
   pos_ = 0;
-  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, end_ - fetched_));
+  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(bufferSize_, end_ - fetched_));
   ssize_t got = 0;
   if (memory_) {
     got = static_cast<ssize_t>(want);

@@ -62,8 +62,10 @@ class LineReader {
   bool AtEnd() const;
   bool ReadFailed() const { return readErrno_ != 0; }
   int ReadErrno() const { return readErrno_; }
-  // The bytes a reader fetches at a time.
+  // The bytes a reader fetches at a time; a reader of a piece that OpenPiece opens fetches
+  // fewer, as a pass holds up to eight of them at once.
   static constexpr std::size_t kBufferSize = 32 * 1024;
+  static constexpr std::size_t kPieceBufferSize = 16 * 1024;
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
@@ -98,6 +100,7 @@ class LineReader {
   std::uint64_t fetched_ = 0;               // where the next buffer is read from
   std::uint64_t end_ = 0;                   // where the reading stops
   const bool plain_;
+  std::size_t bufferSize_ = kBufferSize;
   std::string buffer_;
   std::size_t pos_ = 0;
   // For each 64 bytes of the buffer, the places of its control characters (ControlBytes).
