@@ -33,14 +33,13 @@ CatalogueSubject TableSubject(const ListTables& tables, std::int32_t number) {
   subject.number = number;
   if (number < 1 || static_cast<std::size_t>(number) > tables.subjects.size()) return subject;
   const SubjectEntry& entry = tables.subjects[static_cast<std::size_t>(number - 1)];
-  subject.name = std::string(TrimBlanks(TitleName(entry.title)));
-  // Closing a subject stores both summaries, blanks for a count of 0; untouched ones hold code 0.
-  subject.counted = entry.onlineSummary.find('\0') == std::string::npos;
-  if (SummaryStored(entry.onlineSummary)) {
+  subject.name = std::string(TrimBlanks(TitleName(SubjectTitle(entry))));
+  subject.counted = entry.summariesStored;
+  if (HasOnlineSummary(entry)) {
     subject.online = entry.onlineFiles;
     subject.bytes = entry.onlineBytes;
   }
-  if (SummaryStored(entry.offlineSummary)) subject.offline = entry.offlineFiles;
+  if (HasOfflineSummary(entry)) subject.offline = entry.offlineFiles;
   return subject;
 }
 

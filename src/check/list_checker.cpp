@@ -159,8 +159,8 @@ bool ListChecker::MissedLayout(std::string_view line, LineClass lineClass) {
 void ListChecker::BlankLine(const PassProgress& progress, const ListTables& tables) {
   if (subject_ < 1 || progress.SubjectFiles() == storedFiles_) return;
   const SubjectEntry& entry = tables.subjects[static_cast<std::size_t>(subject_ - 1)];
-  if (entry.onlineSummary == OnlineSummary(progress.subjectOnline, progress.subjectBytes) &&
-      entry.offlineSummary == OfflineSummary(progress.subjectOffline))
+  if (OnlineSummary(entry) == OnlineSummary(progress.subjectOnline, progress.subjectBytes) &&
+      OfflineSummary(entry) == OfflineSummary(progress.subjectOffline))
     storedFiles_ = progress.SubjectFiles();
 }
 

@@ -137,6 +137,18 @@ std::int64_t FileLineSize(std::string_view line) {
 
 std::int32_t FileLineDay(std::string_view line) { return DateToDayNumber(Columns(line, 24, 31)); }
 
+int FileLineYear(std::string_view line) {
+  if (line.size() < 31 || line[25] != '/' || line[28] != '/') return -1;
+  // Columns 24 to 31 as one word: each digit's byte becomes its value, each slash's 0.
+  constexpr std::string_view kForm = "00/00/00";
+  std::uint64_t date = 0;
+  std::uint64_t form = 0;
+  std::memcpy(&date, line.data() + 23, sizeof date);
+  std::memcpy(&form, kForm.data(), sizeof form);
+  if (ByteIsTenOrMore(date ^ form) != 0) return -1;
+  return (line[29] - '0') * 10 + (line[30] - '0');
+}
+
 std::int64_t TotalsLineBytes(std::string_view line) {
   const std::size_t at = line.find(kFilesWord);
   if (at == std::string_view::npos) return 0;

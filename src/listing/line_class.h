@@ -18,6 +18,9 @@ LineClass ClassifyLine(std::string_view line, std::int64_t& fileSize);
 std::int64_t FileLineSize(std::string_view line);
 // The day number of a file line's date (columns 24 to 31).
 std::int32_t FileLineDay(std::string_view line);
+// The two-digit year of a file line's date when the date is in the list's own form, MM/DD/YY
+// with six digits; -1 for a date in any other form.
+int FileLineYear(std::string_view line);
 // A totals line's databaseBytes: the number that directly follows the first "Files,".
 std::int64_t TotalsLineBytes(std::string_view line);
 

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+
+#include "listing/control_bytes.h"
 
 namespace catalox {
 namespace {
 
-constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 26;
 
 // The bytes that need a decision of their own: NUL, LF, CR and Ctrl-Z.
@@ -30,13 +33,6 @@ std::size_t NextSpecial(const std::string& text, std::size_t from) {
   return i;
 }
 
-// Index of the first `byte` at or after `from`; the size of the text when there is none.
-std::size_t Find(const std::string& text, char byte, std::size_t from) {
-  if (from >= text.size()) return text.size();
-  const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
-  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
-}
-
 }  // namespace
 
 LineReader::~LineReader() { Close(); }
@@ -45,15 +41,16 @@ void LineReader::Close() {
   file_.reset();
   open_ = false;
   memory_.reset();
+  fetched_ = 0;
+  end_ = 0;
 }
 
 void LineReader::Reset() {
   Close();
+  bufferSize_ = kBufferSize;
   buffer_.clear();
   pos_ = 0;
-  nulAt_ = 0;
-  ctrlZAt_ = 0;
-  cleanEnd_ = 0;
+  controls_.clear();
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
@@ -95,6 +92,7 @@ bool LineReader::Open(std::string_view name, DosError& error) {
   }
   open_ = true;
   length_ = file_->Size();
+  end_ = std::numeric_limits<std::uint64_t>::max();  // a file that grows is read on
   Fill();
   return true;
 }
@@ -105,37 +103,85 @@ bool LineReader::Open(const ListSource& source, DosError& error) {
   error.number = 0;
   memory_ = source.bytes;
   open_ = true;
-  length_ = source.bytes->size();
+  length_ = end_ = source.bytes->size();
   Fill();
   return true;
 }
 
+void LineReader::OpenPiece(const LineReader& whole, std::uint64_t start, std::uint64_t end) {
+  Reset();
+  file_ = whole.file_;
+  memory_ = whole.memory_;
+  open_ = whole.open_;
+  length_ = whole.length_;
+  fetched_ = consumed_ = start;
+  end_ = memory_ ? std::min<std::uint64_t>(end, memory_->size()) : end;
+  bufferSize_ = kPieceBufferSize;
+  if (start > 0) modeKnown_ = true;  // of a CR-ended list
+  Fill();
+}
+
+void LineReader::ReadOnFrom(std::uint64_t start) {
+  const std::shared_ptr<const KeptFile> file = file_;
+  const std::optional<std::string_view> memory = memory_;
+  const bool open = open_;
+  const std::uint64_t length = length_;
+  Reset();
+  file_ = file;
+  memory_ = memory;
+  open_ = open;
+  length_ = length;
+  fetched_ = consumed_ = start;
+  end_ = memory_ ? memory_->size() : std::numeric_limits<std::uint64_t>::max();
+  if (start > 0) modeKnown_ = true;  // of a CR-ended list
+  Fill();
+}
+
+std::string LineReader::BytesAt(std::uint64_t offset, std::size_t count) const {
+  if (memory_) return std::string(offset < memory_->size() ? memory_->substr(offset, count) : std::string_view{});
+  std::string bytes(count, '\0');
+  if (file_) bytes.resize(ReadAt(file_->Descriptor(), offset, bytes.data(), count));
+  return bytes;
+}
+
 bool LineReader::Fill() {
   if (eof_ || readErrno_ != 0 || !open_) return false;
-  buffer_.resize(kReadBufferSize);
+  buffer_.resize(bufferSize_);
   pos_ = 0;
+  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(bufferSize_, end_ - fetched_));
   ssize_t got = 0;
   if (memory_) {
-    got = static_cast<ssize_t>(std::min(kReadBufferSize, memory_->size()));
-    if (got > 0) std::memcpy(buffer_.data(), memory_->data(), static_cast<std::size_t>(got));
-    memory_->remove_prefix(static_cast<std::size_t>(got));
-  } else {
+    got = static_cast<ssize_t>(want);
+    if (got > 0) std::memcpy(buffer_.data(), memory_->data() + fetched_, want);
+  } else if (want > 0) {
     do {
-      got = ::read(file_->Descriptor(), buffer_.data(), kReadBufferSize);
+      got = ::pread(file_->Descriptor(), buffer_.data(), want, static_cast<off_t>(fetched_));
     } while (got < 0 && errno == EINTR);
   }
   if (got < 0) {
     readErrno_ = errno;
     buffer_.clear();
-    nulAt_ = ctrlZAt_ = cleanEnd_ = 0;
+    controls_.clear();
     return false;
   }
   buffer_.resize(static_cast<std::size_t>(got));
-  nulAt_ = Find(buffer_, '\0', 0);
-  ctrlZAt_ = Find(buffer_, kCtrlZ, 0);
-  FindCleanEnd();
+  fetched_ += static_cast<std::uint64_t>(got);
+  const std::size_t blocks = buffer_.size() / kControlBlock;
+  controls_.resize(blocks + 1);
+  for (std::size_t b = 0; b < blocks; ++b) controls_[b] = ControlBytes(buffer_.data() + b * kControlBlock);
+  controls_[blocks] = ControlBytesPlain(buffer_.data() + blocks * kControlBlock, buffer_.size() % kControlBlock);
   if (got == 0) eof_ = true;
   return got > 0;
+}
+
+std::size_t LineReader::NextControl(std::size_t from) const {
+  std::size_t block = from / kControlBlock;
+  std::uint64_t places = controls_[block] & (~std::uint64_t{0} << (from % kControlBlock));
+  while (places == 0) {
+    if (++block == controls_.size()) return buffer_.size();
+    places = controls_[block];
+  }
+  return block * kControlBlock + static_cast<std::size_t>(std::countr_zero(places));
 }
 
 bool LineReader::AtEnd() const {
@@ -158,42 +204,46 @@ bool LineReader::ReadLine(std::string& line) {
 }
 
 bool LineReader::NextLine(std::string_view& line) {
-  if (BufferedLine(line)) return true;
+  if (!plain_ && BufferedLine(line)) return true;
   line = {};
   if (AtEnd()) return false;
   const bool read = AssembledLine();
-  FindCleanEnd();
   line = scratch_;
   return read;
 }
 
-void LineReader::FindCleanEnd() {
-  if (nulAt_ < pos_) nulAt_ = Find(buffer_, '\0', pos_);
-  cleanEnd_ = std::min(nulAt_, ctrlZAt_);
-}
-
-// Most lines end inside the buffer with bytes after them: they need one search, no copy,
-// and no refill for AtEnd to know what follows. The line end is the mode's own byte; a CR
-// that directly follows a kept LF, code-0 bytes and a Ctrl-Z are left to AssembledLine.
-// A line before cleanEnd_ also means that the file is open, readable and not at its end.
+// Most lines end inside the buffer with bytes after them: they need a look at the control
+// characters of their bytes, no copy, and no refill for AtEnd to know what follows. A line
+// ends at the mode's own byte (a CR directly before an LF ending it too in a Linux file);
+// a code-0 byte, a Ctrl-Z, or in a CR file an LF are left to AssembledLine, and so is a
+// line that meets the buffer's edge. A line in the buffer also means that the file is open,
+// readable and not at its end.
 bool LineReader::BufferedLine(std::string_view& line) {
-  if (!modeKnown_ || pos_ >= cleanEnd_) return false;
-  const std::size_t end = Find(buffer_, lfMode_ ? '\n' : '\r', pos_);
-  if (end >= cleanEnd_) return false;
+  if (!modeKnown_) return false;
   const char* const bytes = buffer_.data();
   const std::size_t size = buffer_.size();
-  std::size_t next = end + 1;
-  if (next >= size) return false;
-  std::size_t length = end - pos_;
-  if (lfMode_) {
-    if (length > 0 && bytes[end - 1] == '\r') --length;
-  } else {
-    if (length > 0 && bytes[end - 1] == '\n') return false;
-    if (bytes[next] == '\n' && ++next == size) return false;
+  bool crKept = false;  // a CR stays in a Linux line
+  std::size_t end = pos_;
+  for (;; ++end) {
+    end = NextControl(end);
+    if (end + 1 >= size) return false;
+    const char c = bytes[end];
+    if (c == '\r') {
+      if (!lfMode_ || bytes[end + 1] == '\n') break;
+      crKept = true;
+    } else if (c == '\n') {
+      if (lfMode_) break;
+      return false;
+    } else if (c == '\0' || c == kCtrlZ) {
+      return false;
+    }
   }
-  line = std::string_view(bytes + pos_, length);
-  // The mode's end byte ends the line, so only the other one can stay in it.
-  verbatim_ = next - pos_ == length + 2 && std::memchr(line.data(), lfMode_ ? '\r' : '\n', length) == nullptr;
+  // A CR, or in a Linux file an LF, ends the line; the LF of a CR LF is taken with it.
+  std::size_t next = end + 1;
+  const bool crLf = bytes[end] == '\r' && bytes[next] == '\n';
+  if (crLf && ++next == size) return false;
+  line = std::string_view(bytes + pos_, end - pos_);
+  verbatim_ = crLf && !crKept;
   consumed_ += next - pos_;
   pos_ = next;
   return true;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/kept_file.h"
@@ -23,9 +24,14 @@ struct ListSource {
   std::optional<std::string_view> bytes;
 };
 
+// How the lines are found: most lines are handed out as views into the read buffer, found
+// from the places of its control characters; Plain assembles every line byte by byte by the
+// rules, the version the quick one is tested against.
+enum class LineSearch { Quick, Plain };
+
 class LineReader {
  public:
-  LineReader() = default;
+  explicit LineReader(LineSearch search = LineSearch::Quick) : plain_(search == LineSearch::Plain) {}
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
@@ -35,6 +41,18 @@ class LineReader {
   bool Open(std::string_view name, DosError& error);
   // Opens the source: its file, or its bytes (which always open).
   bool Open(const ListSource& source, DosError& error);
+  // Reads the bytes from `start` to `end` of the list that `whole` has open, as if they were
+  // all of it (its bytes consumed counting from `start`). A piece that starts past the
+  // beginning is read as a piece of a CR-ended list, where the line that starts at `start`
+  // and every line after it are read as the whole list reads them: the pass cuts only such
+  // lists, at such places.
+  void OpenPiece(const LineReader& whole, std::uint64_t start, std::uint64_t end);
+  // Reads no further than `end`, as if the list ended there; for a reader that has fetched
+  // nothing past it yet.
+  void StopAt(std::uint64_t end) { end_ = end; }
+  // Reads the list again from `start` on to its end: from its start as it was opened, or
+  // from a place where OpenPiece could start a piece.
+  void ReadOnFrom(std::uint64_t start);
   // Reads the next line; false when the file has no more lines (or a read failed, see
   // ReadFailed). The view stays valid until the next read or Open.
   bool NextLine(std::string_view& line);
@@ -44,6 +62,10 @@ class LineReader {
   bool AtEnd() const;
   bool ReadFailed() const { return readErrno_ != 0; }
   int ReadErrno() const { return readErrno_; }
+  // The bytes a reader fetches at a time; a reader of a piece that OpenPiece opens fetches
+  // fewer, as a pass holds up to eight of them at once.
+  static constexpr std::size_t kBufferSize = 32 * 1024;
+  static constexpr std::size_t kPieceBufferSize = 16 * 1024;
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }
@@ -60,30 +82,36 @@ class LineReader {
   // The file being read, kept open for as long as anyone holds it; nothing for bytes in
   // memory.
   const std::shared_ptr<const KeptFile>& File() const { return file_; }
+  // Up to `count` bytes of the list from `offset` on, as they stand in it; fewer where it
+  // ends or cannot be read.
+  std::string BytesAt(std::uint64_t offset, std::size_t count) const;
 
  private:
   void Close();
   void Reset();
   bool Fill();
-  // A line that lies whole in the buffer before cleanEnd_, with bytes left after it, as a
-  // view into the buffer; false (nothing consumed) for any other line.
+  // The place of the first control character at or after `from` in the buffer; the buffer's
+  // size when there is none.
+  std::size_t NextControl(std::size_t from) const;
+  // A line that lies whole in the buffer, with bytes left after it, and holds no code-0
+  // byte, Ctrl-Z or line end of the other kind, as a view into the buffer; false (nothing
+  // consumed) for any other line.
   bool BufferedLine(std::string_view& line);
-  // Sets cleanEnd_ after the position has passed a code-0 byte or the buffer was filled.
-  void FindCleanEnd();
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
   std::shared_ptr<const KeptFile> file_;
   bool open_ = false;
-  std::optional<std::string_view> memory_;  // the bytes not yet read, for a list in memory
+  std::optional<std::string_view> memory_;  // the list's bytes, for a list in memory
+  std::uint64_t fetched_ = 0;               // where the next buffer is read from
+  std::uint64_t end_ = 0;                   // where the reading stops
+  const bool plain_;
+  std::size_t bufferSize_ = kBufferSize;
   std::string buffer_;
   std::size_t pos_ = 0;
-  // The first code-0 byte and the first Ctrl-Z in the buffer (its size when there is none),
-  // and the first of the two at or after the position: no line before it drops a byte.
-  std::size_t nulAt_ = 0;
-  std::size_t ctrlZAt_ = 0;
-  std::size_t cleanEnd_ = 0;
+  // For each 64 bytes of the buffer, the places of its control characters (ControlBytes).
+  std::vector<std::uint64_t> controls_;
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;

@@ -2,6 +2,7 @@
 // of a pass, and the settings that head every listing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,16 +33,25 @@ inline constexpr std::size_t kUploadLineWidth = 80;
 inline constexpr std::size_t kInitialSubjects = 250;
 inline constexpr std::size_t kInitialUploads = 300;
 
-// A created entry holds code-0 characters in every text field, not blanks, and zeros.
+// A subject header has 2 to 33 characters.
+inline constexpr std::size_t kHeaderWidth = 33;
+
+// A subject as its reading leaves it: the header and the figures of its summaries, kept as
+// numbers in the entry itself; the title and the summary texts are made from them when they
+// are written (subject_summary.h). A created entry has number 0 and no stored summaries: its
+// texts then hold code-0 characters, as the fields of a fresh table did.
 struct SubjectEntry {
-  std::string title = std::string(kTitleWidth, '\0');
-  std::string onlineSummary = std::string(kSummaryWidth, '\0');
-  std::string offlineSummary = std::string(kSummaryWidth, '\0');
-  // The file counts the two summaries were made from, kept as numbers: the summaries show
-  // them through "####,", which cannot hold 10,000 or more.
+  std::int64_t onlineBytes = 0;  // the bytes of the on-line summary
+  std::int32_t number = 0;       // from 1; 0 until a header sets the entry
+  // The file counts of the two summaries. They are kept as numbers: the summaries show them
+  // through "####,", which cannot hold 10,000 or more.
   std::int32_t onlineFiles = 0;
   std::int32_t offlineFiles = 0;
-  std::int64_t onlineBytes = 0;  // the bytes of the on-line summary
+  bool summariesStored = false;  // a blank line closed the subject's files
+  std::uint8_t headerSize = 0;
+  std::array<char, kHeaderWidth> header{};
+
+  std::string_view Header() const { return {header.data(), headerSize}; }
 };
 
 struct UploadEntry {

@@ -44,8 +44,9 @@ class BatchView : public PassObserver {
  public:
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
 
-  // The count changes with every line, far faster than a terminal shows it: a line only
-  // records it, and Flush draws it (no other work shares its cells).
+  // The count changes far faster than a terminal shows it: the pass tells it now and then,
+  // and Flush draws it (no other work shares its cells).
+  Following Follows() const override { return Following::TotalsLines; }
   void LineRead(const PassProgress& progress, const LineReader&) override { lineCount_ = progress.lineCount; }
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
@@ -148,6 +149,21 @@ class InteractiveView : public PassObserver {
       : s_(screen), host_(host), list_(list), settings_(settings) {}
 
   std::int64_t LineCount() const { return lineCount_; }
+
+  // A reading with a pause after each line is followed line by line from its start.
+  Following Follows() const override {
+    return settings_.readDelayTicks > 0 ? Following::EveryLine : Following::FromLastPiece;
+  }
+
+  // The screen as the lines before the last piece left it: the file figures of the last
+  // on-line and off-line file, and the file view that the blank line before the piece
+  // emptied. The piece's first line shows the count and the gauge, and the piece begins with
+  // a subject header, which shows itself.
+  void Resume(const PassSummary& before) override {
+    for (const CountedFileLine& file : before.lastFileLines)
+      ShowClassValues({}, file.lineClass, file.progress, file.totals);
+    UpdateFileView({}, LineClass::BlankLine, 0);
+  }
 
   // The line count, like the file figures, is only recorded here and drawn by Flush: no
   // other work shares its cells.

@@ -6,6 +6,7 @@
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
 #include "listing/progress.h"
+#include "listing/subject_summary.h"
 #include "model/dates.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"
@@ -30,7 +31,7 @@ void ShowBox(SingleSubjectContext& c, int window, int top, std::string_view text
 std::vector<std::string> SubjectMenu(const ListTables& tables) {
   std::vector<std::string> items;
   for (int n = 1; n <= tables.totals.subjectCount; ++n)
-    items.push_back(tables.subjects[static_cast<std::size_t>(n - 1)].title);
+    items.push_back(SubjectTitle(tables.subjects[static_cast<std::size_t>(n - 1)]));
   return items;
 }
 
@@ -135,7 +136,7 @@ class ListingWriter {
     file_.WriteLine(Centred(compiled));
     file_.WriteLine("");
     file_.WriteLine("");
-    file_.WriteLine("Subject " + std::string(TrimBlanks(Entry().title)));
+    file_.WriteLine("Subject " + std::string(TrimBlanks(SubjectTitle(Entry()))));
     file_.WriteLine("");
   }
 

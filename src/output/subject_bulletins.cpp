@@ -26,14 +26,16 @@ std::string ColumnRule() {
 
 // One subject: its title and summaries, on one line or two.
 void PutSubject(ListingFile& file, LineForm form, const SubjectEntry& entry) {
+  const std::string title = SubjectTitle(entry);
   ColourLine row;
-  row.Add(C::Yellow, Columns(entry.title, 1, 5))
-      .Add(C::Red, Columns(entry.title, 6, 8))
-      .Add(C::Cyan, Columns(entry.title, 9, kTitleWidth));
-  const bool online = SummaryStored(entry.onlineSummary);
-  const bool offline = SummaryStored(entry.offlineSummary);
+  row.Add(C::Yellow, Columns(title, 1, 5))
+      .Add(C::Red, Columns(title, 6, 8))
+      .Add(C::Cyan, Columns(title, 9, kTitleWidth));
+  const bool online = HasOnlineSummary(entry);
+  const bool offline = HasOfflineSummary(entry);
   if (online) {
-    const std::string_view s = entry.onlineSummary;
+    const std::string summary = OnlineSummary(entry);
+    const std::string_view s = summary;
     row.Add(C::Yellow, Columns(s, 1, 6))
         .Add(C::Green, Columns(s, 7, 18))
         .Add(C::Yellow, Columns(s, 19, 30))
@@ -43,7 +45,8 @@ void PutSubject(ListingFile& file, LineForm form, const SubjectEntry& entry) {
   if (offline) {
     ColourLine second;
     ColourLine& line = online ? second.Add(Blanks(kTitleWidth)) : row;
-    const std::string_view s = entry.offlineSummary;
+    const std::string summary = OfflineSummary(entry);
+    const std::string_view s = summary;
     line.Add(C::Yellow, Columns(s, 1, 6))
         .Add(C::Green, Columns(s, 7, 12))
         .Add(C::Red, Columns(s, 13, 22))

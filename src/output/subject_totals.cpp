@@ -8,10 +8,10 @@ namespace catalox {
 
 std::vector<std::string> SubjectTotalsLines(const SubjectEntry& entry, std::int32_t subject) {
   std::vector<std::string> lines{ThinRule(78)};
-  const bool online = SummaryStored(entry.onlineSummary);
-  if (online) lines.push_back(entry.onlineSummary);
-  if (!SummaryStored(entry.offlineSummary)) return lines;
-  lines.push_back(entry.offlineSummary);
+  const bool online = HasOnlineSummary(entry);
+  if (online) lines.push_back(OnlineSummary(entry));
+  if (!HasOfflineSummary(entry)) return lines;
+  lines.push_back(OfflineSummary(entry));
   if (!online) return lines;
   lines.push_back(DoubleRule(36));
   const std::int64_t files = std::int64_t{entry.onlineFiles} + entry.offlineFiles;

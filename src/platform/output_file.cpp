@@ -21,7 +21,10 @@
 namespace catalox {
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+// Writes of this size: ext4 marks the file changed (and journals it) on every write, and
+// many small writes make a large listing dearer. The buffer's pages are touched only as far
+// as a listing fills it.
+constexpr std::size_t kBufferSize = 256 * 1024;
 constexpr int kBadFileNumber = 52;
 constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
@@ -127,7 +130,7 @@ bool OutputFile::Open(std::string_view target, DosError& error) {
     tempName_.clear();
     return false;
   }
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   used_ = 0;
   return true;
 }
@@ -136,7 +139,9 @@ bool OutputFile::FlushBuffer() {
   if (failedErrno_ != 0) return false;
   if (used_ == 0) return true;
   failedErrno_ = WriteAll(fd_, buffer_.get(), used_);
+  written_ += used_;
   used_ = 0;
+  if (failedErrno_ == 0) flusher_.Written(fd_, written_);
   return failedErrno_ == 0;
 }
 
@@ -179,6 +184,7 @@ bool OutputFile::Commit(DosError& error) {
     return false;
   }
   FlushBuffer();
+  flusher_.Stop();
   if (failedErrno_ == 0) {
     struct stat st {};
     if (stat(destination_.c_str(), &st) == 0) {
@@ -203,6 +209,8 @@ bool OutputFile::Commit(DosError& error) {
 }
 
 void OutputFile::Abandon() {
+  flusher_.Stop();
+  written_ = 0;
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!tempName_.empty()) unlink(tempName_.c_str());

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/written_flusher.h"
 
 namespace catalox {
 
@@ -48,6 +49,8 @@ class OutputFile {
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;  // made when first opened
   std::size_t used_ = 0;
+  std::uint64_t written_ = 0;  // bytes of the file written so far
+  WrittenFlusher flusher_;
   int failedErrno_ = 0;
   std::string line_;  // the line being written, mended
 };

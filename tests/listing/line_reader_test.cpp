@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "listing/control_bytes.h"
 #include "support/temp_dir.h"
 
 namespace catalox {
@@ -69,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineReader, ReadsLinesLongerThanTheBufferWholeAndCountsWhatIsConsumed) {
   TempDir dir;
   const std::string huge(1'000'000, 'x');
-  // A CR LF split across the 64 KiB buffer boundary must still be one line end.
-  const std::string edge(64 * 1024 - 1, 'y');
+  // A CR LF split across the buffer's edge must still be one line end.
+  const std::string edge(LineReader::kBufferSize - 1, 'y');
   const std::string bytes = edge + "\r\n" + huge + "\r\nEND\r\n";
   dir.Write("big.lst", bytes);
   LineReader reader;
@@ -104,7 +106,7 @@ TEST(LineReader, LinesGiveTheSameResultWhereverTheBufferEdgeFalls) {
   const std::vector<Piece> lfPieces = {
       {"AB\n", "AB"}, {"\n", ""}, {"C\rD\n", "C\rD"}, {"E\0F\r\n"s, "EF"},
       {"\r\n", ""},  {"G\r\r\n", "G\r"}, {"LAST\n", "LAST"}};
-  constexpr std::size_t kBuffer = 64 * 1024;
+  constexpr std::size_t kBuffer = LineReader::kBufferSize;
   for (const auto* pieces : {&crPieces, &lfPieces}) {
     const std::string firstEnd = pieces == &crPieces ? "\r\n" : "\n";
     for (std::size_t shortBy = 1; shortBy <= 14; ++shortBy) {
@@ -182,6 +184,75 @@ TEST(LineReader, RefusesAMissingFileAndADirectory) {
   EXPECT_TRUE(dirError.Flag());
   std::string line;
   EXPECT_FALSE(reader.ReadLine(line));
+}
+
+// The quick search of control characters against the plain one: every byte value at every
+// place of a block, and blocks of mixed bytes.
+TEST(ControlBytes, TheQuickSearchFindsWhatThePlainOneFinds) {
+  std::string block(kControlBlock, 'x');
+  for (int value = 0; value < 256; ++value) {
+    for (std::size_t at = 0; at < kControlBlock; ++at) {
+      block[at] = static_cast<char>(value);
+      ASSERT_EQ(ControlBytes(block.data()), ControlBytesPlain(block.data(), kControlBlock)) << value << " at " << at;
+      block[at] = 'x';
+    }
+  }
+  std::mt19937 random(26);
+  for (int n = 0; n < 2000; ++n) {
+    for (char& c : block) c = static_cast<char>(random() % 5 == 0 ? random() % 40 : random() % 256);
+    ASSERT_EQ(ControlBytes(block.data()), ControlBytesPlain(block.data(), kControlBlock)) << n;
+  }
+  EXPECT_EQ(ControlBytesPlain("a\rb\n", 4), 0b1010u);
+  EXPECT_EQ(ControlBytesPlain("\r\r\r", 2), 0b11u) << "only the bytes asked for";
+}
+
+// Reads every line of the bytes the quick way and the plain way and compares what each line
+// gives: its text, the bytes consumed, whether it stands in the file as text and CR LF, and
+// whether the file ends after it.
+void ExpectBothSearchesAgree(const std::string& bytes, const std::string& label) {
+  LineReader quick(LineSearch::Quick);
+  LineReader plain(LineSearch::Plain);
+  DosError error;
+  ASSERT_TRUE(quick.Open(ListSource{"LIST", bytes}, error));
+  ASSERT_TRUE(plain.Open(ListSource{"LIST", bytes}, error));
+  std::string_view q;
+  std::string_view p;
+  for (int n = 0;; ++n) {
+    const bool gotQuick = quick.NextLine(q);
+    ASSERT_EQ(gotQuick, plain.NextLine(p)) << label << " line " << n;
+    if (!gotQuick) break;
+    ASSERT_EQ(q, p) << label << " line " << n;
+    ASSERT_EQ(quick.Consumed(), plain.Consumed()) << label << " line " << n;
+    ASSERT_EQ(quick.Verbatim(), plain.Verbatim()) << label << " line " << n;
+    ASSERT_EQ(quick.AtEnd(), plain.AtEnd()) << label << " line " << n;
+  }
+}
+
+TEST(LineReader, TheQuickSearchReadsTheLinesThePlainOneReads) {
+  using namespace std::string_literals;
+  // Awkward lines at the start, in the middle, and across the edge of the read buffer.
+  const std::vector<std::string> pieces = {
+      "AB\r\n"s, "\r\n"s,      "C\n\rD\r\n"s, "E\0F\r\n"s, "G\r"s,     "H\nI\r\n"s, "J\tK\x1b[1mL\r\n"s,
+      "M\r\r\n"s, "N\x1aO\r\n"s, "\n"s,          "P\rQ\n"s,   "\r\n\r\n"s, "R\n"s,      "S"s};
+  std::mt19937 random(1993);
+  for (const std::string start : {"FIRST\r\n", "FIRST\n"}) {
+    constexpr std::size_t kEdge = LineReader::kBufferSize;
+    for (const std::size_t filler : {std::size_t{0}, std::size_t{10}, kEdge - 9, kEdge - 2, kEdge + 63, 2 * kEdge + 1}) {
+      for (const std::string& piece : pieces) {
+        const std::string bytes = start + std::string(filler, 'x') + "\r\n" + piece + "TAIL\r\nEND";
+        ExpectBothSearchesAgree(bytes, start.substr(5) == "\n" ? "Linux" : "CR");
+      }
+    }
+    // Lines of many bytes and lengths, mostly ordinary characters.
+    const std::string alphabet = "ab \r\n\t\x1b"s + '\0';  // no Ctrl-Z: it would end the reading
+    for (int n = 0; n < 300; ++n) {
+      std::string bytes = start;
+      const std::size_t length = random() % 3 == 0 ? 2 * LineReader::kBufferSize + random() % 1000 : random() % 400;
+      for (std::size_t i = 0; i < length; ++i)
+        bytes += random() % 10 == 0 ? alphabet[random() % alphabet.size()] : static_cast<char>('a' + random() % 26);
+      ExpectBothSearchesAgree(bytes, "random " + std::to_string(n));
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "listing/reader_rig.h"
+#include "listing/subject_summary.h"
 #include "model/text_layout.h"
 
 namespace catalox {
@@ -39,9 +40,9 @@ TEST(ReaderPass, CountsASubjectAndStoresItsSummariesAtTheBlankLine) {
   EXPECT_EQ(t.uploadCount, 3);
   EXPECT_EQ(t.databaseBytes, 0);
   const SubjectEntry& s = rig.tables.subjects[0];
-  EXPECT_EQ(s.title, FixedWidth("    1 - Utilities", 42));
-  EXPECT_EQ(s.onlineSummary, "    3 Files, Using         600 Bytes");
-  EXPECT_EQ(s.offlineSummary, std::string(36, ' '));
+  EXPECT_EQ(SubjectTitle(s), FixedWidth("    1 - Utilities", 42));
+  EXPECT_EQ(OnlineSummary(s), "    3 Files, Using         600 Bytes");
+  EXPECT_EQ(OfflineSummary(s), std::string(36, ' '));
   EXPECT_EQ(s.onlineFiles, 3);
   EXPECT_EQ(s.offlineFiles, 0);
   EXPECT_EQ(s.onlineBytes, 600);
@@ -50,7 +51,7 @@ TEST(ReaderPass, CountsASubjectAndStoresItsSummariesAtTheBlankLine) {
   EXPECT_EQ(rig.tables.uploads[1].nameKey, "B.ZIP   ");
   EXPECT_EQ(rig.tables.uploads[1].dayNumber, DateToDayNumber("07/01/90"));
   EXPECT_EQ(rig.tables.uploads[3].nameKey, std::string(8, '\0'));
-  EXPECT_EQ(rig.tables.subjects[1].title, std::string(42, '\0'));
+  EXPECT_EQ(SubjectTitle(rig.tables.subjects[1]), std::string(42, '\0'));
 }
 
 struct SummaryCase {
@@ -65,8 +66,8 @@ class SummaryRule : public ::testing::TestWithParam<SummaryCase> {};
 TEST_P(SummaryRule, StoresSummariesOnlyWhenABlankLineClosesTheFiles) {
   ReaderRig rig;
   ASSERT_EQ(rig.Batch(CrLfFile(GetParam().lines)), ReadOutcome::Read);
-  EXPECT_EQ(rig.tables.subjects[0].onlineSummary, GetParam().onlineSummary);
-  EXPECT_EQ(rig.tables.subjects[0].offlineSummary, GetParam().offlineSummary);
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[0]), GetParam().onlineSummary);
+  EXPECT_EQ(OfflineSummary(rig.tables.subjects[0]), GetParam().offlineSummary);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,9 +91,9 @@ TEST(ReaderPass, EachHeaderStartsTheSubjectCountsAgain) {
   ASSERT_EQ(rig.Batch(CrLfFile({"Games", Online("A.ZIP", 100), Online("B.ZIP", 200), "Tools",
                                 Online("C.ZIP", 40), ""})),
             ReadOutcome::Read);
-  EXPECT_EQ(rig.tables.subjects[0].onlineSummary, kFresh36);
-  EXPECT_EQ(rig.tables.subjects[1].title, FixedWidth("    2 - Tools", 42));
-  EXPECT_EQ(rig.tables.subjects[1].onlineSummary, "    1 File,  Using          40 Bytes");
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[0]), kFresh36);
+  EXPECT_EQ(SubjectTitle(rig.tables.subjects[1]), FixedWidth("    2 - Tools", 42));
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[1]), "    1 File,  Using          40 Bytes");
   EXPECT_EQ(rig.tables.totals.totalBytes, 340);
 }
 
@@ -127,7 +128,7 @@ TEST(ReaderPass, TotalsLinesSetDatabaseBytesAndReadingGoesOn) {
   EXPECT_EQ(rig.tables.totals.databaseBytes, 4444);
   EXPECT_EQ(rig.tables.totals.subjectCount, 2);
   EXPECT_EQ(rig.tables.totals.onlineCount, 2);
-  EXPECT_EQ(rig.tables.subjects[1].onlineSummary, "    1 File,  Using          50 Bytes");
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[1]), "    1 File,  Using          50 Bytes");
 }
 
 TEST(ReaderPass, FileLinesBeforeTheFirstHeaderAreCountedButStoreNoTotals) {
@@ -135,8 +136,8 @@ TEST(ReaderPass, FileLinesBeforeTheFirstHeaderAreCountedButStoreNoTotals) {
   ASSERT_EQ(rig.Batch(CrLfFile({Online("A.ZIP", 100), "", "Games", Online("B.ZIP", 5)})), ReadOutcome::Read);
   EXPECT_EQ(rig.tables.totals.fileCount, 2);
   EXPECT_EQ(rig.tables.totals.subjectCount, 1);
-  EXPECT_EQ(rig.tables.subjects[0].title, FixedWidth("    1 - Games", 42));
-  EXPECT_EQ(rig.tables.subjects[0].onlineSummary, kFresh36);
+  EXPECT_EQ(SubjectTitle(rig.tables.subjects[0]), FixedWidth("    1 - Games", 42));
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[0]), kFresh36);
   EXPECT_EQ(rig.tables.subjects.size(), 250u);
 }
 
@@ -154,8 +155,8 @@ TEST(ReaderPass, TablesGrowPastTheirFirstSizesAndKeepEveryEntry) {
   EXPECT_EQ(rig.tables.totals.uploadCount, 520);
   ASSERT_EQ(rig.tables.subjects.size(), 260u);
   ASSERT_EQ(rig.tables.uploads.size(), 520u);
-  EXPECT_EQ(rig.tables.subjects[259].title, FixedWidth("  260 - Subject 260", 42));
-  EXPECT_EQ(rig.tables.subjects[259].onlineSummary, "    2 Files, Using         261 Bytes");
+  EXPECT_EQ(SubjectTitle(rig.tables.subjects[259]), FixedWidth("  260 - Subject 260", 42));
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[259]), "    2 Files, Using         261 Bytes");
   EXPECT_EQ(rig.tables.uploads[300].nameKey, "F151A.ZI");
   EXPECT_EQ(rig.tables.uploads[519].nameKey, "F260B.ZI");
 }
@@ -181,7 +182,7 @@ TEST(ReaderPass, CountsPast32767AndBytesPast2GiBDoNotWrap) {
   ASSERT_EQ(rig.Batch(CrLfFile(lines)), ReadOutcome::Read);
   EXPECT_EQ(rig.tables.totals.fileCount, 40003);
   EXPECT_EQ(rig.tables.totals.totalBytes, 40000LL * 999999 + 3LL * 999999999);
-  const std::string& summary = rig.tables.subjects[0].onlineSummary;
+  const std::string summary = OnlineSummary(rig.tables.subjects[0]);
   EXPECT_EQ(summary.size(), 36u);
   EXPECT_EQ(summary.substr(0, 5), "%,003");  // 40,003 overflows "####,"
   EXPECT_EQ(summary.substr(19, 11), "%99,959,997");
@@ -196,14 +197,14 @@ TEST(ReaderPass, SizesInExponentFormHoldTheBytesAtTheLargestCount) {
   ASSERT_EQ(rig.Batch(CrLfFile(lines)), ReadOutcome::Read);
   EXPECT_EQ(rig.tables.totals.onlineCount, 2);
   EXPECT_EQ(rig.tables.totals.totalBytes, std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(rig.tables.subjects[0].onlineSummary.substr(19, 11), "%54,775,807");  // mask overflow
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[0]).substr(19, 11), "%54,775,807");  // mask overflow
 }
 
 TEST(ReaderPass, AnLfOnlyListReadsLineByLine) {
   ReaderRig rig;
   ASSERT_EQ(rig.Batch("Games\n" + Online("A.ZIP", 100) + "\r\n\n"), ReadOutcome::Read);
   EXPECT_EQ(rig.tables.totals.onlineCount, 1);
-  EXPECT_EQ(rig.tables.subjects[0].onlineSummary, "    1 File,  Using         100 Bytes");
+  EXPECT_EQ(OnlineSummary(rig.tables.subjects[0]), "    1 File,  Using         100 Bytes");
 }
 
 TEST(ReaderPass, AnEmptyListLeavesTheTotalsAtZero) {

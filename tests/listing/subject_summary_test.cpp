@@ -36,14 +36,34 @@ TEST(SubjectSummary, TitleNumberEndsInColumnFive) {
   EXPECT_EQ(SubjectTitle(1, std::string(40, 'H')).size(), 42u);
 }
 
-TEST(SubjectSummary, OnlyASummaryOfTheReadingCountsAsStored) {
-  EXPECT_TRUE(SummaryStored(OnlineSummary(3, 600)));
-  EXPECT_TRUE(SummaryStored(OfflineSummary(1)));
-  EXPECT_FALSE(SummaryStored(std::string(36, ' ')));
-  EXPECT_FALSE(SummaryStored(SubjectEntry{}.onlineSummary)) << "code 0 as the table was created";
-  std::string partly = OnlineSummary(3, 600);
-  partly[10] = '\0';
-  EXPECT_FALSE(SummaryStored(partly)) << "a code-0 byte must never reach a listing";
+// An entry keeps its header and figures; its texts are made from them, and a created entry's
+// texts hold code 0, as a fresh table's fields did.
+TEST(SubjectSummary, AnEntryMakesItsTextsFromItsFigures) {
+  const SubjectEntry fresh;
+  EXPECT_EQ(SubjectTitle(fresh), std::string(42, '\0'));
+  EXPECT_EQ(OnlineSummary(fresh), std::string(36, '\0'));
+  EXPECT_EQ(OfflineSummary(fresh), std::string(36, '\0'));
+  EXPECT_FALSE(HasOnlineSummary(fresh));
+  EXPECT_FALSE(HasOfflineSummary(fresh));
+
+  const std::string header(33, 'H');
+  for (const std::int32_t number : {1, 250, 99999, 123456}) {
+    SubjectEntry entry = StartedSubject(number, header);
+    EXPECT_EQ(SubjectTitle(entry), SubjectTitle(number, header)) << number;
+    EXPECT_EQ(OnlineSummary(entry), std::string(36, '\0')) << "no summaries before a blank line";
+    entry.summariesStored = true;
+    entry.onlineFiles = 40000;
+    entry.onlineBytes = 12345678901;
+    EXPECT_EQ(OnlineSummary(entry), OnlineSummary(40000, 12345678901));
+    EXPECT_EQ(OfflineSummary(entry), std::string(36, ' '));
+    EXPECT_TRUE(HasOnlineSummary(entry));
+    EXPECT_FALSE(HasOfflineSummary(entry)) << "a blank summary is not shown";
+  }
+  EXPECT_EQ(StartedSubject(1, std::string(40, 'H')).Header(), header) << "a header has 33 characters at most";
+}
+
+TEST(SubjectSummary, AnEntryStaysSmall) {
+  EXPECT_LE(sizeof(SubjectEntry), 64u) << "a list of half a million subjects keeps its table in memory";
 }
 
 }  // namespace

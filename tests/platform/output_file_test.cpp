@@ -243,6 +243,27 @@ TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
   EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULD"});
 }
 
+// A listing grown well past the size from which its written part is sent on to the disk
+// while more is written, dropped and then opened again and committed: the same object serves
+// both, and only the committed bytes stand.
+TEST_F(OutputFileTest, ALargeListingDroppedPartWayLeavesThePreviousOne) {
+  MakeFile("MASTER.$$$", "old");
+  const std::string block(1024 * 1024, 'b');
+  DosError error;
+  OutputFile out;
+  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  for (int n = 0; n < 20; ++n) out.Write(block);
+  out.Abandon();
+  EXPECT_EQ(ReadFile("MASTER.$$$"), "old");
+  EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
+  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  for (int n = 0; n < 20; ++n) out.Write(block);
+  out.WriteLine("end");
+  ASSERT_TRUE(out.Commit(error));
+  EXPECT_EQ(fs::file_size("MASTER.$$$"), 20 * block.size() + 5);
+  EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
+}
+
 TEST_F(OutputFileTest, ATargetThatIsADirectoryIsRefused) {
   fs::create_directory("MASTBLT.SBJ");
   DosError error;

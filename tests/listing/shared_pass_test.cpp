@@ -1,0 +1,328 @@
+// A large list shared out in pieces on several threads against the same list read in one
+// piece: the tables, the totals, the new list's plan and what the observer is told must be
+// the same, whatever the pieces hold and wherever the cuts fall.
+#include "listing/shared_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "listing/list_lines.h"
+#include "listing/master_list_reader.h"
+#include "listing/subject_summary.h"
+#include "model/dates.h"
+#include "model/keys.h"
+#include "model/screen_text.h"
+#include "support/scripted_host.h"
+#include "support/temp_dir.h"
+
+namespace catalox {
+namespace {
+
+using testing::CrLfFile;
+using testing::FileLine;
+
+// The observer of a batch reading: the totals lines and the last count of lines read.
+class QuietObserver : public PassObserver {
+ public:
+  Following Follows() const override { return Following::TotalsLines; }
+  void LineRead(const PassProgress& progress, const LineReader&) override { lines = progress.lineCount; }
+  void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&, const ListTables&) override {
+    seen.push_back(std::to_string(static_cast<int>(lineClass)) + ":" + std::string(line));
+  }
+  std::int64_t lines = 0;
+  std::vector<std::string> seen;
+};
+
+struct Reading {
+  PassEnd end = PassEnd::Finished;
+  ListTables tables;
+  QuietObserver observer;
+  std::size_t cuts = 0;
+};
+
+Reading Read(const ListSource& source, unsigned threads) {
+  Reading r;
+  ReadSettings settings;
+  settings.todayDay = DateToDayNumber("07/15/90");
+  settings.cutoffDay = DateToDayNumber("06/15/90");
+  settings.sharing = {threads, 1};  // pieces as small as the reader allows
+  LineReader reader;
+  DosError error;
+  EXPECT_TRUE(reader.Open(source, error));
+  r.cuts = PassCuts(reader, settings.sharing).size();
+  ScriptedHost host;
+  r.end = RunReaderPass(reader, r.tables, settings, host, r.observer);
+  return r;
+}
+
+void ExpectSameReading(const Reading& shared, const Reading& whole, const std::string& label) {
+  SCOPED_TRACE(label);
+  EXPECT_EQ(shared.end, whole.end);
+  const ListTotals& s = shared.tables.totals;
+  const ListTotals& w = whole.tables.totals;
+  EXPECT_EQ(std::tie(s.subjectCount, s.fileCount, s.onlineCount, s.offlineCount, s.totalBytes, s.databaseBytes, s.uploadCount),
+            std::tie(w.subjectCount, w.fileCount, w.onlineCount, w.offlineCount, w.totalBytes, w.databaseBytes, w.uploadCount));
+  ASSERT_EQ(shared.tables.subjects.size(), whole.tables.subjects.size());
+  for (std::size_t n = 0; n < whole.tables.subjects.size(); ++n) {
+    const SubjectEntry& a = shared.tables.subjects[n];
+    const SubjectEntry& b = whole.tables.subjects[n];
+    ASSERT_EQ(SubjectTitle(a), SubjectTitle(b)) << n;
+    ASSERT_EQ(std::tie(a.summariesStored, a.onlineFiles, a.offlineFiles, a.onlineBytes),
+              std::tie(b.summariesStored, b.onlineFiles, b.offlineFiles, b.onlineBytes)) << n;
+  }
+  ASSERT_EQ(shared.tables.uploads.size(), whole.tables.uploads.size());
+  for (std::size_t n = 0; n < whole.tables.uploads.size(); ++n) {
+    const UploadEntry& a = shared.tables.uploads[n];
+    const UploadEntry& b = whole.tables.uploads[n];
+    ASSERT_EQ(std::tie(a.line, a.nameKey, a.dayNumber), std::tie(b.line, b.nameKey, b.dayNumber)) << n;
+  }
+  const NewListPlan& sp = shared.tables.newList;
+  const NewListPlan& wp = whole.tables.newList;
+  EXPECT_EQ(std::tie(sp.copyable, sp.title, sp.bodyStart, sp.bodyEnd, sp.endsAtTotals, sp.readEnd, sp.length),
+            std::tie(wp.copyable, wp.title, wp.bodyStart, wp.bodyEnd, wp.endsAtTotals, wp.readEnd, wp.length));
+  ASSERT_EQ(sp.marks.size(), wp.marks.size());
+  for (std::size_t m = 0; m < wp.marks.size(); ++m) {
+    ASSERT_EQ(std::tie(sp.marks[m].offset, sp.marks[m].skipped, sp.marks[m].subject),
+              std::tie(wp.marks[m].offset, wp.marks[m].skipped, wp.marks[m].subject)) << m;
+  }
+  EXPECT_EQ(shared.observer.seen, whole.observer.seen);
+  EXPECT_EQ(shared.observer.lines, whole.observer.lines);
+}
+
+// Eight head lines, then subjects of file lines (on line, OFFLINE, recent or not, some with
+// description lines), each closed by a blank line; `hazards` go in at their places.
+struct Hazard {
+  std::size_t beforeSubject;
+  std::string bytes;
+};
+
+// From subject `offlineFrom` on, every file is OFFLINE.
+std::string BusyList(int subjects, const std::vector<Hazard>& hazards, int offlineFrom = 0) {
+  std::mt19937 random(26);
+  std::vector<std::string> lines = {"", "  The Board", "", "", "", "  All Its Files  ", std::string(60, '='), ""};
+  std::string bytes = CrLfFile(lines);
+  for (int s = 1; s <= subjects; ++s) {
+    for (const Hazard& hazard : hazards)
+      if (hazard.beforeSubject == static_cast<std::size_t>(s)) bytes += hazard.bytes;
+    lines = {"Subject " + std::to_string(s)};
+    const int files = 5 + static_cast<int>(random() % 40);
+    for (int f = 0; f < files; ++f) {
+      const bool offline = random() % 10 == 0 || (offlineFrom > 0 && s >= offlineFrom);
+      const std::string date = random() % 4 == 0 ? "07/0" + std::to_string(1 + random() % 9) + "/90" : "01/15/89";
+      lines.push_back(FileLine("F" + std::to_string(s) + "_" + std::to_string(f) + ".ZIP",
+                               offline ? "OFFLINE" : std::to_string(1 + random() % 900000), date,
+                               "A file of subject " + std::to_string(s)));
+      if (random() % 8 == 0) lines.push_back(std::string(32, ' ') + "| more about it");
+    }
+    lines.push_back("");
+    bytes += CrLfFile(lines);
+  }
+  return bytes + "  123 Files, 4567 Bytes In Database\r\n";
+}
+
+TEST(SharedPass, PiecesReadOnThreadsGiveWhatOneReadingGives) {
+  using namespace std::string_literals;
+  const std::string totals = "  812 Files,  35261442 Bytes In Database\r\n";
+  const std::vector<std::pair<std::string, std::vector<Hazard>>> lists = {
+      {"plain", {}},
+      {"totals lines in the middle", {{900, totals}, {2100, "1,812 Files, 99 Bytes In Database\r\n\r\n"}}},
+      {"split groups and loose files", {{700, FileLine("LOOSE.ZIP", "10", "07/10/90", "no header") + "\r\n\r\n"},
+                                        {1500, "\r\n\r\n" + FileLine("ODD.ZIP", "OFFLINE", "07/10/90", "x") + "\r\n\r\n"}}},
+      {"other lines", {{1200, std::string(40, '#') + "\r\nX\r\n"}}},
+      {"a stray LF and a NUL", {{1000, "Odd\nline\r\n"}, {2000, "Nul\0led\r\n"s}}},
+      {"a Ctrl-Z part way", {{1800, "Last\r\n\x1a rest\r\n"}}},
+      {"a bare CR", {{1300, "Bare\rline\r\n"}}},
+  };
+  for (const auto& [label, hazards] : lists) {
+    const std::string bytes = BusyList(2600, hazards);
+    const ListSource source{"LIST", bytes};
+    const Reading whole = Read(source, 1);
+    for (const unsigned threads : {2U, 3U, 8U}) {
+      const Reading shared = Read(source, threads);
+      EXPECT_EQ(shared.cuts, threads - 1) << label;
+      ExpectSameReading(shared, whole, label + " on " + std::to_string(threads) + " threads");
+    }
+  }
+}
+
+TEST(SharedPass, AListOnDiskIsSharedOutAsInMemory) {
+  testing::TempDir dir;
+  const std::string bytes = BusyList(2600, {});
+  dir.Write("LIST.LST", bytes);
+  const Reading whole = Read(ListSource{"LIST", bytes}, 1);
+  const Reading shared = Read(ListSource{dir.Path("LIST.LST"), std::nullopt}, 4);
+  EXPECT_EQ(shared.cuts, 3U);
+  ExpectSameReading(shared, whole, "on disk");
+  ASSERT_TRUE(shared.tables.newList.file);
+  EXPECT_TRUE(shared.tables.newList.file->Unchanged(dir.Path("LIST.LST")));
+}
+
+// The bytes with every `from` made `to`.
+std::string Replaced(std::string_view bytes, std::string_view from, std::string_view to) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = bytes.find(from, at);
+    out += bytes.substr(at, next - at);
+    if (next == std::string_view::npos) return out;
+    out += to;
+    at = next + from.size();
+  }
+}
+
+// A list is cut only where a subject header follows a blank line of a CR-ended list; one with
+// nowhere to cut, or of Linux lines, is read in one piece, and so is a list whose first piece
+// would end within its head lines or whose tables grow large.
+TEST(SharedPass, ListsWithoutPlacesToCutAreReadInOnePiece) {
+  const std::string busy = BusyList(2600, {});
+  // A second line as long as the rest: the first cut falls right after the third line.
+  const std::string shortHead = "Head\r\n" + std::string(busy.size(), 'h') + "\r\n\r\nSubject\r\n" + busy.substr(60);
+  // Entries of more than a megabyte a piece: read in one piece, they are not held twice.
+  std::vector<std::string> many = {"", "", "", "", "", "Many Subjects", "", ""};
+  for (int n = 1; n <= 60000; ++n) {
+    many.push_back("Subject " + std::to_string(n));
+    many.push_back(FileLine("F" + std::to_string(n) + ".ZIP", "1234", "07/10/90", "Recent"));
+    many.push_back("");
+  }
+  const std::vector<std::tuple<std::string, std::string, std::size_t>> lists = {
+      {"no blank lines", Replaced(busy, "\r\n\r\n", "\r\n"), 0},
+      {"Linux lines", Replaced(busy, "\r\n", "\n"), 0},
+      {"a head of three lines", shortHead, 2},
+      {"large tables", CrLfFile(many), 3}};
+  for (const auto& [label, bytes, cuts] : lists) {
+    const ListSource source{"LIST", bytes};
+    const Reading shared = Read(source, 4);
+    EXPECT_EQ(shared.cuts, cuts) << label;
+    ExpectSameReading(shared, Read(source, 1), label);
+  }
+}
+
+// Places that look like a header after a blank line but read otherwise, each before the one
+// genuine place in the second half of a list: the cut must fall at the genuine one.
+TEST(SharedPass, CutsFallOnlyWhereTheLinesReadAsAHeaderAfterABlankLine) {
+  using namespace std::string_literals;
+  const std::string half(200'000, 'x');  // one long line: nowhere to cut in it
+  const std::vector<std::pair<std::string, std::string>> nearMisses = {
+      {"after a kept LF", "Tail\n\r\n\r\nHidden\r\n"},
+      {"after a code 0", "Tail\0\r\n\r\nHidden\r\n"s},
+      {"a header of 34", "Tail\r\n\r\n" + std::string(34, 'H') + "\r\n"},
+      {"a header of 1", "Tail\r\n\r\nH\r\n"},
+      {"a tab in it", "Tail\r\n\r\nHe\tad\r\n"},
+      {"a bare CR after it", "Tail\r\n\r\nHead\rer\r\n"},
+      {"no blank line", "Tail\r\nHead\r\n"}};
+  for (const auto& [label, nearMiss] : nearMisses) {
+    const std::string start = "Head\r\n" + half + "\r\n";
+    const std::string before = start + nearMiss + "More\r\n\r\n";
+    // Shorter than the first half: the search for the cut starts before the near miss.
+    const std::string bytes = before + "Real\r\n" + std::string(half.size() - 1000, 'y') + "\r\n";
+    ASSERT_LT(bytes.size() / 2, start.size());
+    LineReader reader;
+    DosError error;
+    ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}, error));
+    EXPECT_EQ(PassCuts(reader, {2, 1}), std::vector<std::uint64_t>{before.size()}) << label;
+  }
+}
+
+// The interactive reading's screen at its closing report, and its tables.
+struct ShownReading {
+  ReadOutcome outcome = ReadOutcome::Read;
+  TextScreen screen;
+  ListTables tables;
+  std::size_t cuts = 0;
+};
+
+ShownReading ReadShown(const std::string& bytes, unsigned threads) {
+  ShownReading r;
+  ReadSettings settings;
+  settings.todayDay = DateToDayNumber("07/15/90");
+  settings.cutoffDay = DateToDayNumber("06/15/90");
+  settings.sharing = {threads, 1};
+  const ListSource source{"LIST", bytes};
+  LineReader reader;
+  DosError error;
+  EXPECT_TRUE(reader.Open(source, error));
+  r.cuts = PassCuts(reader, settings.sharing, true).size();
+  TextScreen screen;
+  WindowStack windows;
+  ScriptedHost host;
+  host.AttachScreen(screen);
+  host.OnEmptyRead([&](ScriptedHost& h) {  // at the closing report's prompt
+    r.screen = screen;
+    h.QueueKey(keys::Enter);
+    h.OnEmptyRead(nullptr);
+  });
+  MasterListRead read = ReadMasterListInteractive(screen, host, windows, source, settings);
+  r.outcome = read.outcome;
+  r.tables = std::move(read.tables);
+  return r;
+}
+
+// A list whose last piece on two threads is one subject of short lines: small subjects, then
+// one as long as them over the place where the last cut is looked for, then the last one.
+std::string OneSubjectLast() {
+  const std::string small = BusyList(1200, {});
+  std::vector<std::string> big = {"Big subject"};
+  for (int f = 0; big.size() * 64 < small.size(); ++f)
+    big.push_back(FileLine("B" + std::to_string(f) + ".ZIP", std::to_string(100 + f), "01/15/89", "Big"));
+  big.push_back("");
+  std::vector<std::string> last = {"Last subject"};
+  for (int f = 0; f < 40000; ++f) last.push_back(FileLine("Z" + std::to_string(f) + ".ZIP", "OFFLINE", "07/10/90", "z"));
+  return small.substr(0, small.rfind("  123 Files")) + CrLfFile(big) + CrLfFile(last);
+}
+
+// The interactive reading of a large list reads all but its last piece on threads and takes
+// up the last one with its screen as the lines before left it: the screen at the end must be
+// the one that following every line gives, whatever the last lines were. A totals line or a
+// Ctrl-Z before the last piece has the list read in one piece.
+TEST(SharedPass, TheInteractiveReadingEndsOnTheScreenOfFollowingEveryLine) {
+  using namespace std::string_literals;
+  const std::vector<std::tuple<std::string, std::string>> lists = {
+      {"plain", BusyList(2600, {})},
+      {"hazards", BusyList(2600, {{700, FileLine("LOOSE.ZIP", "10", "07/10/90", "x") + "\r\n\r\n"},
+                                  {1200, std::string(40, '#') + "\r\n"}, {2000, "Nul\0led\r\n"s}})},
+      {"only OFFLINE files at the end", BusyList(2600, {}, 1500)},
+      {"a long line last", BusyList(2600, {{2590, std::string(300, 'L') + "\r\n"}})},
+      {"a totals line part way", BusyList(2600, {{900, "  812 Files,  35261442 Bytes In Database\r\n"}})},
+      {"a Ctrl-Z part way", BusyList(2600, {{1800, "Last\r\n\x1a rest\r\n"}})},
+      {"one subject in the last piece", OneSubjectLast()},
+  };
+  for (const auto& [label, bytes] : lists) {
+    const ShownReading whole = ReadShown(bytes, 1);
+    ASSERT_NE(RenderScreenText(whole.screen).find("Total lines in input file"), std::string::npos) << label;
+    for (const unsigned threads : {2U, 8U}) {
+      const ShownReading shared = ReadShown(bytes, threads);
+      SCOPED_TRACE(label + " on " + std::to_string(threads) + " threads");
+      if (label == "one subject in the last piece") {
+        EXPECT_GE(shared.cuts, 1U);  // none in the two long subjects
+      } else {
+        EXPECT_EQ(shared.cuts, threads - 1);
+      }
+      EXPECT_EQ(shared.outcome, whole.outcome);
+      EXPECT_EQ(RenderScreenText(shared.screen), RenderScreenText(whole.screen));
+      EXPECT_TRUE(shared.screen.cells == whole.screen.cells);
+      EXPECT_EQ(shared.tables.totals.fileCount, whole.tables.totals.fileCount);
+      EXPECT_EQ(shared.tables.newList.marks.size(), whole.tables.newList.marks.size());
+      EXPECT_EQ(shared.tables.totals.uploadCount, whole.tables.totals.uploadCount);
+    }
+  }
+}
+
+TEST(SharedPass, AStopEndsTheSharedReading) {
+  const std::string bytes = BusyList(2600, {});
+  ReadSettings settings;
+  settings.sharing = {4, 1};
+  LineReader reader;
+  DosError error;
+  ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}, error));
+  ScriptedHost host;
+  host.RequestStop();
+  ListTables tables;
+  QuietObserver observer;
+  EXPECT_EQ(RunReaderPass(reader, tables, settings, host, observer), PassEnd::Stopped);
+}
+
+}  // namespace
+}  // namespace catalox
