@@ -54,6 +54,7 @@ void LineReader::Reset() {
   scratch_.clear();
   eof_ = false;
   ctrlZ_ = false;
+  pieceCtrlZ_.reset();
   verbatim_ = false;
   lfMode_ = false;
   modeKnown_ = false;
@@ -191,6 +192,7 @@ bool LineReader::AtEnd() const {
 }
 
 std::optional<LineReader::CtrlZStop> LineReader::CtrlZAt() const {
+  if (pieceCtrlZ_) return pieceCtrlZ_;
   if (ctrlZ_) return CtrlZStop{consumed_, true};
   if (pos_ < buffer_.size() && buffer_[pos_] == kCtrlZ) return CtrlZStop{consumed_, false};
   return std::nullopt;

@@ -76,6 +76,9 @@ class LineReader {
     bool inLine = false;
   };
   std::optional<CtrlZStop> CtrlZAt() const;
+  // For a pass that read the list in pieces and ended in a later piece: the reading of the
+  // whole list ends where that piece's reader ended, at its Ctrl-Z when one ended it.
+  void EndedAs(const LineReader& piece) { pieceCtrlZ_ = piece.CtrlZAt(); }
   // True when the last line read stands in the file exactly as its text and CR LF: no
   // code-0 byte was dropped, no CR or LF stays in it, and CR LF ended it.
   bool Verbatim() const { return verbatim_; }
@@ -115,6 +118,7 @@ class LineReader {
   std::string scratch_;
   bool eof_ = false;
   bool ctrlZ_ = false;
+  std::optional<CtrlZStop> pieceCtrlZ_;  // where a later piece's reader met a Ctrl-Z
   bool verbatim_ = false;
   bool lfMode_ = false;
   bool modeKnown_ = false;

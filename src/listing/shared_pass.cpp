@@ -207,6 +207,7 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
       observer.LineHandled(line, LineClass::TotalsLine, first.counting.Progress(), tables);
   }
   first.counting.Finish(pieces[last].reader);
+  if (last > 0) reader.EndedAs(pieces[last].reader);
   observer.LineRead(first.counting.Progress(), pieces[last].reader);
   return PassEnd::Finished;
 }

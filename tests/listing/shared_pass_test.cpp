@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "listing/subject_summary.h"
+#include "listing/unread_tail.h"
 #include "model/dates.h"
 #include "model/keys.h"
 #include "model/screen_text.h"
@@ -42,6 +44,7 @@ struct Reading {
   ListTables tables;
   QuietObserver observer;
   std::size_t cuts = 0;
+  std::optional<UnreadTail> unread;  // what a Ctrl-Z left unread, as the sysop is told
 };
 
 Reading Read(const ListSource& source, unsigned threads) {
@@ -56,6 +59,7 @@ Reading Read(const ListSource& source, unsigned threads) {
   r.cuts = PassCuts(reader, settings.sharing).size();
   ScriptedHost host;
   r.end = RunReaderPass(reader, r.tables, settings, host, r.observer);
+  r.unread = UnreadAfterCtrlZ(reader, source, r.observer.lines);
   return r;
 }
 
@@ -91,6 +95,11 @@ void ExpectSameReading(const Reading& shared, const Reading& whole, const std::s
   }
   EXPECT_EQ(shared.observer.seen, whole.observer.seen);
   EXPECT_EQ(shared.observer.lines, whole.observer.lines);
+  ASSERT_EQ(shared.unread.has_value(), whole.unread.has_value());
+  if (whole.unread) {
+    EXPECT_EQ(std::tie(shared.unread->line, shared.unread->lines, shared.unread->bytes),
+              std::tie(whole.unread->line, whole.unread->lines, whole.unread->bytes));
+  }
 }
 
 // Eight head lines, then subjects of file lines (on line, OFFLINE, recent or not, some with
@@ -135,6 +144,7 @@ TEST(SharedPass, PiecesReadOnThreadsGiveWhatOneReadingGives) {
       {"other lines", {{1200, std::string(40, '#') + "\r\nX\r\n"}}},
       {"a stray LF and a NUL", {{1000, "Odd\nline\r\n"}, {2000, "Nul\0led\r\n"s}}},
       {"a Ctrl-Z part way", {{1800, "Last\r\n\x1a rest\r\n"}}},
+      {"a Ctrl-Z inside a line", {{1800, "La\x1ast\r\n rest\r\n"}}},
       {"a bare CR", {{1300, "Bare\rline\r\n"}}},
   };
   for (const auto& [label, hazards] : lists) {
