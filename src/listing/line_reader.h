@@ -30,11 +30,11 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
 
-  // Opens the file (its real name on disk, found case-insensitively). False with the error
-  // recorded when it cannot be opened.
-  bool Open(std::string_view name, DosError& error);
+  // Opens the file (its real name on disk, found case-insensitively); the error when it
+  // cannot be opened.
+  Expected<> Open(std::string_view name);
   // Opens the source: its file, or its bytes (which always open).
-  bool Open(const ListSource& source, DosError& error);
+  Expected<> Open(const ListSource& source);
   // Reads the next line; false when the file has no more lines (or a read failed, see
   // ReadFailed). The view stays valid until the next read or Open.
   bool NextLine(std::string_view& line);
@@ -43,7 +43,8 @@ class LineReader {
   // True when every line has been read: tested after a line has been handled.
   bool AtEnd() const;
   bool ReadFailed() const { return readErrno_ != 0; }
-  int ReadErrno() const { return readErrno_; }
+  // The error of the read that failed.
+  DosError ReadError() const { return ErrorFromErrno(readErrno_); }
   // Bytes the line reads have consumed so far, and the file's length at opening.
   std::uint64_t Consumed() const { return consumed_; }
   std::uint64_t Length() const { return length_; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <chrono>
 #include <optional>
 
 namespace catalox {
@@ -109,6 +109,27 @@ std::int32_t SlashedDayNumber(std::string_view text) {
   return PartsDayNumber(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
 }
 
+// The value's last `width` digits at `to`.
+void WriteDigits(char* to, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
+}
+
+// The last `width` digits of the value (of its remainder from 0 up, for a negative one).
+void AppendDigits(std::string& out, int value, int width) {
+  int modulus = 1;
+  for (int i = 0; i < width; ++i) modulus *= 10;
+  char digits[8];
+  WriteDigits(digits, static_cast<unsigned>((value % modulus + modulus) % modulus), width);
+  out.append(digits, static_cast<std::size_t>(width));
+}
+
+// Two digits, the first a blank when it is 0.
+void AppendBlankTens(std::string& out, int value) {
+  const std::size_t at = out.size();
+  AppendDigits(out, value, 2);
+  if (out[at] == '0') out[at] = ' ';
+}
+
 }  // namespace
 
 std::int32_t DateToDayNumber(std::string_view text) {
@@ -131,17 +152,87 @@ std::int32_t DayNumberOf(int year, int month, int day) {
 std::int32_t DayNumberOf(const DateTime& when) { return DayNumberOf(when.year, when.month, when.day); }
 
 std::string ShortDate(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", when.month % 100, when.day % 100,
-                ((when.year % 100) + 100) % 100);
-  return buffer;
+  std::string out;
+  AppendDigits(out, when.month, 2);
+  out += '/';
+  AppendDigits(out, when.day, 2);
+  out += '/';
+  AppendDigits(out, when.year, 2);
+  return out;
 }
 
 std::string TimeOfDay(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
-                when.second % 100);
-  return buffer;
+  std::string out = ClockTime(when);
+  out += ':';
+  AppendDigits(out, when.second, 2);
+  return out;
+}
+
+std::string ClockTime(const DateTime& when) {
+  std::string out;
+  AppendDigits(out, when.hour, 2);
+  out += ':';
+  AppendDigits(out, when.minute, 2);
+  return out;
+}
+
+std::string DirectoryDate(const DateTime& when) {
+  std::string out;
+  AppendBlankTens(out, when.month);
+  out += '-';
+  AppendDigits(out, when.day, 2);
+  out += '-';
+  AppendDigits(out, when.year, 2);
+  return out;
+}
+
+std::string DirectoryTime(const DateTime& when) {
+  const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
+  std::string out;
+  AppendBlankTens(out, hour12);
+  out += ':';
+  AppendDigits(out, when.minute, 2);
+  out += when.hour < 12 ? 'a' : 'p';
+  return out;
+}
+
+std::string IsoDate(const DateTime& when) {
+  std::string out;
+  AppendDigits(out, when.year, 4);
+  out += '-';
+  AppendDigits(out, when.month, 2);
+  out += '-';
+  AppendDigits(out, when.day, 2);
+  return out;
+}
+
+std::string IsoDateTime(const DateTime& when) {
+  std::string out = IsoDate(when);
+  out += 'T';
+  out += TimeOfDay(when);
+  const int offset = when.utcOffsetMinutes;
+  out += offset < 0 ? '-' : '+';
+  const int minutes = offset < 0 ? -offset : offset;
+  AppendDigits(out, minutes / 60, 2);
+  out += ':';
+  AppendDigits(out, minutes % 60, 2);
+  return out;
+}
+
+bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
+  if (dayNumber == kInvalidDay) return false;
+  using namespace std::chrono;
+  // Day 1 is 1 January 1980.
+  const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
+  const int y = static_cast<int>(date.year());
+  if (y < 0 || y > 9999) return false;
+  // Written in one piece: a long list's document has a date for each of millions of files.
+  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
+  WriteDigits(text, static_cast<unsigned>(y), 4);
+  WriteDigits(text + 5, unsigned{date.month()}, 2);
+  WriteDigits(text + 8, unsigned{date.day()}, 2);
+  out.append(text, sizeof text);
+  return true;
 }
 
 }  // namespace catalox

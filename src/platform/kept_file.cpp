@@ -33,8 +33,7 @@ bool KeptFile::Unchanged(std::string_view name) const {
   if (::fstat(fd_, &now) != 0 || now.st_size != opened_.st_size ||
       now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec)
     return false;
-  DosError error;
-  const std::optional<std::string> path = ResolveFileName(name, error);
+  const Expected<std::string> path = ResolveFileName(name);
   struct stat named {};
   return path && ::stat(path->c_str(), &named) == 0 && named.st_dev == opened_.st_dev &&
          named.st_ino == opened_.st_ino;

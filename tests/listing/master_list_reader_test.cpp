@@ -302,7 +302,7 @@ TEST(InteractiveReading, AMissingListDrawsNothing) {
   EXPECT_EQ(rig.Keep(ReadMasterListInteractive(rig.screen, rig.host, rig.windows, rig.Source(),
                                                ReadSettingsOf(rig.settings))),
             ReadOutcome::OpenFailed);
-  EXPECT_TRUE(rig.error.Flag());
+  EXPECT_EQ(rig.error.Reason(), "No such file or directory");
   EXPECT_EQ(rig.screen.cells, before.cells);
 }
 
