@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/disk_files.h"
-
 namespace catalox {
 namespace {
 
@@ -70,10 +68,9 @@ Expected<> LineReader::Open(std::string_view name) {
   const Expected<std::string> path = ResolveFileName(name);
   if (!path) return path.Error();
   // Only a regular file is a list: a directory or a device is refused.
-  const Expected<int> fd = OpenRegularFile(*path);
-  if (!fd) return fd.Error();
-  file_ = KeptFile::Take(*fd);
-  if (!file_) return ErrorFromErrno(errno, *path);
+  Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(*path);
+  if (!file) return file.Error();
+  file_ = std::move(*file);
   open_ = true;
   length_ = file_->Size();
   Fill();

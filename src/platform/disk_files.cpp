@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/kept_file.h"
 #include "platform/system_clock.h"
 
 namespace catalox {
@@ -30,21 +31,6 @@ std::optional<DiskFile> MissingLinkTarget(int dirFd, const char* name) {
 }
 
 }  // namespace
-
-Expected<int> OpenRegularFile(const std::string& path) {
-  // O_NONBLOCK keeps a FIFO of that name from hanging the open; regular files ignore it.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return ErrorFromErrno(errno, path);
-  struct stat info {};
-  if (fstat(fd, &info) != 0) {
-    const DosError error = ErrorFromErrno(errno, path);
-    close(fd);
-    return error;
-  }
-  if (S_ISREG(info.st_mode)) return fd;
-  close(fd);
-  return S_ISDIR(info.st_mode) ? ErrorFromErrno(EISDIR, path) : NotARegularFile(path);
-}
 
 Expected<std::vector<DiskFile>> ListRegularFiles(const std::string& directory) {
   DIR* dir = opendir(directory.c_str());
@@ -86,9 +72,9 @@ bool IsDirectoryPath(const std::string& path) {
 }
 
 Expected<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
-  const Expected<int> opened = OpenRegularFile(path);
-  if (!opened) return opened.Error();
-  const int fd = *opened;
+  const Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(path);
+  if (!file) return file.Error();
+  const int fd = (*file)->Descriptor();
   std::string bytes;
   int readErrno = 0;
   char chunk[64 * 1024];
@@ -99,7 +85,6 @@ Expected<std::string> ReadFileBytes(const std::string& path, std::size_t limit) 
     if (got <= 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  close(fd);
   if (readErrno != 0) return ErrorFromErrno(readErrno, path);
   return bytes;
 }

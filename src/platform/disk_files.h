@@ -32,13 +32,8 @@ Expected<DiskFile> LookAtFile(const std::string& path);
 // True when the path names a directory (symbolic links followed).
 bool IsDirectoryPath(const std::string& path);
 
-// A regular file opened for reading: its descriptor, which the caller closes. Fails with the
-// system's error (and the path); a directory gives EISDIR, a device or a pipe
-// NotARegularFile, so that nothing waits on one.
-Expected<int> OpenRegularFile(const std::string& path);
-
 // The bytes of a regular file: all of them, or its first `limit` when it has more. Fails
-// as OpenRegularFile does, or with the system's error when a read fails.
+// as KeptFile::Open does, or with the system's error when a read fails.
 Expected<std::string> ReadFileBytes(const std::string& path,
                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
 
