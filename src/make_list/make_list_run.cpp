@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/report_text.h"
 #include "make_list/area_scan.h"
 #include "make_list/areas_file.h"
 #include "make_list/list_layout.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr std::string_view kProgram = "catalox: ";
 constexpr std::size_t kProgressEvery = 1000;  // files between two progress lines
 constexpr std::size_t kWarningsByName = 5;    // warnings of a kind an area gives file by file
-
-std::string Count(std::int64_t n) { return std::string(TrimBlanks(FormatInteger(n, "###############,"))); }
-
-std::string Counted(std::int64_t n, std::string_view one, std::string_view many) {
-  return Count(n) + " " + std::string(n == 1 ? one : many);
-}
 
 std::string DirectoryOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -74,8 +69,8 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOut
     case HoldProblem::NameNotEightThree: return "is not an 8.3 name: left out of the list";
     case HoldProblem::EmptyFile: return "has 0 bytes: listed as OFFLINE";
     case HoldProblem::TooLarge:
-      return "has " + Count(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
-             Count(kLargestListedSize) + "): listed as OFFLINE";
+      return "has " + Grouped(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
+             Grouped(kLargestListedSize) + "): listed as OFFLINE";
     case HoldProblem::DateOutOfRange:
       return "is dated " + IsoDate(file.changed) + ", outside 1980-2079: listed as " +
              (file.changed.year < 1980 ? "01/01/80" : "12/31/79");
@@ -85,8 +80,8 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOut
     case HoldProblem::LinkTargetMissing:
       return "is a link to " + QuotedPrintable(file.missingTarget) + ", which is missing: listed as OFFLINE";
     case HoldProblem::DescriptionCut:
-      return "has a description of " + Count(static_cast<std::int64_t>(kArchiveContinuationLimit + 1 + laidOut.rowsCut)) +
-             " lines in its archive: the first " + Count(kArchiveContinuationLimit + 1) + " are listed";
+      return "has a description of " + Grouped(static_cast<std::int64_t>(kArchiveContinuationLimit + 1 + laidOut.rowsCut)) +
+             " lines in its archive: the first " + Grouped(kArchiveContinuationLimit + 1) + " are listed";
   }
   return {};
 }
@@ -102,21 +97,21 @@ using WarningCounts = std::array<std::int64_t, kWarningKinds>;
 std::string MoreText(std::size_t kind, std::int64_t n, std::string_view descriptionName) {
   switch (kind) {
     case static_cast<std::size_t>(HoldProblem::NameNotEightThree):
-      return Counted(n, "more name", "more names") + " not 8.3: left out of the list";
+      return CountOf(n, "more name", "more names") + " not 8.3: left out of the list";
     case static_cast<std::size_t>(HoldProblem::EmptyFile):
-      return Counted(n, "more file", "more files") + " of 0 bytes: listed as OFFLINE";
+      return CountOf(n, "more file", "more files") + " of 0 bytes: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::TooLarge):
-      return Counted(n, "more file", "more files") + " too large: listed as OFFLINE";
+      return CountOf(n, "more file", "more files") + " too large: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::DateOutOfRange):
-      return Counted(n, "more file", "more files") + " dated outside 1980-2079";
+      return CountOf(n, "more file", "more files") + " dated outside 1980-2079";
     case static_cast<std::size_t>(HoldProblem::NotOnDisk):
-      return Counted(n, "more file", "more files") + " named in " + PrintableText(descriptionName) +
+      return CountOf(n, "more file", "more files") + " named in " + PrintableText(descriptionName) +
              " but not on disk: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::LinkTargetMissing):
-      return Counted(n, "more link", "more links") + " whose target is missing: listed as OFFLINE";
+      return CountOf(n, "more link", "more links") + " whose target is missing: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::DescriptionCut):
-      return Counted(n, "more archive description", "more archive descriptions") + " cut";
-    case kListedTwiceWarnings: return Counted(n, "more name", "more names") + " listed already: left out of the list";
+      return CountOf(n, "more archive description", "more archive descriptions") + " cut";
+    case kListedTwiceWarnings: return CountOf(n, "more name", "more names") + " listed already: left out of the list";
   }
   return {};
 }
@@ -261,7 +256,7 @@ bool MakeListRun::ReadHeadings(std::string& heading1, std::string& heading2) {
 bool MakeListRun::Write(const ListLine& line) {
   ++lineNumber_;
   if (!ReadsBackAs(line.text, line.kind)) {
-    Error("internal error: line " + Count(lineNumber_) + " of the list would not read back as a " +
+    Error("internal error: line " + Grouped(lineNumber_) + " of the list would not read back as a " +
           std::string(KindName(line.kind)) + ": " + QuotedCp437(line.text) + "; " +
           PrintableText(request_.listFile) + " was not written");
     return false;
@@ -314,8 +309,8 @@ bool MakeListRun::WriteFile(const AreaEntry& entry, const AreaFile& file, Totals
 
 bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std::size_t number, std::size_t count) {
   const std::string name = Cp437ToUtf8(entry.subject);
-  Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
-           Count(static_cast<std::int64_t>(count)) + ": " + name);
+  Progress("Reading area " + Grouped(static_cast<std::int64_t>(number)) + " of " +
+           Grouped(static_cast<std::int64_t>(count)) + ": " + name);
   const AreaRead read = ReadArea(place);
   const std::string where = PrintableText(request_.areasFile) + ":" + std::to_string(entry.lineNumber);
   if (!read.error.empty()) {
@@ -337,8 +332,8 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
   for (std::size_t i = 0; i < read.files.size(); ++i) {
     if (Stopped() || !WriteFile(entry, read.files[i], area)) return false;
     if ((i + 1) % kProgressEvery == 0)
-      Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
-               Count(static_cast<std::int64_t>(count)) + ": " + name + ": " + Count(static_cast<std::int64_t>(i + 1)) +
+      Progress("Reading area " + Grouped(static_cast<std::int64_t>(number)) + " of " +
+               Grouped(static_cast<std::int64_t>(count)) + ": " + name + ": " + Grouped(static_cast<std::int64_t>(i + 1)) +
                " files");
   }
   if (!Write({"", ListLineKind::Blank})) return false;
@@ -370,11 +365,11 @@ void MakeListRun::PrintSummary() {
   for (std::size_t i = 0; i < warnings_.size(); ++i) {
     if (warnings_[i] == 0) continue;
     all += warnings_[i];
-    kinds += (kinds.empty() ? ": " : ", ") + Counted(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
+    kinds += (kinds.empty() ? ": " : ", ") + CountOf(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
   }
-  out_ << PrintableText(listPath_) << ": " << Counted(static_cast<std::int64_t>(areaCount_), "area", "areas")
-       << ", " << Counted(totals_.files, "file", "files") << " (" << Count(totals_.offline) << " offline), "
-       << Counted(totals_.bytes, "byte", "bytes") << ", " << Counted(all, "warning", "warnings") << kinds << '\n';
+  out_ << PrintableText(listPath_) << ": " << CountOf(static_cast<std::int64_t>(areaCount_), "area", "areas")
+       << ", " << CountOf(totals_.files, "file", "files") << " (" << Grouped(totals_.offline) << " offline), "
+       << CountOf(totals_.bytes, "byte", "bytes") << ", " << CountOf(all, "warning", "warnings") << kinds << '\n';
 }
 
 bool MakeListRun::Run() {
