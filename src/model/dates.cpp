@@ -115,19 +115,19 @@ void WriteDigits(char* to, unsigned value, int width) {
 }
 
 // The last `width` digits of the value (of its remainder from 0 up, for a negative one).
-void AppendDigits(std::string& out, int value, int width) {
+std::string Digits(int value, int width) {
   int modulus = 1;
   for (int i = 0; i < width; ++i) modulus *= 10;
   char digits[8];
   WriteDigits(digits, static_cast<unsigned>((value % modulus + modulus) % modulus), width);
-  out.append(digits, static_cast<std::size_t>(width));
+  return std::string(digits, static_cast<std::size_t>(width));
 }
 
 // Two digits, the first a blank when it is 0.
-void AppendBlankTens(std::string& out, int value) {
-  const std::size_t at = out.size();
-  AppendDigits(out, value, 2);
-  if (out[at] == '0') out[at] = ' ';
+std::string BlankTens(int value) {
+  std::string text = Digits(value, 2);
+  if (text[0] == '0') text[0] = ' ';
+  return text;
 }
 
 }  // namespace
@@ -152,71 +152,31 @@ std::int32_t DayNumberOf(int year, int month, int day) {
 std::int32_t DayNumberOf(const DateTime& when) { return DayNumberOf(when.year, when.month, when.day); }
 
 std::string ShortDate(const DateTime& when) {
-  std::string out;
-  AppendDigits(out, when.month, 2);
-  out += '/';
-  AppendDigits(out, when.day, 2);
-  out += '/';
-  AppendDigits(out, when.year, 2);
-  return out;
+  return Digits(when.month, 2) + '/' + Digits(when.day, 2) + '/' + Digits(when.year, 2);
 }
 
-std::string TimeOfDay(const DateTime& when) {
-  std::string out = ClockTime(when);
-  out += ':';
-  AppendDigits(out, when.second, 2);
-  return out;
-}
+std::string TimeOfDay(const DateTime& when) { return ClockTime(when) + ':' + Digits(when.second, 2); }
 
-std::string ClockTime(const DateTime& when) {
-  std::string out;
-  AppendDigits(out, when.hour, 2);
-  out += ':';
-  AppendDigits(out, when.minute, 2);
-  return out;
-}
+std::string ClockTime(const DateTime& when) { return Digits(when.hour, 2) + ':' + Digits(when.minute, 2); }
 
 std::string DirectoryDate(const DateTime& when) {
-  std::string out;
-  AppendBlankTens(out, when.month);
-  out += '-';
-  AppendDigits(out, when.day, 2);
-  out += '-';
-  AppendDigits(out, when.year, 2);
-  return out;
+  return BlankTens(when.month) + '-' + Digits(when.day, 2) + '-' + Digits(when.year, 2);
 }
 
 std::string DirectoryTime(const DateTime& when) {
   const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
-  std::string out;
-  AppendBlankTens(out, hour12);
-  out += ':';
-  AppendDigits(out, when.minute, 2);
-  out += when.hour < 12 ? 'a' : 'p';
-  return out;
+  return BlankTens(hour12) + ':' + Digits(when.minute, 2) + (when.hour < 12 ? 'a' : 'p');
 }
 
 std::string IsoDate(const DateTime& when) {
-  std::string out;
-  AppendDigits(out, when.year, 4);
-  out += '-';
-  AppendDigits(out, when.month, 2);
-  out += '-';
-  AppendDigits(out, when.day, 2);
-  return out;
+  return Digits(when.year, 4) + '-' + Digits(when.month, 2) + '-' + Digits(when.day, 2);
 }
 
 std::string IsoDateTime(const DateTime& when) {
-  std::string out = IsoDate(when);
-  out += 'T';
-  out += TimeOfDay(when);
   const int offset = when.utcOffsetMinutes;
-  out += offset < 0 ? '-' : '+';
   const int minutes = offset < 0 ? -offset : offset;
-  AppendDigits(out, minutes / 60, 2);
-  out += ':';
-  AppendDigits(out, minutes % 60, 2);
-  return out;
+  return IsoDate(when) + 'T' + TimeOfDay(when) + (offset < 0 ? '-' : '+') + Digits(minutes / 60, 2) + ':' +
+         Digits(minutes % 60, 2);
 }
 
 bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
