@@ -28,7 +28,7 @@ std::string_view CodeText(DosCode code) {
     case DosCode::RenameAcrossDisks: return "Rename across disks";
     case DosCode::AccessDenied: return "Access denied";
     case DosCode::PathNotFound: return "Path not found";
-    case DosCode::InvalidDriveSpec: return "Invalid drive spec";
+    case DosCode::InvalidDriveName: return "Invalid drive name";
     case DosCode::TooManyHandles: return "Too many handles";
     case DosCode::BadFatImage: return "Bad FAT image";
     case DosCode::InvalidTimeData: return "Invalid time data";

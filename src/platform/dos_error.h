@@ -34,7 +34,7 @@ enum class DosCode : int {
   RenameAcrossDisks = 74,
   AccessDenied = 75,
   PathNotFound = 76,
-  InvalidDriveSpec = 77,
+  InvalidDriveName = 77,
   TooManyHandles = 78,
   BadFatImage = 79,
   InvalidTimeData = 80,

@@ -16,7 +16,7 @@ TEST(DosError, TextIsTheTableTextOrUndefinedError) {
       {0, "Undefined error"},   {99, "Undefined error"},   {200, "Undefined error"},
       {127, "Undefined error"}, {-1, "Undefined error"},   {7, "Out of memory"},
       {53, "File not found"},   {64, "Bad filename"},      {76, "Path not found"},
-      {77, "Invalid drive spec"}, {86, "Sharing conflict"}, {100, "Insufficient number of elements"},
+      {77, "Invalid drive name"}, {86, "Sharing conflict"}, {100, "Insufficient number of elements"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(DosError(static_cast<DosCode>(number)).Text(), text) << number;
 }
