@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReport(result);
 
   LineReader reader;
-  DosError error;
-  Check(reader.Open(ListSource{"OUT", std::string_view(out)}, error), "OUT opens");
+  Check(static_cast<bool>(reader.Open(ListSource{"OUT", std::string_view(out)})), "OUT opens");
   std::size_t n = 0;
   std::string_view line;
   while (reader.NextLine(line)) {

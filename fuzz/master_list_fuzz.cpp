@@ -56,8 +56,7 @@ std::int64_t AddSizeHeld(std::int64_t total, std::int64_t size) {
 Counted CountLines(const ListSource& list, const Settings& settings) {
   Counted counted;
   LineReader reader;
-  DosError error;
-  Check(reader.Open(list, error), "the list opens for counting");
+  Check(static_cast<bool>(reader.Open(list)), "the list opens for counting");
   std::uint64_t consumed = 0;
   std::string line;
   while (reader.ReadLine(line)) {

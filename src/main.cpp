@@ -7,8 +7,6 @@
 // Warnings and errors also go to standard error, the sysop's log; on a terminal only once it
 // has been given back. An exception that escapes gives the terminal back, is named there,
 // and ends the program with status 1.
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -130,21 +128,19 @@ int RunFix(const char* list, const char* out) {
 
 int Run(const std::string& tail) {
   const bool batch = tail.find('/') != std::string::npos;
-  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  const bool terminal = catalox::StandardStreamsAreTerminal();
   if (!batch && !terminal) {
     std::fputs(kNeedsTerminal, stderr);
     return 2;
   }
   if (!terminal) return RunHeadless(tail);
-  std::string error;
-  auto host = catalox::TerminalHost::Open(
-      batch ? catalox::TerminalMode::InPlace : catalox::TerminalMode::FullScreen, error);
-  if (host) return RunOnTerminal(std::move(host), tail, batch);
+  auto host = catalox::TerminalHost::Open(batch ? catalox::TerminalMode::InPlace : catalox::TerminalMode::FullScreen);
+  if (host) return RunOnTerminal(std::move(*host), tail, batch);
   if (batch) return RunHeadless(tail);
   std::fprintf(stderr,
                "catalox: %s; interactive mode needs a terminal that it can drive (batch mode "
                "does not, for example: catalox MASTER.LST /L/D/N/S)\n",
-               error.c_str());
+               host.Error().c_str());
   return 2;
 }
 
@@ -153,7 +149,7 @@ constexpr const char* kMakeListUsage = "catalox: --make-list needs two names: ca
 // The master list made from the areas file; no terminal is needed or driven.
 int MakeList(const char* areasFile, const char* listFile) {
   catalox::signals::InstallStopHandlers();
-  catalox::MakeListRequest request{areasFile, listFile, isatty(STDOUT_FILENO) != 0,
+  catalox::MakeListRequest request{areasFile, listFile, catalox::StandardOutputIsTerminal(),
                                    [] { return catalox::signals::StopSignal() != 0; }};
   const int status = catalox::RunMakeList(request, std::cout, std::cerr);
   std::cout.flush();

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "model/cp437.h"
-#include "model/dates.h"
 
 namespace catalox {
 namespace {
@@ -74,17 +72,6 @@ constexpr PlainBytes kHtmlPlain{'&', '<', '>', '"', '\''};
 // The JSON library escapes these alone, and writes the other printable ASCII as it stands.
 constexpr PlainBytes kJsonPlain{'"', '\\'};
 
-// The value's last `width` digits at `to`.
-void WriteDigits(char* to, unsigned value, int width) {
-  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
-}
-
-void AppendDigits(std::string& out, unsigned value, int width) {
-  char digits[8];
-  WriteDigits(digits, value, width);
-  out.append(digits, static_cast<std::size_t>(width));
-}
-
 }  // namespace
 
 void AppendHtmlText(std::string& out, std::string_view cp437) {
@@ -124,55 +111,6 @@ void AppendJsonStringText(std::string& out, std::string_view cp437) {
 void AppendJsonStringByLibrary(std::string& out, std::string_view cp437) {
   // The conversion always gives valid UTF-8; anything else would be replaced, not thrown.
   out += nlohmann::json(Cp437ToUtf8(cp437)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
-  if (dayNumber == kInvalidDay) return false;
-  using namespace std::chrono;
-  // Day 1 is 1 January 1980.
-  const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
-  const int y = static_cast<int>(date.year());
-  if (y < 0 || y > 9999) return false;
-  // Written in one piece: a long list's document has a date for each of millions of files.
-  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
-  WriteDigits(text, static_cast<unsigned>(y), 4);
-  WriteDigits(text + 5, unsigned{date.month()}, 2);
-  WriteDigits(text + 8, unsigned{date.day()}, 2);
-  out.append(text, sizeof text);
-  return true;
-}
-
-std::string IsoDate(const DateTime& when) {
-  std::string out;
-  AppendDigits(out, static_cast<unsigned>(when.year), 4);
-  out += '-';
-  AppendDigits(out, static_cast<unsigned>(when.month), 2);
-  out += '-';
-  AppendDigits(out, static_cast<unsigned>(when.day), 2);
-  return out;
-}
-
-std::string IsoDateTime(const DateTime& when) {
-  std::string out = IsoDate(when);
-  out += 'T';
-  out += ClockTime(when);
-  out += ':';
-  AppendDigits(out, static_cast<unsigned>(when.second), 2);
-  const int offset = when.utcOffsetMinutes;
-  out += offset < 0 ? '-' : '+';
-  const auto minutes = static_cast<unsigned>(offset < 0 ? -offset : offset);
-  AppendDigits(out, minutes / 60, 2);
-  out += ':';
-  AppendDigits(out, minutes % 60, 2);
-  return out;
-}
-
-std::string ClockTime(const DateTime& when) {
-  std::string out;
-  AppendDigits(out, static_cast<unsigned>(when.hour), 2);
-  out += ':';
-  AppendDigits(out, static_cast<unsigned>(when.minute), 2);
-  return out;
 }
 
 void AppendGroupedDigits(std::string& out, std::int64_t value) {

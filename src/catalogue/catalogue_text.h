@@ -1,12 +1,11 @@
 // The text forms of the catalogue: code page 437 as UTF-8, escaped for HTML or as JSON
-// strings; dates as ISO 8601; numbers with grouped digits.
+// strings; numbers with grouped digits.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "model/host.h"
 
 namespace catalox {
 
@@ -22,15 +21,6 @@ void AppendJsonString(std::string& out, std::string_view cp437);
 void AppendJsonStringByLibrary(std::string& out, std::string_view cp437);
 // The same without the quotes, for a string made of several texts.
 void AppendJsonStringText(std::string& out, std::string_view cp437);
-
-// Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
-// a date.
-bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
-std::string IsoDate(const DateTime& when);
-// The date and time with the offset from UTC: 2026-12-22T17:36:32+01:00.
-std::string IsoDateTime(const DateTime& when);
-// The time of day as HH:MM.
-std::string ClockTime(const DateTime& when);
 
 // The number with a comma between groups of three digits (1,234,567).
 void AppendGroupedDigits(std::string& out, std::int64_t value);

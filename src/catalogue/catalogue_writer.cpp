@@ -38,17 +38,12 @@ std::string CatalogueName(std::string_view listFileName, CatalogueKind kind) {
 
 WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, CatalogueKind kind,
                                 const std::function<void()>& lineRead) {
-  WriteOutcome outcome;
   ListingFile file;
-  if (!file.Open(input.store, CatalogueName(input.list.name, kind), input.list.name,
-                 outcome.errorText))
-    return outcome;
+  if (std::optional<WriteOutcome> refused = file.Open(input.store, CatalogueName(input.list.name, kind),
+                                                     input.list.name))
+    return *refused;
   LineReader reader;
-  DosError error;
-  if (!reader.Open(input.list, error)) {
-    outcome.errorText = DosErrorText(error.Code());
-    return outcome;
-  }
+  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::Failed(opened.Error().Text());
   std::string text;
   const std::unique_ptr<CatalogueFormatter> formatter = Formatter(kind, text);
   formatter->OnPiece([&] {
@@ -62,20 +57,14 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
   while (reader.NextLine(line)) {
     feed.Line(line);
     lineRead();
-    if (!KeepGoing(view.host)) {
-      outcome.errorText = kStoppedText;
-      return outcome;
-    }
+    if (!KeepGoing(view.host)) return WriteOutcome::Failed(std::string(kStoppedText));
+
   }
-  if (reader.ReadFailed()) {
-    outcome.errorText = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
-    return outcome;
-  }
+  if (reader.ReadFailed()) return WriteOutcome::Failed(reader.ReadError().Text());
   feed.Finish();
   formatter->End(head, uploads);
   Flush(file, text);
-  outcome.written = file.Commit(outcome.errorText);
-  return outcome;
+  return file.Commit();
 }
 
 WriteOutcome WriteCatalogueBatch(WriterView& view, const ListingInput& input, CatalogueKind kind,

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_text.h"
 #include "catalogue/content_hash.h"
+#include "model/dates.h"
 #include "model/text_layout.h"
 
 namespace catalox {

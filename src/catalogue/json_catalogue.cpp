@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogue/catalogue_text.h"
+#include "model/dates.h"
 #include "model/text_layout.h"
 
 namespace catalox {

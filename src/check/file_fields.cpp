@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/dates.h"
 #include "model/text_layout.h"
 
 namespace catalox {
@@ -198,10 +199,6 @@ bool ReadSizeAndDate(std::string_view line, std::size_t at, FileFields& fields) 
   return true;
 }
 
-std::string TwoDigits(int value) {
-  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
 }  // namespace
 
 std::optional<FileFields> ReadFileFields(std::string_view line) {
@@ -265,8 +262,7 @@ std::optional<std::string> LaidOutLine(std::string_view line, const FileFields& 
     if (year < 1980 || year > 2079) return std::nullopt;
     year %= 100;
   }
-  std::string text = FixedWidth(name, kNameWidth) + size + "  " + TwoDigits(date.month) + "/" + TwoDigits(date.day) +
-                     "/" + TwoDigits(year) + " ";
+  std::string text = FixedWidth(name, kNameWidth) + size + "  " + ShortDate(DateTime{year, date.month, date.day}) + " ";
   text.append(line.substr(fields.descriptionAt));
   if (text.size() < kShortestFileLine) text.resize(kShortestFileLine, ' ');
   return text;

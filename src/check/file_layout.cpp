@@ -61,10 +61,10 @@ void NameProblem(std::string_view line, const FileFields& fields, Clauses& claus
   const std::size_t dot = name.text.find('.');
   if (dot == std::string_view::npos) {
     clauses.Add(FindingKind::NameDot,
-                "name " + Quoted(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
+                "name " + QuotedVisible(name.text) + " has no \".\" (the reader needs one in columns 1-9)");
     return;
   }
-  clauses.Add(FindingKind::NameDot, "name " + Quoted(name.text) + " has its \".\" in column " +
+  clauses.Add(FindingKind::NameDot, "name " + QuotedVisible(name.text) + " has its \".\" in column " +
                                         std::to_string(name.first + dot) + " (the reader needs it in columns 1-9)");
 }
 
@@ -77,7 +77,7 @@ std::string TwoDigitDate(const DateWord& date) {
 
 void DateProblem(std::string_view line, const FileFields& fields, Clauses& clauses) {
   const DateWord& date = fields.date;
-  const std::string subject = "date " + Quoted(date.text);
+  const std::string subject = "date " + QuotedVisible(date.text);
   const bool invalid = DateToDayNumber(TwoDigitDate(date)) == kInvalidDay;
   const std::string invalidPart = "is not a valid date";
   if (date.monthName) {
@@ -125,7 +125,7 @@ void OfflineProblem(std::string_view line, const FileFields& fields, Clauses& cl
   if (!exact) parts.push_back(capitalsOnly ? "is not in capitals" : "is not \"OFFLINE\"");
   if (fields.sizeAfterDate) {
     parts.push_back("stands after the date");
-    clauses.Add(FindingKind::FieldOrder, FieldClause(Quoted(word.text), parts, kOrderNeeded));
+    clauses.Add(FindingKind::FieldOrder, FieldClause(QuotedVisible(word.text), parts, kOrderNeeded));
     if (!exact) clauses.Also(FindingKind::OfflineWord);
     return;
   }
@@ -134,7 +134,7 @@ void OfflineProblem(std::string_view line, const FileFields& fields, Clauses& cl
   std::string need = "the reader needs \"OFFLINE\" in columns 15-21";
   if (exact) need = "the reader needs it in columns 15-21";
   if (!capitalsOnly) need = "the reader needs \"OFFLINE\", in capitals, in columns 15-21";
-  std::string text = FieldClause(Quoted(word.text), parts, need);
+  std::string text = FieldClause(QuotedVisible(word.text), parts, need);
   if (!placed && capitalsOnly) text += TabHint(line);
   clauses.Add(exact ? FindingKind::OfflineColumns : FindingKind::OfflineWord, text);
   if (!exact && !placed && capitalsOnly) clauses.Also(FindingKind::OfflineColumns);
@@ -166,7 +166,7 @@ void SizeProblem(std::string_view line, const FileFields& fields, Clauses& claus
   } else {
     need = "the reader would count " + CountOf(RoundHalfEven(NumberReadFrom(size.text)), "byte", "bytes");
   }
-  std::string text = FieldClause("size " + Quoted(size.text), parts, need);
+  std::string text = FieldClause("size " + QuotedVisible(size.text), parts, need);
   if (misplaced) text += TabHint(line);
   clauses.Add(kind, text);
   // The other problems of the clause are part of the finding's key.
@@ -226,14 +226,14 @@ std::optional<Finding> MisreadSize(std::string_view line) {
   if (SizeLike(size.text) && !AllDigits(size.text))
     return Finding{
         FindingKind::SizeSeparator,
-        "size " + Quoted(size.text) + " is written with a thousands separator: the reader counts " + counted};
+        "size " + QuotedVisible(size.text) + " is written with a thousands separator: the reader counts " + counted};
   if (!AllDigits(size.text))
     return Finding{FindingKind::SizeForm,
-                   "size " + Quoted(size.text) + " is not a number of bytes: the reader counts " + counted};
+                   "size " + QuotedVisible(size.text) + " is not a number of bytes: the reader counts " + counted};
   if (size.last > 21)
     return Finding{
         FindingKind::SizeCut,
-        "size " + Quoted(size.text) + " runs past column 21: the reader reads columns 13-21 and counts " + counted};
+        "size " + QuotedVisible(size.text) + " runs past column 21: the reader reads columns 13-21 and counts " + counted};
   return std::nullopt;
 }
 
@@ -242,15 +242,15 @@ std::optional<Finding> UploadDateFault(std::string_view line, std::int32_t today
   if (line.size() > 31 && IsDigit(line[31])) {
     const std::string_view written = line.substr(23, WordAt(line, 31).last - 23);
     return Finding{FindingKind::DateLong,
-                   "date " + Quoted(written) + " runs past column 31: the reader reads only " + Quoted(date)};
+                   "date " + QuotedVisible(written) + " runs past column 31: the reader reads only " + QuotedVisible(date)};
   }
   const std::int32_t day = FileLineDay(line);
   if (day == kInvalidDay)
     return Finding{FindingKind::InvalidDate,
-                   "date " + Quoted(date) + " is not a valid date: the file is counted but is never a recent upload"};
+                   "date " + QuotedVisible(date) + " is not a valid date: the file is counted but is never a recent upload"};
   if (day > todayDay + 1)
     return Finding{FindingKind::FutureDate,
-                   "date " + Quoted(date) + " is later than tomorrow: the file is counted but is not a recent upload"};
+                   "date " + QuotedVisible(date) + " is later than tomorrow: the file is counted but is not a recent upload"};
   return std::nullopt;
 }
 

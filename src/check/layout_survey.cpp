@@ -70,22 +70,14 @@ ListLayout LayoutSurvey::Result() const {
   return layout;
 }
 
-bool SurveyListLayout(const ListSource& source, ListLayout& layout, std::string& error) {
+Expected<ListLayout> SurveyListLayout(const ListSource& source) {
   LineReader reader;
-  DosError openError;
-  if (!reader.Open(source, openError)) {
-    error = DosErrorText(openError.Code());
-    return false;
-  }
+  if (Expected<> opened = reader.Open(source); !opened) return opened.Error();
   LayoutSurvey survey;
   std::string_view line;
   while (reader.NextLine(line)) ForEachPiece(line, [&survey](std::string_view piece) { survey.Add(piece); });
-  if (reader.ReadFailed()) {
-    error = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
-    return false;
-  }
-  layout = survey.Result();
-  return true;
+  if (reader.ReadFailed()) return reader.ReadError();
+  return survey.Result();
 }
 
 std::string LayoutText(const ListLayout& layout) {

@@ -45,9 +45,9 @@ class LayoutSurvey {
   std::array<std::int64_t, kIndents> indents_{};
 };
 
-// The layout of the list's lines, each cut where a line end stands inside it; false, with
-// the system's reason in `error`, when the list cannot be read.
-bool SurveyListLayout(const ListSource& source, ListLayout& layout, std::string& error);
+// The layout of the list's lines, each cut where a line end stands inside it; the error
+// when the list cannot be read.
+Expected<ListLayout> SurveyListLayout(const ListSource& source);
 
 // The layout in words: "indented by 1 column, dates written with "-"".
 std::string LayoutText(const ListLayout& layout);

@@ -12,7 +12,6 @@
 namespace catalox {
 namespace {
 
-constexpr int kBadFilename = 64;
 constexpr std::size_t kNameLimit = 200;
 // No file is dated this late, so the pass keeps no recent uploads: the check needs none.
 constexpr std::int32_t kNoUploads = std::numeric_limits<std::int32_t>::max();
@@ -20,8 +19,6 @@ constexpr std::int32_t kNoUploads = std::numeric_limits<std::int32_t>::max();
 CheckResult Unreadable(std::string_view shownName, const std::string& why) {
   return {"", "catalox: " + std::string(shownName) + ": " + why + "\n", 2};
 }
-
-std::string ReadError(const LineReader& reader) { return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())); }
 
 }  // namespace
 
@@ -48,19 +45,15 @@ std::string ListFigures(std::int64_t lines, const ListTotals& totals) {
          " off line, " + CountOf(totals.totalBytes, "byte", "bytes");
 }
 
-bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLine& shown, CheckOutcome& outcome,
-                 std::string& error) {
-  ListLayout layout;
-  if (!SurveyListLayout(source, layout, error)) return false;
+Expected<CheckOutcome, std::string> CheckSource(const ListSource& source, std::int32_t todayDay,
+                                                const ShownLine& shown) {
+  const Expected<ListLayout> layout = SurveyListLayout(source);
+  if (!layout) return layout.Error().Reason();
   LineReader reader;
-  DosError openError;
-  if (!reader.Open(source, openError)) {
-    error = DosErrorText(openError.Code());
-    return false;
-  }
+  if (Expected<> opened = reader.Open(source); !opened) return opened.Error().Reason();
   ListTables tables;
   FindingLog log(Severity::Warning, FindingLabel);
-  ListChecker checker(todayDay, layout, log, shown);
+  ListChecker checker(todayDay, *layout, log, shown);
   HeadlessHost host;
   ReadSettings settings;
   settings.todayDay = todayDay;
@@ -69,40 +62,37 @@ bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLin
     case PassEnd::Finished:
       break;
     case PassEnd::ReadFailed:
-      error = ReadError(reader);
-      return false;
+      return reader.ReadError().Reason();
     case PassEnd::Stopped:
-      error = "stopped";
-      return false;
+      return std::string("stopped");
   }
   checker.Finish(tables);
   if (const std::optional<UnreadTail> unread = UnreadAfterCtrlZ(reader, source, checker.Lines()))
     checker.CutShort(unread->line, UnreadTailText(*unread));
+  CheckOutcome outcome;
   outcome.totals = tables.totals;
   outcome.lines = checker.Lines();
   outcome.findings = checker.Findings();
   outcome.groups = checker.GroupsText();
   outcome.report = log.Finish();
-  return true;
+  return outcome;
 }
 
 CheckResult CheckList(std::string_view name, std::int32_t todayDay) {
   const std::string shownName = VisibleText(name, kNameLimit, HighBytes::AsTheyAre);
-  if (name.find_first_of("*?") != std::string_view::npos) return Unreadable(shownName, DosErrorText(kBadFilename));
-  // As the batch run does: a name that matches no file is "File not found".
-  DosError error;
-  if (!FileExists(name, error))
-    return Unreadable(shownName, error.Flag() ? DosErrorText(error.Code()) : "File not found");
-  CheckOutcome outcome;
-  std::string why;
-  if (!CheckSource(ListSource{std::string(name), std::nullopt}, todayDay, {}, outcome, why))
-    return Unreadable(shownName, why);
+  if (name.find_first_of("*?") != std::string_view::npos)
+    return Unreadable(shownName, DosError(DosCode::BadFilename).Reason());
+  // As the batch run's log does: a name that is no regular file is named with the system's
+  // reason ("No such file or directory", "Is a directory").
+  if (const Expected<std::string> found = ResolveFileName(name); !found) return Unreadable(shownName, found.Error().Reason());
+  const Expected<CheckOutcome, std::string> outcome = CheckSource(ListSource{std::string(name), std::nullopt}, todayDay, {});
+  if (!outcome) return Unreadable(shownName, outcome.Error());
   CheckResult result;
-  for (const ReportLine& line : outcome.report) result.report += ReportLineText(shownName, line);
-  result.report += shownName + ": " + ListFigures(outcome.lines, outcome.totals) + ", " +
-                   CountOf(outcome.findings, "finding", "findings") +
-                   (outcome.groups.empty() ? "" : ": " + outcome.groups) + "\n";
-  result.status = outcome.findings > 0 ? 1 : 0;
+  for (const ReportLine& line : outcome->report) result.report += ReportLineText(shownName, line);
+  result.report += shownName + ": " + ListFigures(outcome->lines, outcome->totals) + ", " +
+                   CountOf(outcome->findings, "finding", "findings") +
+                   (outcome->groups.empty() ? "" : ": " + outcome->groups) + "\n";
+  result.status = outcome->findings > 0 ? 1 : 0;
   return result;
 }
 

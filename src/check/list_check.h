@@ -17,7 +17,7 @@ namespace catalox {
 
 struct CheckResult {
   std::string report;  // the findings and the summary line, each ended by a line feed
-  std::string error;   // why the list cannot be read, as one line; empty when it was read
+  std::string error;   // why the list cannot be read, as one line in the system's words; empty when it was read
   int status = 0;      // 0: no findings, 1: findings, 2: the list cannot be read
 };
 
@@ -35,10 +35,10 @@ struct CheckOutcome {
 };
 
 // Checks the source: its layout in a first pass, the findings in the reader's pass, the line
-// numbers shown as `shown` gives them. False, with the system's reason in `error`, when the
-// list cannot be read.
-bool CheckSource(const ListSource& source, std::int32_t todayDay, const ShownLine& shown, CheckOutcome& outcome,
-                 std::string& error);
+// numbers shown as `shown` gives them. When the list cannot be read, why, in the system's
+// words ("Permission denied"), or "stopped" when the program was asked to stop.
+Expected<CheckOutcome, std::string> CheckSource(const ListSource& source, std::int32_t todayDay,
+                                                const ShownLine& shown);
 
 // "48 lines, 6 subjects, 19 files on line, 4 off line, 11,907,014 bytes".
 std::string ListFigures(std::int64_t lines, const ListTotals& totals);

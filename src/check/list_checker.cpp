@@ -18,7 +18,7 @@ namespace {
 constexpr std::int64_t kHeadLines = 8;
 
 std::string SubjectRef(std::int32_t number, std::string_view name) {
-  return "subject " + std::to_string(number) + " " + Quoted(name);
+  return "subject " + std::to_string(number) + " " + QuotedVisible(name);
 }
 
 // The name of a file line: the first word of columns 1-12.
@@ -85,7 +85,7 @@ void ListChecker::HeaderLine(std::int64_t n, std::string_view line, bool whitesp
                                        " (a totals line has at least 34 characters)");
     shortTotals_ = true;
   } else if (n <= kHeadLines) {
-    Note(FindingKind::HeadHeader, "line is read as subject header " + std::to_string(number) + " " + Quoted(line) +
+    Note(FindingKind::HeadHeader, "line is read as subject header " + std::to_string(number) + " " + QuotedVisible(line) +
                                       " but stands among the first eight lines, which the new master list "
                                       "does not copy");
   } else if (!MissedLayout(line, LineClass::SubjectHeader)) {
@@ -101,7 +101,7 @@ void ListChecker::HeaderLine(std::int64_t n, std::string_view line, bool whitesp
 
 // What a header that is one leaves behind it, or a line of blanks read as one.
 void ListChecker::HeaderPlace(std::int64_t n, std::string_view line, bool whitespace, std::int32_t number) {
-  const std::string header = "subject header " + std::to_string(number) + " " + Quoted(line);
+  const std::string header = "subject header " + std::to_string(number) + " " + QuotedVisible(line);
   const bool afterFile = IsFileLine(previous_) && subject_ >= 1;
   if (whitespace && afterFile) {
     Note(FindingKind::WhitespaceAfterFile, WhitespaceLine(line) + " is not empty, so it does not close " + Subject() +
@@ -132,7 +132,7 @@ void ListChecker::FileLine(std::int64_t n, std::string_view line, LineClass line
   const std::string_view name = FileName(line);
   if (const std::uint32_t first = names_.FirstLine(name, n))
     Note(FindingKind::Duplicate,
-         "file name " + Quoted(name) + " stands on line " + std::to_string(Shown(first)) + " too: both are counted");
+         "file name " + QuotedVisible(name) + " stands on line " + std::to_string(Shown(first)) + " too: both are counted");
   if (lineClass != LineClass::OnlineFile) return;
   std::optional<bool> inLayout;
   const auto laidOut = [&](const Finding& finding) {

@@ -9,6 +9,8 @@
 #include "listing/master_list_reader.h"
 #include "output/writer_presentation.h"
 #include "output/writers.h"
+#include "platform/files.h"
+#include "platform/listing_store.h"
 #include "platform/output_file.h"
 #include "model/screen_text.h"
 #include "model/text_layout.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int kListErrorRow = 13;
 constexpr int kListErrorColour = 15;
-constexpr int kBadFilename = 64;
 
 // A message about the list on row 13, centred.
 void ShowListError(TextScreen& screen, std::string_view text) {
@@ -43,7 +44,7 @@ void MakeRoom(ProgramState& state, int& batchRow, int rows) {
 
 // Why the list named cannot be read, on row 13 and in the log.
 void RefuseList(ProgramState& state, const DosError& error) {
-  const std::string text = error.Flag() ? DosErrorText(error.Code()) : "File not found";
+  const std::string text = error.Text();
   ShowListError(state.screen, text);
   const std::string& name = state.listFileName;
   if (name.empty()) {
@@ -51,18 +52,19 @@ void RefuseList(ProgramState& state, const DosError& error) {
   } else if (name.find_first_of("*?") != std::string::npos) {
     state.host.Log(name + ": " + text + ": a pattern names no one list");
   } else {
-    LogUnreadableList(state.host, name, text);
+    LogUnreadableList(state.host, name, error);
   }
 }
 
 // Checks and reads the master list; false, with the reason on row 13 and in the log unless
 // the run was stopped, when no listing can be made from it.
 bool ReadListForBatch(ProgramState& state) {
-  DosError error;
-  const bool wildcard = state.listFileName.find_first_of("*?") != std::string::npos;
-  if (wildcard || !FileExists(state.listFileName, error)) {
-    if (wildcard) error.number = kBadFilename;
-    RefuseList(state, error);
+  if (state.listFileName.find_first_of("*?") != std::string::npos) {
+    RefuseList(state, DosError(DosCode::BadFilename));
+    return false;
+  }
+  if (const Expected<std::string> found = ResolveFileName(state.listFileName); !found) {
+    RefuseList(state, found.Error());
     return false;
   }
   RemoveStaleTemporariesBeside(state.listFileName);
@@ -71,13 +73,12 @@ bool ReadListForBatch(ProgramState& state) {
                                             ReadSettingsOf(state.settings));
   LogListRead(state.host, state.listFileName, read);
   state.tables = std::move(read.tables);
-  error = read.error;
   switch (read.outcome) {
     case ReadOutcome::Read: break;
     case ReadOutcome::Stopped: return false;
     case ReadOutcome::OpenFailed:
     case ReadOutcome::ReadFailed:
-      ShowListError(state.screen, DosErrorText(error.Code()));
+      ShowListError(state.screen, read.error.Text());
       return false;
   }
   const ListTotals& totals = state.tables.totals;
@@ -127,7 +128,7 @@ bool RunBatchActions(ProgramState& state) {
     MakeRoom(state, batchRow, 2);
     const ActionResult result = RunAction(view, input, letter, batchRow);
     if (state.host.StopRequested()) return false;
-    LogWriteOutcome(state.host, store, std::string("/") + letter, result.outcome);
+    LogWriteOutcome(state.host, std::string("/") + letter, result.outcome);
     allWritten = allWritten && result.outcome.written;
     ShowBatchLine(state.screen, result.outcome.written ? result.message : result.outcome.errorText,
                   batchRow);

@@ -16,14 +16,6 @@ std::string CommandTailFromArguments(int argc, const char* const argv[]) {
   return tail;
 }
 
-int CountDelimiters(std::string_view text, std::string_view delimiters) {
-  int count = 0;
-  for (char d : delimiters)
-    for (char c : text)
-      if (c == d) ++count;
-  return count;
-}
-
 std::vector<std::string> SplitAtDelimiters(std::string_view text, std::string_view delimiters) {
   std::vector<std::string> pieces;
   std::size_t start = 0;

@@ -11,10 +11,7 @@ namespace catalox {
 // removed, letters a to z turned into capitals.
 std::string CommandTailFromArguments(int argc, const char* const argv[]);
 
-// How many characters of text are one of the delimiter characters.
-int CountDelimiters(std::string_view text, std::string_view delimiters);
-
-// The pieces between delimiter characters, untrimmed; one more than CountDelimiters counts.
+// The pieces between delimiter characters, untrimmed: one more than the text has delimiters.
 std::vector<std::string> SplitAtDelimiters(std::string_view text, std::string_view delimiters);
 
 }  // namespace catalox

@@ -1,94 +1,45 @@
 #include "core/configuration.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
-#include "model/cp437.h"
 #include "model/dates.h"
-#include "platform/files.h"
 #include "model/keys.h"
 #include "model/number_format.h"
-#include "model/text_lines.h"
+#include "model/quoting.h"
+#include "platform/disk_files.h"
+#include "platform/files.h"
 #include "ui/prompts.h"
 
 namespace catalox {
 namespace {
 
 constexpr const char* kShortFileText = "KRB11.CNF needs six lines";
+constexpr std::size_t kShownOfSetting = 40;  // characters of a setting's text that a warning shows
 
-// The file's first six lines, or what went wrong: the screen's text, and the file's name
-// with the system's reason for the log.
+// The file's settings, or what went wrong: the screen's text, and the file's name with the
+// system's reason for the log.
 struct ConfigurationRead {
-  std::vector<std::string> lines;
+  Settings settings;
   std::string errorText;
   std::string logText;
 };
 
-ConfigurationRead Failure(std::string errorText, const std::string& name, std::string_view reason) {
-  return {{}, std::move(errorText), name + ": " + std::string(reason)};
+ConfigurationRead Failure(std::string errorText, std::string logText) {
+  return {{}, std::move(errorText), std::move(logText)};
 }
 
-// Counts line ends in the bytes read so far without going over them again; the count is
-// known to be final once a byte follows the sixth (a CR may still be joined by its LF).
-struct LineEndCounter {
-  int ends = 0;
-  bool afterCr = false;
-  bool complete = false;
-
-  void Add(std::string_view bytes) {
-    for (char c : bytes) {
-      if (ends >= kConfigurationLines) {
-        complete = true;
-        return;
-      }
-      if (c == '\r' || (c == '\n' && !afterCr)) ++ends;
-      afterCr = c == '\r';
-    }
-  }
-};
-
-// Reads up to just past the sixth line end, or to the end of the file: a file of any size
-// costs no more than its first lines.
-ConfigurationRead ReadFirstLines(const std::string& path) {
-  ConfigurationRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const DosError error = ErrorFromErrno(errno);
-    return Failure(DosErrorText(error.Code()), path, SystemReason(error));
-  }
-  std::string bytes;
-  LineEndCounter counter;
-  char chunk[4096];
-  while (!counter.complete) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const DosError error = ErrorFromErrno(errno);
-      ::close(fd);
-      return Failure(DosErrorText(error.Code()), path, SystemReason(error));
-    }
-    if (n == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(n));
-    counter.Add(std::string_view(chunk, static_cast<std::size_t>(n)));
-  }
-  ::close(fd);
-  result.lines = TextLines(bytes, kConfigurationLines);
-  if (result.lines.size() < kConfigurationLines)
-    return Failure(kShortFileText, path, "needs six lines, has " + std::to_string(result.lines.size()));
-  return result;
-}
+ConfigurationRead Failure(const DosError& error) { return Failure(error.Text(), error.path + ": " + error.Reason()); }
 
 ConfigurationRead ReadConfigurationFile() {
-  DosError error;
-  const std::optional<std::string> path = ResolveFileName(kConfigurationName, error);
-  if (path) return ReadFirstLines(*path);
-  const std::string text = error.Flag() ? DosErrorText(error.Code()) : std::string("File not found");
-  const std::string problem = ReadProblem(kConfigurationName);
-  return Failure(text, kConfigurationName, problem.empty() ? text : problem);
+  const Expected<std::string> path = ResolveFileName(kConfigurationName);
+  if (!path) return Failure(path.Error());
+  const Expected<std::string> bytes = ReadFileBytes(*path, kConfigurationByteLimit);
+  if (!bytes) return Failure(bytes.Error());
+  ParsedConfiguration parsed = ParseConfiguration(*bytes);
+  if (parsed.lines < kConfigurationLines)
+    return Failure(kShortFileText, *path + ": needs six lines, has " + std::to_string(parsed.lines));
+  return {std::move(parsed.settings), {}, {}};
 }
 
 // The error window with the blinking text and, when an operator can press it, the Esc
@@ -117,15 +68,6 @@ bool HoldsNumber(std::string_view text) {
   return at < text.size() && text[at] >= '0' && text[at] <= '9';
 }
 
-// The text of a setting for the log: its code page 437 characters as UTF-8, in quotes, cut
-// after 40 of them.
-std::string QuotedSetting(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string quoted = "\"";
-  for (const char c : text.substr(0, kShown)) AppendUtf8(quoted, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return quoted + (text.size() > kShown ? "...\"" : "\"");
-}
-
 // A warning for a number line that holds no number or a negative one; the value stands as
 // read.
 void WarnOfNumberLine(Host& host, std::string_view file, int line, std::string_view text,
@@ -139,7 +81,7 @@ void WarnOfNumberLine(Host& host, std::string_view file, int line, std::string_v
   } else {
     return;
   }
-  host.Log(std::string(file) + ":" + std::to_string(line) + ": warning: " + QuotedSetting(text) + " (" +
+  host.Log(std::string(file) + ":" + std::to_string(line) + ": warning: " + QuotedCp437(text, kShownOfSetting) + " (" +
            std::string(meaning) + ") " + fault + ": read as " + std::to_string(value));
 }
 
@@ -167,13 +109,7 @@ std::optional<Settings> ReadConfiguration(TextScreen& screen, Host& host, Window
     ShowConfigurationError(screen, host, windows, read.errorText);
     return std::nullopt;
   }
-  Settings s;
-  s.headerLine1 = std::move(read.lines[0]);
-  s.headerLine2 = std::move(read.lines[1]);
-  s.listPatternDefault = std::move(read.lines[2]);
-  s.listNameDefault = std::move(read.lines[3]);
-  s.uploadDaysText = std::move(read.lines[4]);
-  s.readDelayText = std::move(read.lines[5]);
+  Settings s = std::move(read.settings);
   DeriveSettingNumbers(s, host.Now());
   WarnOfNumberLine(host, kConfigurationName, 5, s.uploadDaysText, "the days an upload counts as recent");
   WarnOfNumberLine(host, kConfigurationName, 6, s.readDelayText, "the pause after each line read");

@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "listing/list_model.h"
+#include "model/settings.h"
 #include "model/host.h"
 #include "model/text_screen.h"
 #include "ui/window_stack.h"
 
 namespace catalox {
-
-inline constexpr const char* kConfigurationName = "KRB11.CNF";
-inline constexpr int kConfigurationLines = 6;
 
 enum class ConfigurationMode : int { Interactive = 0, Batch = 1 };
 

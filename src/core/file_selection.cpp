@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "core/run_log.h"
 #include "listing/line_reader.h"
 #include "model/keys.h"
 #include "model/number_format.h"
@@ -82,11 +83,10 @@ std::string StartingText(Selection& s, bool takeLongText) {
 // false when the operator left with Escape.
 bool PickFromList(Selection& s) {
   SelectionContext& c = s.c;
-  DosError error;
-  std::vector<DirEntry> entries;
-  std::int64_t total = 0;
-  ReadDirectory(s.typed, total, entries, std::numeric_limits<std::size_t>::max(), error);
-  if (entries.empty()) return true;  // no match: the name goes on to the check and is refused
+  Expected<DirectoryListing> listing = ReadDirectory(s.typed, std::numeric_limits<std::size_t>::max());
+  // No match, or none that can be read: the name goes on to the check and is refused.
+  if (!listing || listing->entries.empty()) return true;
+  std::vector<DirEntry>& entries = listing->entries;
   SortRecords(std::span<DirEntry>(entries), FieldKey(&DirEntry::name, TextKey(8)));
   std::vector<std::string> items;
   for (const DirEntry& entry : entries) items.push_back(PickListEntry(entry));
@@ -114,13 +114,16 @@ void ShowInputName(TextScreen& screen, const std::string& name) {
 }
 
 // Why the named file cannot be read as the list; empty when it can. A name that still holds
-// a wildcard matched nothing when the pick list was made.
-std::string Refusal(const std::string& name) {
-  DosError error;
-  if (!FileExists(name, error) || error.Flag() || HasWildcard(name))
-    return error.Flag() ? DosErrorText(error.Code()) : "File not found";
+// a wildcard matched nothing when the pick list was made. A file that is there but cannot
+// be opened is named in the sysop's log too, with the system's reason.
+std::string Refusal(Host& host, const std::string& name) {
+  if (const Expected<std::string> found = ResolveFileName(name); !found) return found.Error().Text();
+  if (HasWildcard(name)) return DosError(DosCode::FileNotFound).Text();
   LineReader reader;
-  if (!reader.Open(name, error)) return DosErrorText(error.Code());
+  if (Expected<> opened = reader.Open(name); !opened) {
+    LogUnreadableList(host, name, opened.Error());
+    return opened.Error().Text();
+  }
   return {};
 }
 
@@ -150,7 +153,7 @@ Pass SelectOnce(Selection& s, bool takeLongText) {
   s.typed = std::string(TrimRightBlanks(result.text));
   if (HasWildcard(s.typed) && !PickFromList(s)) return {Pass::Again, {}};
   ShowInputName(c.screen, s.typed);
-  const std::string refusal = Refusal(s.typed);
+  const std::string refusal = Refusal(c.host, s.typed);
   if (refusal.empty()) return {Pass::Chosen, s.typed};
   Refuse(c, refusal);
   return {Pass::Again, {}};

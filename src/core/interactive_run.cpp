@@ -28,7 +28,7 @@ enum class ReadResult { Read, Failed, Stopped };
 // file gives no listing, as in batch mode.
 std::string Unusable(ReadOutcome outcome, const DosError& error, const ProgramState& s,
                      const ListTables& read) {
-  if (outcome != ReadOutcome::Read) return DosErrorText(error.Code()) + ": " + s.listFileName;
+  if (outcome != ReadOutcome::Read) return error.Text() + ": " + s.listFileName;
   if (read.totals.subjectCount == 0 && read.totals.fileCount == 0)
     return "No subjects or files in " + s.listFileName;
   return {};
@@ -105,7 +105,7 @@ void RunAction(ProgramState& s, MainAction action) {
   DiskStore store;
   const ListingInput input{list, s.settings, s.tables, store};
   if (const std::optional<WriteOutcome> outcome = RunWriter(view, input, action))
-    LogWriteOutcome(s.host, store, MainMenuItems()[static_cast<std::size_t>(MainMenuRow(action) - 1)], *outcome);
+    LogWriteOutcome(s.host, MainMenuItems()[static_cast<std::size_t>(MainMenuRow(action) - 1)], *outcome);
 }
 
 // The main menu between two passes: the highlighted row, and the row whose description

@@ -1,15 +1,11 @@
 #include "core/run_log.h"
 
-#include <optional>
 #include <string>
-
-#include "platform/files.h"
 
 namespace catalox {
 
-void LogUnreadableList(Host& host, std::string_view name, std::string_view screenText) {
-  const std::string problem = ReadProblem(name);
-  host.Log(std::string(name) + ": " + (problem.empty() ? std::string(screenText) : problem));
+void LogUnreadableList(Host& host, std::string_view name, const DosError& error) {
+  host.Log(std::string(name) + ": " + error.Reason());
 }
 
 void LogListRead(Host& host, std::string_view name, const MasterListRead& read) {
@@ -17,8 +13,8 @@ void LogListRead(Host& host, std::string_view name, const MasterListRead& read) 
   switch (read.outcome) {
     case ReadOutcome::Read: break;
     case ReadOutcome::Stopped: return;
-    case ReadOutcome::OpenFailed: LogUnreadableList(host, name, DosErrorText(read.error.Code())); return;
-    case ReadOutcome::ReadFailed: host.Log(list + ": " + SystemReason(read.error)); return;
+    case ReadOutcome::OpenFailed:
+    case ReadOutcome::ReadFailed: LogUnreadableList(host, name, read.error); return;
   }
   if (read.unread)
     host.Log(list + ":" + std::to_string(read.unread->line) + ": warning: " + UnreadTailText(*read.unread));
@@ -26,12 +22,10 @@ void LogListRead(Host& host, std::string_view name, const MasterListRead& read) 
     host.Log(list + ": no subject header and no file line: no listing is made from it");
 }
 
-void LogWriteOutcome(Host& host, DiskStore& store, std::string_view action,
-                     const WriteOutcome& outcome) {
-  const std::optional<ListingFailure> failure = store.TakeFailure();
+void LogWriteOutcome(Host& host, std::string_view action, const WriteOutcome& outcome) {
   if (outcome.written || host.StopRequested()) return;
-  if (failure) {
-    host.Log(failure->target + ": not written: " + failure->reason);
+  if (outcome.listingError) {
+    host.Log(outcome.listingError->path + ": not written: " + outcome.listingError->Reason());
   } else {
     host.Log(std::string(action) + ": " + outcome.errorText);
   }

@@ -9,23 +9,21 @@
 #include "listing/master_list_reader.h"
 #include "model/host.h"
 #include "output/writers.h"
-#include "platform/listing_store.h"
+#include "platform/dos_error.h"
 
 namespace catalox {
 
-// A list that cannot be read: "MASTER.LST: Is a directory". The system's reason when it has
-// one, else the screen's text.
-void LogUnreadableList(Host& host, std::string_view name, std::string_view screenText);
+// A list that cannot be read: "MASTER.LST: Is a directory", the name as given and the
+// system's reason.
+void LogUnreadableList(Host& host, std::string_view name, const DosError& error);
 
 // What a reading of the list gives the log: why it could not be used, and the warning of a
 // Ctrl-Z that left lines unread ("MASTER.LST:57: warning: Ctrl-Z ...").
 void LogListRead(Host& host, std::string_view name, const MasterListRead& read);
 
 // A listing that was not written: "MASTER.$$$: not written: Permission denied" when a file
-// of the store failed, else what the writer said, after the action's name ("/L: ...").
-// Nothing when the program is stopping. Takes the store's failure in any case, so that the
-// next action starts without one.
-void LogWriteOutcome(Host& host, DiskStore& store, std::string_view action,
-                     const WriteOutcome& outcome);
+// of the listing failed, else what the writer said, after the action's name ("/L: ...").
+// Nothing when the program is stopping.
+void LogWriteOutcome(Host& host, std::string_view action, const WriteOutcome& outcome);
 
 }  // namespace catalox

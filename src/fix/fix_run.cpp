@@ -22,7 +22,6 @@
 namespace catalox {
 namespace {
 
-constexpr int kBadFilename = 64;
 constexpr std::size_t kNameLimit = 200;
 constexpr std::int64_t kLinesBetweenStopChecks = 4096;
 constexpr std::string_view kMemoryName = "LIST";
@@ -31,8 +30,6 @@ constexpr std::string_view kMemoryOut = "OUT";
 std::string Shown(std::string_view name) { return VisibleText(name, kNameLimit, HighBytes::AsTheyAre); }
 
 FixResult Failed(std::string text) { return {"", "catalox: " + std::move(text) + "\n", 2}; }
-
-std::string ReadError(const LineReader& reader) { return DosErrorText(ErrorNumberFromErrno(reader.ReadErrno())); }
 
 std::string DirectoryOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -170,20 +167,18 @@ class FixRun {
 };
 
 FixResult FixRun::Run(const std::function<ListSource()>& outSource, std::vector<LineClass>* meant) {
-  ListLayout layout;
-  std::string why;
-  if (!SurveyListLayout(list_, layout, why)) return Failed(listShown_ + ": " + why);
+  const Expected<ListLayout> layout = SurveyListLayout(list_);
+  if (!layout) return Failed(listShown_ + ": " + layout.Error().Reason());
   FindingLog log(Severity::Fixed, RepairLabel, "change", "changes");
   LineMap map;
   Written written;
-  if (std::optional<FixResult> failed = WriteOut(layout, log, map, meant, written)) return std::move(*failed);
-  CheckOutcome left;
+  if (std::optional<FixResult> failed = WriteOut(*layout, log, map, meant, written)) return std::move(*failed);
   const ShownLine shown = [&map](std::int64_t outLine) { return map.ListLine(outLine); };
-  if (!CheckSource(outSource(), request_.todayDay, shown, left, why))
-    return Failed(outShown_ + ": written, but cannot be read back: " + why);
+  const Expected<CheckOutcome, std::string> left = CheckSource(outSource(), request_.todayDay, shown);
+  if (!left) return Failed(outShown_ + ": written, but cannot be read back: " + left.Error());
   FixResult result;
-  result.report = Report(log.Finish(), left, written);
-  result.status = left.findings > 0 ? 1 : 0;
+  result.report = Report(log.Finish(), *left, written);
+  result.status = left->findings > 0 ? 1 : 0;
   return result;
 }
 
@@ -192,10 +187,10 @@ FixResult FixRun::Run(const std::function<ListSource()>& outSource, std::vector<
 std::optional<FixResult> FixRun::WriteOut(const ListLayout& layout, FindingLog& log, LineMap& map,
                                           std::vector<LineClass>* meant, Written& written) {
   LineReader reader;
-  DosError error;
-  if (!reader.Open(list_, error)) return Failed(listShown_ + ": " + DosErrorText(error.Code()));
-  const std::unique_ptr<ByteSink> sink = store_.Create(out_, error);
-  if (!sink) return Failed(outShown_ + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+  if (Expected<> opened = reader.Open(list_); !opened) return Failed(listShown_ + ": " + opened.Error().Reason());
+  Expected<std::unique_ptr<ByteSink>> created = store_.Create(out_);
+  if (!created) return Failed(outShown_ + ": cannot be written (" + created.Error().Reason() + ")");
+  const std::unique_ptr<ByteSink> sink = std::move(*created);
   CheckedSink checked(*sink, map, meant);
   ListFixer fixer(layout, log, checked);
   std::string_view line;
@@ -203,7 +198,7 @@ std::optional<FixResult> FixRun::WriteOut(const ListLayout& layout, FindingLog& 
     fixer.Push(++written.lines, line, reader.Verbatim());
     if (Stopped(written.lines)) return Failed(outShown_ + ": not written: stopped");
   }
-  if (reader.ReadFailed()) return Failed(listShown_ + ": " + ReadError(reader));
+  if (reader.ReadFailed()) return Failed(listShown_ + ": " + reader.ReadError().Reason());
   fixer.Finish();
   written.repairs = fixer.Repairs();
   // What follows a Ctrl-Z is not read as lines; it stays as it is.
@@ -215,7 +210,8 @@ std::optional<FixResult> FixRun::WriteOut(const ListLayout& layout, FindingLog& 
   if (checked.Misread() != 0)
     return Failed(outShown_ + ": not written: its line " + std::to_string(checked.Misread()) +
                   " would not read as it was meant to");
-  if (!sink->Commit(error)) return Failed(outShown_ + ": cannot be written (" + DosErrorText(error.Code()) + ")");
+  if (Expected<> done = sink->Commit(); !done)
+    return Failed(outShown_ + ": cannot be written (" + done.Error().Reason() + ")");
   return std::nullopt;
 }
 
@@ -248,11 +244,11 @@ FixResult FixList(const FixRequest& request) {
   const std::string listShown = Shown(request.list);
   const std::string outShown = Shown(request.out);
   for (const std::string* name : {&request.list, &request.out})
-    if (name->find_first_of("*?") != std::string::npos) return Failed(Shown(*name) + ": " + DosErrorText(kBadFilename));
-  DosError error;
-  if (!FileExists(request.list, error))
-    return Failed(listShown + ": " + (error.Flag() ? DosErrorText(error.Code()) : "File not found"));
-  const std::string listPath = ResolveFileName(request.list, error).value_or(request.list);
+    if (name->find_first_of("*?") != std::string::npos)
+      return Failed(Shown(*name) + ": " + DosError(DosCode::BadFilename).Reason());
+  const Expected<std::string> found = ResolveFileName(request.list);
+  if (!found) return Failed(listShown + ": " + found.Error().Reason());
+  const std::string& listPath = *found;
   if (NamesTheList(request.out, request.list, listPath))
     return Failed(outShown + ": not written: it is the list " + listShown + " itself");
   RemoveStaleTemporariesBeside(request.out);

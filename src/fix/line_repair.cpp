@@ -23,20 +23,20 @@ std::string DateSaid(const FileFields& fields, const LineLayout& was, std::strin
   const std::string_view written = laidOut.substr(23, 8);
   const bool moved = (was.traits & kDateColumns) != 0;
   if (fields.date.text == written) return moved ? "date moved into columns 24-31" : "";
-  return "date " + Quoted(fields.date.text) + " written " + Quoted(written) + (moved ? " in columns 24-31" : "");
+  return "date " + QuotedVisible(fields.date.text) + " written " + QuotedVisible(written) + (moved ? " in columns 24-31" : "");
 }
 
 std::string SizeSaid(const FileFields& fields, const LineLayout& was) {
   const SizeWord& size = fields.size;
   if (size.offline) {
     const bool moved = (was.traits & kOfflineColumns) != 0;
-    if (size.text != "OFFLINE") return Quoted(size.text) + " written \"OFFLINE\"" + (moved ? " in columns 15-21" : "");
+    if (size.text != "OFFLINE") return QuotedVisible(size.text) + " written \"OFFLINE\"" + (moved ? " in columns 15-21" : "");
     return moved ? "\"OFFLINE\" moved into columns 15-21" : "";
   }
   const bool moved = (was.traits & kSizeColumns) != 0;
   const std::string digits = std::to_string(size.value);
   if (size.text != digits)
-    return "size " + Quoted(size.text) + " written " + Quoted(digits) + (moved ? " ending in column 21" : "");
+    return "size " + QuotedVisible(size.text) + " written " + QuotedVisible(digits) + (moved ? " ending in column 21" : "");
   return moved ? "size moved to end in column 21" : "";
 }
 

@@ -150,7 +150,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
         !ReadFileFields(banner) && FilesFollow()) {
       Emit(banner, LineClass::SubjectHeader, line.n);
       Fixed(RepairKind::Banner, line.n,
-            std::to_string(text.size()) + "-character banner written as subject header " + Quoted(banner));
+            std::to_string(text.size()) + "-character banner written as subject header " + QuotedVisible(banner));
       return true;
     }
   }
@@ -166,7 +166,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
   if (IsFileLine(previous_) && (totals || header)) {
     Emit("", LineClass::BlankLine, line.n);
     Fixed(RepairKind::EmptyInserted, line.n,
-          "empty line put in before " + (totals ? std::string("the totals line") : "subject header " + Quoted(text)) +
+          "empty line put in before " + (totals ? std::string("the totals line") : "subject header " + QuotedVisible(text)) +
               ": it closes the subject above");
   }
   if (widened.empty()) return false;  // the line itself is written as it is
@@ -213,7 +213,7 @@ void ListFixer::AddTotals() {
   if (ClassifyLine(totals) != LineClass::TotalsLine) return;
   if (IsFileLine(previous_)) Emit("", LineClass::BlankLine, lastLine_);
   Emit(totals, LineClass::TotalsLine, lastLine_);
-  Fixed(RepairKind::TotalsAdded, lastLine_, "no totals line: " + Quoted(totals) + " added after the last line");
+  Fixed(RepairKind::TotalsAdded, lastLine_, "no totals line: " + QuotedVisible(totals) + " added after the last line");
 }
 
 }  // namespace catalox

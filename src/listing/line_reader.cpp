@@ -1,7 +1,5 @@
 #include "listing/line_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,50 +61,29 @@ void LineReader::Reset() {
   length_ = 0;
 }
 
-bool LineReader::Open(std::string_view name, DosError& error) {
+Expected<> LineReader::Open(std::string_view name) {
   Reset();
-  error.number = 0;
-  const std::optional<std::string> path = ResolveFileName(name, error);
-  if (!path) {
-    if (!error.Flag()) error.number = ErrorNumberFromErrno(ENOENT);
-    return false;
-  }
-  // O_NONBLOCK keeps a FIFO of that name from hanging the open; regular files ignore it.
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error.number = ErrorNumberFromErrno(errno);
-    return false;
-  }
-  struct stat info {};
-  const bool statOk = ::fstat(fd, &info) == 0;
-  const int statErrno = errno;
-  if (!statOk || !S_ISREG(info.st_mode)) {
-    // Only a regular file is a list: a directory or a device is refused.
-    error.number = ErrorNumberFromErrno(!statOk ? statErrno : S_ISDIR(info.st_mode) ? EISDIR : EACCES);
-    ::close(fd);
-    return false;
-  }
-  file_ = KeptFile::Take(fd);
-  if (!file_) {
-    error.number = ErrorNumberFromErrno(errno);
-    return false;
-  }
+  const Expected<std::string> path = ResolveFileName(name);
+  if (!path) return path.Error();
+  // Only a regular file is a list: a directory or a device is refused.
+  Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(*path);
+  if (!file) return file.Error();
+  file_ = std::move(*file);
   open_ = true;
   length_ = file_->Size();
   end_ = std::numeric_limits<std::uint64_t>::max();  // a file that grows is read on
   Fill();
-  return true;
+  return {};
 }
 
-bool LineReader::Open(const ListSource& source, DosError& error) {
-  if (!source.bytes) return Open(source.name, error);
+Expected<> LineReader::Open(const ListSource& source) {
+  if (!source.bytes) return Open(source.name);
   Reset();
-  error.number = 0;
   memory_ = source.bytes;
   open_ = true;
   length_ = end_ = source.bytes->size();
   Fill();
-  return true;
+  return {};
 }
 
 void LineReader::OpenPiece(const LineReader& whole, std::uint64_t start, std::uint64_t end) {

@@ -36,11 +36,11 @@ class LineReader {
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
 
-  // Opens the file (its real name on disk, found case-insensitively). False with the error
-  // recorded when it cannot be opened.
-  bool Open(std::string_view name, DosError& error);
+  // Opens the file (its real name on disk, found case-insensitively); the error when it
+  // cannot be opened.
+  Expected<> Open(std::string_view name);
   // Opens the source: its file, or its bytes (which always open).
-  bool Open(const ListSource& source, DosError& error);
+  Expected<> Open(const ListSource& source);
   // Reads the bytes from `start` to `end` of the list that `whole` has open, as if they were
   // all of it (its bytes consumed counting from `start`). A piece that starts past the
   // beginning is read as a piece of a CR-ended list, where the line that starts at `start`
@@ -61,7 +61,8 @@ class LineReader {
   // True when every line has been read: tested after a line has been handled.
   bool AtEnd() const;
   bool ReadFailed() const { return readErrno_ != 0; }
-  int ReadErrno() const { return readErrno_; }
+  // The error of the read that failed.
+  DosError ReadError() const { return ErrorFromErrno(readErrno_); }
   // The bytes a reader fetches at a time; a reader of a piece that OpenPiece opens fetches
   // fewer, as a pass holds up to eight of them at once.
   static constexpr std::size_t kBufferSize = 32 * 1024;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/settings.h"
 #include "platform/kept_file.h"
 
 namespace catalox {
@@ -100,20 +101,6 @@ struct ListTables {
   std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
   ListTotals totals{};
   NewListPlan newList;
-};
-
-// The six lines of KRB11.CNF and the numbers derived from them.
-struct Settings {
-  std::string headerLine1;
-  std::string headerLine2;
-  std::string listPatternDefault;
-  std::string listNameDefault;
-  std::string uploadDaysText;
-  std::string readDelayText;
-  std::int32_t uploadDays = 0;
-  std::int32_t readDelayTicks = 0;
-  std::int32_t todayDay = 0;
-  std::int32_t cutoffDay = 0;
 };
 
 }  // namespace catalox

@@ -32,7 +32,7 @@ ReadOutcome OutcomeOf(PassEnd end, const LineReader& reader, DosError& error) {
     case PassEnd::Stopped: return ReadOutcome::Stopped;
     case PassEnd::ReadFailed: break;
   }
-  error = ErrorFromErrno(reader.ReadErrno());
+  error = reader.ReadError();
   return ReadOutcome::ReadFailed;
 }
 
@@ -258,8 +258,9 @@ MasterListRead ReadMasterListBatch(TextScreen& screen, Host& host, const ListSou
                                const ReadSettings& settings) {
   MasterListRead result;
   LineReader reader;
-  if (!reader.Open(list, result.error)) {
+  if (Expected<> opened = reader.Open(list); !opened) {
     result.outcome = ReadOutcome::OpenFailed;
+    result.error = opened.Error();
     return result;
   }
   PrintAt(screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
@@ -277,8 +278,9 @@ MasterListRead ReadMasterListInteractive(TextScreen& screen, Host& host, WindowS
                                      const ListSource& list, const ReadSettings& settings) {
   MasterListRead result;
   LineReader reader;
-  if (!reader.Open(list, result.error)) {
+  if (Expected<> opened = reader.Open(list); !opened) {
     result.outcome = ReadOutcome::OpenFailed;
+    result.error = opened.Error();
     return result;
   }
   ShowCursor(screen, false);

@@ -15,12 +15,12 @@ namespace catalox {
 
 enum class ReadOutcome {
   Read,        // the whole file was read
-  OpenFailed,  // the file could not be opened: error holds the number
-  ReadFailed,  // a read failed part way: the tables hold what was read, error the number
+  OpenFailed,  // the file could not be opened: error says why
+  ReadFailed,  // a read failed part way: the tables hold what was read, error says why
   Stopped,     // the program was asked to end during the pass
 };
 
-// What a reading makes: how it ended, the error number of a failure, the tables and totals
+// What a reading makes: how it ended, the error of a failure, the tables and totals
 // filled (after a failed read, with what was read), and what a Ctrl-Z left unread.
 struct MasterListRead {
   ReadOutcome outcome = ReadOutcome::Read;

@@ -94,7 +94,7 @@ class PassObserver {
 
 enum class PassEnd {
   Finished,    // every line was read
-  ReadFailed,  // a read failed part way: reader.ReadErrno() tells why
+  ReadFailed,  // a read failed part way: reader.ReadError() tells why
   Stopped,     // the host asked the program to end
 };
 

@@ -3,10 +3,15 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "model/text_layout.h"
+#include "platform/kept_file.h"
 
 namespace catalox {
 namespace {
@@ -20,10 +25,42 @@ struct ArchiveCloser {
 };
 using ArchiveReader = std::unique_ptr<archive, ArchiveCloser>;
 
+// The archive's file, which libarchive reads through the callbacks below: the program's
+// reads of the disk are the platform's.
+struct ArchiveFile {
+  std::shared_ptr<const KeptFile> file;
+  std::uint64_t at = 0;  // where the next read starts
+  std::vector<char> block = std::vector<char>(kBlockSize);
+};
+
+la_ssize_t ReadBlock(archive*, void* data, const void** buffer) {
+  auto& source = *static_cast<ArchiveFile*>(data);
+  const std::size_t got = ReadAt(source.file->Descriptor(), source.at, source.block.data(), source.block.size());
+  source.at += got;
+  *buffer = source.block.data();
+  return static_cast<la_ssize_t>(got);
+}
+
+la_int64_t SeekTo(archive*, void* data, la_int64_t offset, int whence) {
+  auto& source = *static_cast<ArchiveFile*>(data);
+  const auto size = static_cast<la_int64_t>(source.file->Size());
+  const la_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<la_int64_t>(source.at) : size;
+  if (offset < -base) return ARCHIVE_FATAL;
+  source.at = static_cast<std::uint64_t>(base + offset);
+  return base + offset;
+}
+
+la_int64_t SkipOver(archive* a, void* data, la_int64_t request) {
+  const auto& source = *static_cast<ArchiveFile*>(data);
+  const auto at = static_cast<la_int64_t>(source.at);
+  const la_int64_t to = std::min(at + request, static_cast<la_int64_t>(source.file->Size()));
+  return SeekTo(a, data, to, SEEK_SET) - at;
+}
+
 // A reader of the archive formats that BBS files come in. Formats that would read other files
 // from the disk (mtree) or take any file as an archive (raw) are not among them, nor filters
 // that run a program of their own.
-ArchiveReader OpenArchive(const std::string& path) {
+ArchiveReader OpenArchive(ArchiveFile& source) {
   ArchiveReader reader(archive_read_new());
   if (!reader) return reader;
   archive* a = reader.get();
@@ -35,7 +72,11 @@ ArchiveReader OpenArchive(const std::string& path) {
                        archive_read_support_filter_xz, archive_read_support_filter_lzma,
                        archive_read_support_filter_compress})
     support(a);
-  if (archive_read_open_filename(a, path.c_str(), kBlockSize) != ARCHIVE_OK) reader.reset();
+  archive_read_set_read_callback(a, ReadBlock);
+  archive_read_set_seek_callback(a, SeekTo);
+  archive_read_set_skip_callback(a, SkipOver);
+  archive_read_set_callback_data(a, &source);
+  if (archive_read_open1(a) != ARCHIVE_OK) reader.reset();
   return reader;
 }
 
@@ -64,7 +105,10 @@ std::optional<std::string> EntryData(archive* a) {
 }  // namespace
 
 std::optional<std::string> ArchiveDescription(const std::string& path) {
-  const ArchiveReader reader = OpenArchive(path);
+  Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(path);
+  if (!file) return std::nullopt;
+  ArchiveFile source{std::move(*file)};
+  const ArchiveReader reader = OpenArchive(source);
   if (!reader) return std::nullopt;
   archive* a = reader.get();
   std::optional<std::string> sdi;

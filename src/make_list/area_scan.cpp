@@ -1,13 +1,13 @@
 #include "make_list/area_scan.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "make_list/archive_description.h"
 #include "make_list/description_files.h"
+#include "model/quoting.h"
 #include "model/text_layout.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view kFilesBbs = "FILES.BBS";
 constexpr std::string_view kDescriptIon = "DESCRIPT.ION";
-constexpr int kFileNotFound = 53;
-constexpr int kPathNotFound = 76;
 
 std::string JoinPath(const std::string& directory, std::string_view name) {
   if (name.starts_with('/') || directory.empty()) return std::string(name);
@@ -55,19 +53,8 @@ bool NameOrder(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 bool NotFound(const DosError& error) {
-  return error.Code() == kFileNotFound || error.Code() == kPathNotFound;
-}
-
-// Why a path that could not be found in any case cannot be used: the system's reason for the
-// path as written, or the look-up's own when the path as written is merely missing.
-std::string UnusableReason(const std::string& path, const DosError& error) {
-  DiskFile unused;
-  int errnoValue = 0;
-  if (!LookAtFile(path, unused, errnoValue) && errnoValue != ENOENT) return SystemErrorText(errnoValue);
-  return DosErrorText(error.Code());
+  return error.code == DosCode::FileNotFound || error.code == DosCode::PathNotFound;
 }
 
 // The description file that an area uses by default: FILES.BBS, else DESCRIPT.ION (each an
@@ -179,27 +166,24 @@ void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>&
 
 AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirectory) {
   AreaPlaceResult result;
-  DosError error;
-  const std::string written = JoinPath(baseDirectory, entry.directory);
-  const std::optional<std::string> directory = ResolvePathAnyCase(written, error);
+  const Expected<std::string> directory = ResolvePathAnyCase(JoinPath(baseDirectory, entry.directory));
   if (!directory) {
-    result.error = "the directory " + Quoted(entry.directory) +
-                   (NotFound(error) ? " does not exist" : " cannot be used (" + UnusableReason(written, error) + ")");
+    result.error = "the directory " + QuotedPrintable(entry.directory) +
+                   (NotFound(directory.Error()) ? " does not exist" : " cannot be used (" + directory.Error().Reason() + ")");
     return result;
   }
   if (!IsDirectoryPath(*directory)) {
-    result.error = Quoted(entry.directory) + " is not a directory";
+    result.error = QuotedPrintable(entry.directory) + " is not a directory";
     return result;
   }
   result.place.directory = *directory;
   if (entry.descriptionFile.empty()) return result;
-  const std::string writtenDescription = JoinPath(*directory, entry.descriptionFile);
-  const std::optional<std::string> description = ResolvePathAnyCase(writtenDescription, error);
+  const Expected<std::string> description = ResolvePathAnyCase(JoinPath(*directory, entry.descriptionFile));
   if (!description || IsDirectoryPath(*description)) {
-    result.error = "the description file " + Quoted(entry.descriptionFile) +
-                   (description        ? " is a directory"
-                    : NotFound(error) ? " does not exist"
-                                      : " cannot be used (" + UnusableReason(writtenDescription, error) + ")");
+    result.error = "the description file " + QuotedPrintable(entry.descriptionFile) +
+                   (description                   ? " is a directory"
+                    : NotFound(description.Error()) ? " does not exist"
+                                                   : " cannot be used (" + description.Error().Reason() + ")");
     return result;
   }
   result.place.descriptionPath = *description;
@@ -210,25 +194,27 @@ AreaPlaceResult FindArea(const AreaEntry& entry, const std::string& baseDirector
 
 AreaRead ReadArea(const AreaPlace& place) {
   AreaRead result;
-  std::vector<DiskFile> disk;
-  int errnoValue = 0;
-  if (!ListRegularFiles(place.directory, disk, errnoValue)) {
-    result.error = "the directory " + Quoted(place.directory) + " cannot be read (" + SystemErrorText(errnoValue) + ")";
+  Expected<std::vector<DiskFile>> listed = ListRegularFiles(place.directory);
+  if (!listed) {
+    result.error = "the directory " + QuotedPrintable(place.directory) + " cannot be read (" + listed.Error().Reason() + ")";
     return result;
   }
+  std::vector<DiskFile>& disk = *listed;
   std::sort(disk.begin(), disk.end(), [](const DiskFile& a, const DiskFile& b) { return NameOrder(a.name, b.name); });
   const DescriptionSource source = ChooseDescriptionFile(place, disk);
   result.descriptionPath = source.path;
   std::vector<DescribedFile> described;
   DiskFile sourceFile;
   if (!source.path.empty()) {
-    std::string bytes;
-    if (!ReadWholeFile(source.path, bytes, errnoValue) || !LookAtFile(source.path, sourceFile, errnoValue)) {
+    const Expected<std::string> bytes = ReadFileBytes(source.path);
+    const Expected<DiskFile> looked = bytes ? LookAtFile(source.path) : Expected<DiskFile>(bytes.Error());
+    if (!looked) {
       result.error =
-          "the description file " + Quoted(source.path) + " cannot be read (" + SystemErrorText(errnoValue) + ")";
+          "the description file " + QuotedPrintable(source.path) + " cannot be read (" + looked.Error().Reason() + ")";
       return result;
     }
-    described = source.format == DescriptionFormat::DescriptIon ? ReadDescriptIon(bytes) : ReadFilesBbs(bytes);
+    sourceFile = *looked;
+    described = source.format == DescriptionFormat::DescriptIon ? ReadDescriptIon(*bytes) : ReadFilesBbs(*bytes);
   }
   std::vector<bool> used(disk.size(), false);
   result.files = NamedFiles(std::move(described), disk, source, sourceFile.changed, used);

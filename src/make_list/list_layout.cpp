@@ -4,6 +4,7 @@
 
 #include "check/file_layout.h"
 #include "listing/line_class.h"
+#include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
 
@@ -41,16 +42,12 @@ ListLine HeadText(std::string_view text) {
   return line;
 }
 
-std::string TwoDigits(int value) {
-  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
 // MM/DD/YY of a date, held to 1980-2079; false when it had to be moved there.
 bool ListDate(const DateTime& when, std::string& text) {
   DateTime date = when;
   if (date.year < kFirstYear) date = {kFirstYear, 1, 1};
   if (date.year > kLastYear) date = {kLastYear, 12, 31};
-  text = TwoDigits(date.month) + "/" + TwoDigits(date.day) + "/" + TwoDigits(date.year % 100);
+  text = ShortDate(date);
   return date.year == when.year;
 }
 

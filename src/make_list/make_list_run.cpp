@@ -6,13 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/report_text.h"
 #include "make_list/area_scan.h"
 #include "make_list/areas_file.h"
 #include "make_list/list_layout.h"
 #include "model/cp437.h"
+#include "model/dates.h"
 #include "model/number_format.h"
+#include "model/quoting.h"
+#include "model/settings.h"
 #include "model/text_layout.h"
-#include "model/text_lines.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
 #include "platform/output_file.h"
@@ -21,28 +24,8 @@ namespace catalox {
 namespace {
 
 constexpr std::string_view kProgram = "catalox: ";
-constexpr std::string_view kConfigurationName = "KRB11.CNF";
 constexpr std::size_t kProgressEvery = 1000;  // files between two progress lines
 constexpr std::size_t kWarningsByName = 5;    // warnings of a kind an area gives file by file
-
-// Text for a terminal: control bytes as "?".
-std::string Printable(std::string_view text) {
-  std::string printable(text);
-  for (char& c : printable)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-  return printable;
-}
-
-std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
-
-// A code page 437 text for the terminal, quoted.
-std::string QuotedCp437(std::string_view text) { return "\"" + Cp437ToUtf8(text) + "\""; }
-
-std::string Count(std::int64_t n) { return std::string(TrimBlanks(FormatInteger(n, "###############,"))); }
-
-std::string Counted(std::int64_t n, std::string_view one, std::string_view many) {
-  return Count(n) + " " + std::string(n == 1 ? one : many);
-}
 
 std::string DirectoryOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -55,10 +38,7 @@ std::string_view BaseName(std::string_view path) {
 }
 
 // The name as found on disk in any case; as given when nothing matches.
-std::string FoundAnyCase(const std::string& name) {
-  DosError error;
-  return ResolvePathAnyCase(name, error).value_or(name);
-}
+std::string FoundAnyCase(const std::string& name) { return ResolvePathAnyCase(name).value_or(name); }
 
 // A file name as the list's reader compares names: ASCII letters in one case.
 std::string FoldedName(std::string_view name) {
@@ -81,11 +61,6 @@ std::string_view KindName(ListLineKind kind) {
   return "line";
 }
 
-std::string DateText(const DateTime& when) {
-  const auto two = [](int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; };
-  return std::to_string(when.year) + "-" + two(when.month) + "-" + two(when.day);
-}
-
 // What the warning says a file became; `descriptionName` is the description file that
 // names the area's files.
 std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOutFile& laidOut,
@@ -94,19 +69,19 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOut
     case HoldProblem::NameNotEightThree: return "is not an 8.3 name: left out of the list";
     case HoldProblem::EmptyFile: return "has 0 bytes: listed as OFFLINE";
     case HoldProblem::TooLarge:
-      return "has " + Count(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
-             Count(kLargestListedSize) + "): listed as OFFLINE";
+      return "has " + Grouped(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
+             Grouped(kLargestListedSize) + "): listed as OFFLINE";
     case HoldProblem::DateOutOfRange:
-      return "is dated " + DateText(file.changed) + ", outside 1980-2079: listed as " +
+      return "is dated " + IsoDate(file.changed) + ", outside 1980-2079: listed as " +
              (file.changed.year < 1980 ? "01/01/80" : "12/31/79");
     case HoldProblem::NotOnDisk:
-      return "is named in " + Printable(descriptionName) + " but is not on disk: listed as OFFLINE with the date of " +
-             Printable(descriptionName);
+      return "is named in " + PrintableText(descriptionName) + " but is not on disk: listed as OFFLINE with the date of " +
+             PrintableText(descriptionName);
     case HoldProblem::LinkTargetMissing:
-      return "is a link to " + Quoted(file.missingTarget) + ", which is missing: listed as OFFLINE";
+      return "is a link to " + QuotedPrintable(file.missingTarget) + ", which is missing: listed as OFFLINE";
     case HoldProblem::DescriptionCut:
-      return "has a description of " + Count(static_cast<std::int64_t>(kArchiveContinuationLimit + 1 + laidOut.rowsCut)) +
-             " lines in its archive: the first " + Count(kArchiveContinuationLimit + 1) + " are listed";
+      return "has a description of " + Grouped(static_cast<std::int64_t>(kArchiveContinuationLimit + 1 + laidOut.rowsCut)) +
+             " lines in its archive: the first " + Grouped(kArchiveContinuationLimit + 1) + " are listed";
   }
   return {};
 }
@@ -122,21 +97,21 @@ using WarningCounts = std::array<std::int64_t, kWarningKinds>;
 std::string MoreText(std::size_t kind, std::int64_t n, std::string_view descriptionName) {
   switch (kind) {
     case static_cast<std::size_t>(HoldProblem::NameNotEightThree):
-      return Counted(n, "more name", "more names") + " not 8.3: left out of the list";
+      return CountOf(n, "more name", "more names") + " not 8.3: left out of the list";
     case static_cast<std::size_t>(HoldProblem::EmptyFile):
-      return Counted(n, "more file", "more files") + " of 0 bytes: listed as OFFLINE";
+      return CountOf(n, "more file", "more files") + " of 0 bytes: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::TooLarge):
-      return Counted(n, "more file", "more files") + " too large: listed as OFFLINE";
+      return CountOf(n, "more file", "more files") + " too large: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::DateOutOfRange):
-      return Counted(n, "more file", "more files") + " dated outside 1980-2079";
+      return CountOf(n, "more file", "more files") + " dated outside 1980-2079";
     case static_cast<std::size_t>(HoldProblem::NotOnDisk):
-      return Counted(n, "more file", "more files") + " named in " + Printable(descriptionName) +
+      return CountOf(n, "more file", "more files") + " named in " + PrintableText(descriptionName) +
              " but not on disk: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::LinkTargetMissing):
-      return Counted(n, "more link", "more links") + " whose target is missing: listed as OFFLINE";
+      return CountOf(n, "more link", "more links") + " whose target is missing: listed as OFFLINE";
     case static_cast<std::size_t>(HoldProblem::DescriptionCut):
-      return Counted(n, "more archive description", "more archive descriptions") + " cut";
-    case kListedTwiceWarnings: return Counted(n, "more name", "more names") + " listed already: left out of the list";
+      return CountOf(n, "more archive description", "more archive descriptions") + " cut";
+    case kListedTwiceWarnings: return CountOf(n, "more name", "more names") + " listed already: left out of the list";
   }
   return {};
 }
@@ -165,7 +140,6 @@ class MakeListRun {
   void CountedWarnings(const AreaEntry& entry);
   bool Write(const ListLine& line);
   bool RefusedTarget(const std::string& path, std::string_view what);
-  std::string WriteFailure(const DosError& error) const;
   bool Stopped();
   void Error(std::string_view text);
   void Warning(const AreaEntry& entry, std::string_view text);
@@ -197,7 +171,7 @@ void MakeListRun::Error(std::string_view text) {
 
 void MakeListRun::Warning(const AreaEntry& entry, std::string_view text) {
   ClearProgress();
-  err_ << kProgram << Printable(request_.areasFile) << ':' << entry.lineNumber << ": warning: area "
+  err_ << kProgram << PrintableText(request_.areasFile) << ':' << entry.lineNumber << ": warning: area "
        << QuotedCp437(entry.subject) << ": " << text << '\n';
 }
 
@@ -215,33 +189,30 @@ void MakeListRun::ClearProgress() {
   progressLength_ = 0;
 }
 
-std::string MakeListRun::WriteFailure(const DosError& error) const {
-  return SystemReason(error);
-}
-
 bool MakeListRun::Stopped() {
   if (!request_.stopRequested || !request_.stopRequested()) return false;
-  Error("stopped: " + Printable(request_.listFile) + " was not written");
+  Error("stopped: " + PrintableText(request_.listFile) + " was not written");
   return true;
 }
 
 bool MakeListRun::LoadAreas(AreasFile& areas) {
-  const std::string name = Printable(request_.areasFile);
+  const std::string name = PrintableText(request_.areasFile);
   areasPath_ = request_.areasFile;
-  std::string bytes;
-  int errnoValue = 0;
-  bool read = ReadWholeFile(areasPath_, bytes, errnoValue);
-  if (!read && errnoValue == ENOENT) {  // the name may be written in another case
-    areasPath_ = FoundAnyCase(request_.areasFile);
-    read = areasPath_ != request_.areasFile && ReadWholeFile(areasPath_, bytes, errnoValue);
+  Expected<std::string> bytes = ReadFileBytes(areasPath_);
+  if (!bytes && bytes.Error().systemErrno == ENOENT) {  // the name may be written in another case
+    const std::string found = FoundAnyCase(request_.areasFile);
+    if (found != request_.areasFile) {
+      areasPath_ = found;
+      bytes = ReadFileBytes(areasPath_);
+    }
   }
-  if (!read) {
-    Error(name + ": " + SystemErrorText(errnoValue));
+  if (!bytes) {
+    Error(name + ": " + bytes.Error().Reason());
     return false;
   }
-  areas = ParseAreasFile(bytes);
+  areas = ParseAreasFile(*bytes);
   for (const AreaLineError& lineError : areas.errors)
-    Error(name + ":" + std::to_string(lineError.lineNumber) + ": " + Printable(lineError.message));
+    Error(name + ":" + std::to_string(lineError.lineNumber) + ": " + PrintableText(lineError.message));
   if (areas.errors.empty() && areas.areas.empty()) Error(name + ": no file areas in it");
   return areas.errors.empty() && !areas.areas.empty();
 }
@@ -252,7 +223,7 @@ bool MakeListRun::FindAreas(const AreasFile& areas, std::vector<AreaPlace>& plac
   for (const AreaEntry& entry : areas.areas) {
     AreaPlaceResult found = FindArea(entry, base);
     if (!found.error.empty()) {
-      Error(Printable(request_.areasFile) + ":" + std::to_string(entry.lineNumber) + ": " + Printable(found.error));
+      Error(PrintableText(request_.areasFile) + ":" + std::to_string(entry.lineNumber) + ": " + PrintableText(found.error));
       ok = false;
     }
     places.push_back(std::move(found.place));
@@ -262,35 +233,32 @@ bool MakeListRun::FindAreas(const AreasFile& areas, std::vector<AreaPlace>& plac
 
 bool MakeListRun::RefusedTarget(const std::string& path, std::string_view what) {
   if (path.empty() || !SameFile(listPath_, path)) return false;
-  Error(Printable(request_.listFile) + ": not written: that is " + std::string(what));
+  Error(PrintableText(request_.listFile) + ": not written: that is " + std::string(what));
   return true;
 }
 
 bool MakeListRun::ReadHeadings(std::string& heading1, std::string& heading2) {
   heading1 = kNeutralHeading;
   heading2.clear();
-  DosError error;
-  const std::optional<std::string> path = ResolveFileName(kConfigurationName, error);
+  const Expected<std::string> path = ResolveFileName(kConfigurationName);
   if (!path) return true;
-  std::string bytes;
-  int errnoValue = 0;
-  if (!ReadWholeFile(*path, bytes, errnoValue)) {
-    Error(Printable(*path) + ": " + SystemErrorText(errnoValue));
+  const Expected<std::string> bytes = ReadFileBytes(*path, kConfigurationByteLimit);
+  if (!bytes) {
+    Error(PrintableText(*path) + ": " + bytes.Error().Reason());
     return false;
   }
-  std::vector<std::string> lines = TextLines(bytes, 2);
-  lines.resize(2);
-  heading1 = std::move(lines[0]);
-  heading2 = std::move(lines[1]);
+  Settings settings = ParseConfiguration(*bytes).settings;
+  heading1 = std::move(settings.headerLine1);
+  heading2 = std::move(settings.headerLine2);
   return true;
 }
 
 bool MakeListRun::Write(const ListLine& line) {
   ++lineNumber_;
   if (!ReadsBackAs(line.text, line.kind)) {
-    Error("internal error: line " + Count(lineNumber_) + " of the list would not read back as a " +
+    Error("internal error: line " + Grouped(lineNumber_) + " of the list would not read back as a " +
           std::string(KindName(line.kind)) + ": " + QuotedCp437(line.text) + "; " +
-          Printable(request_.listFile) + " was not written");
+          PrintableText(request_.listFile) + " was not written");
     return false;
   }
   file_.WriteLine(line.text);
@@ -318,7 +286,7 @@ bool MakeListRun::ListedAlready(const AreaEntry& entry, const AreaFile& file) {
   const std::string where = first->second == subjects_.size()
                                 ? std::string("earlier in this area")
                                 : "in area " + QuotedCp437(subjects_[first->second - 1]);
-  FileWarning(entry, kListedTwiceWarnings, Quoted(file.name) + " is listed already, " + where + ": left out of the list");
+  FileWarning(entry, kListedTwiceWarnings, QuotedPrintable(file.name) + " is listed already, " + where + ": left out of the list");
   return true;
 }
 
@@ -327,7 +295,7 @@ bool MakeListRun::WriteFile(const AreaEntry& entry, const AreaFile& file, Totals
   if (!laidOut.lines.empty() && ListedAlready(entry, file)) return true;
   for (const HoldProblem problem : laidOut.problems)
     FileWarning(entry, static_cast<std::size_t>(problem),
-                Quoted(file.name) + " " + ProblemText(problem, file, laidOut, descriptionName_));
+                QuotedPrintable(file.name) + " " + ProblemText(problem, file, laidOut, descriptionName_));
   for (const ListLine& line : laidOut.lines)
     if (!Write(line)) return false;
   if (laidOut.lines.empty()) return true;
@@ -341,12 +309,12 @@ bool MakeListRun::WriteFile(const AreaEntry& entry, const AreaFile& file, Totals
 
 bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std::size_t number, std::size_t count) {
   const std::string name = Cp437ToUtf8(entry.subject);
-  Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
-           Count(static_cast<std::int64_t>(count)) + ": " + name);
+  Progress("Reading area " + Grouped(static_cast<std::int64_t>(number)) + " of " +
+           Grouped(static_cast<std::int64_t>(count)) + ": " + name);
   const AreaRead read = ReadArea(place);
-  const std::string where = Printable(request_.areasFile) + ":" + std::to_string(entry.lineNumber);
+  const std::string where = PrintableText(request_.areasFile) + ":" + std::to_string(entry.lineNumber);
   if (!read.error.empty()) {
-    Error(where + ": " + Printable(read.error));
+    Error(where + ": " + PrintableText(read.error));
     return false;
   }
   if (RefusedTarget(read.descriptionPath, "the description file of the area at " + where)) return false;
@@ -364,8 +332,8 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
   for (std::size_t i = 0; i < read.files.size(); ++i) {
     if (Stopped() || !WriteFile(entry, read.files[i], area)) return false;
     if ((i + 1) % kProgressEvery == 0)
-      Progress("Reading area " + Count(static_cast<std::int64_t>(number)) + " of " +
-               Count(static_cast<std::int64_t>(count)) + ": " + name + ": " + Count(static_cast<std::int64_t>(i + 1)) +
+      Progress("Reading area " + Grouped(static_cast<std::int64_t>(number)) + " of " +
+               Grouped(static_cast<std::int64_t>(count)) + ": " + name + ": " + Grouped(static_cast<std::int64_t>(i + 1)) +
                " files");
   }
   if (!Write({"", ListLineKind::Blank})) return false;
@@ -397,11 +365,11 @@ void MakeListRun::PrintSummary() {
   for (std::size_t i = 0; i < warnings_.size(); ++i) {
     if (warnings_[i] == 0) continue;
     all += warnings_[i];
-    kinds += (kinds.empty() ? ": " : ", ") + Counted(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
+    kinds += (kinds.empty() ? ": " : ", ") + CountOf(warnings_[i], kWarningNames[i].first, kWarningNames[i].second);
   }
-  out_ << Printable(listPath_) << ": " << Counted(static_cast<std::int64_t>(areaCount_), "area", "areas")
-       << ", " << Counted(totals_.files, "file", "files") << " (" << Count(totals_.offline) << " offline), "
-       << Counted(totals_.bytes, "byte", "bytes") << ", " << Counted(all, "warning", "warnings") << kinds << '\n';
+  out_ << PrintableText(listPath_) << ": " << CountOf(static_cast<std::int64_t>(areaCount_), "area", "areas")
+       << ", " << CountOf(totals_.files, "file", "files") << " (" << Grouped(totals_.offline) << " offline), "
+       << CountOf(totals_.bytes, "byte", "bytes") << ", " << CountOf(all, "warning", "warnings") << kinds << '\n';
 }
 
 bool MakeListRun::Run() {
@@ -412,15 +380,14 @@ bool MakeListRun::Run() {
   if (RefusedTarget(areasPath_, "the areas file")) return false;
   for (std::size_t i = 0; i < places.size(); ++i)
     if (RefusedTarget(places[i].descriptionPath, "the description file of the area at " +
-                                                     Printable(request_.areasFile) + ":" +
+                                                     PrintableText(request_.areasFile) + ":" +
                                                      std::to_string(areas.areas[i].lineNumber)))
       return false;
   std::string heading1, heading2;
   if (!ReadHeadings(heading1, heading2)) return false;
   RemoveStaleTemporariesBeside(listPath_);
-  DosError error;
-  if (!file_.Open(listPath_, error)) {
-    Error(Printable(listPath_) + ": cannot be written (" + WriteFailure(error) + ")");
+  if (Expected<> opened = file_.Open(listPath_); !opened) {
+    Error(PrintableText(listPath_) + ": cannot be written (" + opened.Error().Reason() + ")");
     return false;
   }
   for (const ListLine& line : HeadLines(heading1, heading2))
@@ -429,8 +396,8 @@ bool MakeListRun::Run() {
   for (std::size_t i = 0; i < areas.areas.size(); ++i)
     if (!WriteArea(areas.areas[i], places[i], i + 1, areas.areas.size())) return false;
   if (!Write(TotalsLine(totals_.files, totals_.bytes))) return false;
-  if (!file_.Commit(error)) {
-    Error(Printable(listPath_) + ": cannot be written (" + WriteFailure(error) + ")");
+  if (Expected<> done = file_.Commit(); !done) {
+    Error(PrintableText(listPath_) + ": cannot be written (" + done.Error().Reason() + ")");
     return false;
   }
   PrintSummary();

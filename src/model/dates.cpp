@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <chrono>
 #include <optional>
 
 namespace catalox {
@@ -109,6 +109,27 @@ std::int32_t SlashedDayNumber(std::string_view text) {
   return PartsDayNumber(PairAt(text, 0), PairAt(text, 3), FullYear(PairAt(text, 6)));
 }
 
+// The value's last `width` digits at `to`.
+void WriteDigits(char* to, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
+}
+
+// The last `width` digits of the value (of its remainder from 0 up, for a negative one).
+std::string Digits(int value, int width) {
+  int modulus = 1;
+  for (int i = 0; i < width; ++i) modulus *= 10;
+  char digits[8];
+  WriteDigits(digits, static_cast<unsigned>((value % modulus + modulus) % modulus), width);
+  return std::string(digits, static_cast<std::size_t>(width));
+}
+
+// Two digits, the first a blank when it is 0.
+std::string BlankTens(int value) {
+  std::string text = Digits(value, 2);
+  if (text[0] == '0') text[0] = ' ';
+  return text;
+}
+
 }  // namespace
 
 std::int32_t DateToDayNumber(std::string_view text) {
@@ -131,17 +152,47 @@ std::int32_t DayNumberOf(int year, int month, int day) {
 std::int32_t DayNumberOf(const DateTime& when) { return DayNumberOf(when.year, when.month, when.day); }
 
 std::string ShortDate(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", when.month % 100, when.day % 100,
-                ((when.year % 100) + 100) % 100);
-  return buffer;
+  return Digits(when.month, 2) + '/' + Digits(when.day, 2) + '/' + Digits(when.year, 2);
 }
 
-std::string TimeOfDay(const DateTime& when) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
-                when.second % 100);
-  return buffer;
+std::string TimeOfDay(const DateTime& when) { return ClockTime(when) + ':' + Digits(when.second, 2); }
+
+std::string ClockTime(const DateTime& when) { return Digits(when.hour, 2) + ':' + Digits(when.minute, 2); }
+
+std::string DirectoryDate(const DateTime& when) {
+  return BlankTens(when.month) + '-' + Digits(when.day, 2) + '-' + Digits(when.year, 2);
+}
+
+std::string DirectoryTime(const DateTime& when) {
+  const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
+  return BlankTens(hour12) + ':' + Digits(when.minute, 2) + (when.hour < 12 ? 'a' : 'p');
+}
+
+std::string IsoDate(const DateTime& when) {
+  return Digits(when.year, 4) + '-' + Digits(when.month, 2) + '-' + Digits(when.day, 2);
+}
+
+std::string IsoDateTime(const DateTime& when) {
+  const int offset = when.utcOffsetMinutes;
+  const int minutes = offset < 0 ? -offset : offset;
+  return IsoDate(when) + 'T' + TimeOfDay(when) + (offset < 0 ? '-' : '+') + Digits(minutes / 60, 2) + ':' +
+         Digits(minutes % 60, 2);
+}
+
+bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
+  if (dayNumber == kInvalidDay) return false;
+  using namespace std::chrono;
+  // Day 1 is 1 January 1980.
+  const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
+  const int y = static_cast<int>(date.year());
+  if (y < 0 || y > 9999) return false;
+  // Written in one piece: a long list's document has a date for each of millions of files.
+  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
+  WriteDigits(text, static_cast<unsigned>(y), 4);
+  WriteDigits(text + 5, unsigned{date.month()}, 2);
+  WriteDigits(text + 8, unsigned{date.day()}, 2);
+  out.append(text, sizeof text);
+  return true;
 }
 
 }  // namespace catalox

@@ -36,7 +36,22 @@ std::int32_t DayNumberOf(const DateTime& when);
 
 // The date as MM/DD/YY.
 std::string ShortDate(const DateTime& when);
-// The time of day as HH:MM:SS.
+// The time of day as HH:MM:SS, and as HH:MM.
 std::string TimeOfDay(const DateTime& when);
+std::string ClockTime(const DateTime& when);
+
+// The date and the time as a directory listing shows them: MM-DD-YY, and HH:MM on the
+// 12-hour clock (0 o'clock shown as 12) followed by "a" before noon and "p" from noon, the
+// tens digit of the month and of the hour a blank when it is 0 (" 3-05-26", " 9:07a").
+std::string DirectoryDate(const DateTime& when);
+std::string DirectoryTime(const DateTime& when);
+
+// The date as YYYY-MM-DD; with the time of day and the offset from UTC as ISO 8601 gives
+// them: 2026-12-22T17:36:32+01:00.
+std::string IsoDate(const DateTime& when);
+std::string IsoDateTime(const DateTime& when);
+// Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
+// a date.
+bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
 
 }  // namespace catalox

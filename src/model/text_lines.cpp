@@ -1,5 +1,7 @@
 #include "model/text_lines.h"
 
+#include <algorithm>
+
 namespace catalox {
 
 std::vector<std::string> TextLines(std::string_view bytes, std::size_t wanted) {
@@ -14,6 +16,15 @@ std::vector<std::string> TextLines(std::string_view bytes, std::size_t wanted) {
   }
   if (lines.size() < wanted && start < bytes.size()) lines.emplace_back(bytes.substr(start));
   return lines;
+}
+
+void AppendListingLine(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.append(text);
+  std::replace_if(
+      out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+      [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
+  out.append("\r\n");
 }
 
 }  // namespace catalox

@@ -1,4 +1,4 @@
-// Text files cut into lines at whichever line ends they use.
+// Text files cut into lines at whichever line ends they use, and the lines of a listing file.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +14,10 @@ namespace catalox {
 // end counts when it is not empty.
 std::vector<std::string> TextLines(std::string_view bytes,
                                    std::size_t wanted = std::numeric_limits<std::size_t>::max());
+
+// Appends the text and CR LF, one line of a listing file. A code-0 byte, CR or LF inside the
+// text is written as a blank, so that a listing holds no code-0 byte and every line stays
+// one CR LF line.
+void AppendListingLine(std::string& out, std::string_view text);
 
 }  // namespace catalox

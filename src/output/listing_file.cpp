@@ -1,20 +1,17 @@
 #include "output/listing_file.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace catalox {
 namespace {
 
 // Opens, writes and commits one file of a pair.
-bool WriteOne(ListingStore& store, const std::string& target, const std::string& listFileName,
-              const BulletinBody& body, std::string& errorText) {
+WriteOutcome WriteOne(ListingStore& store, const std::string& target, const std::string& listFileName,
+                      const BulletinBody& body) {
   ListingFile file;
-  if (!file.Open(store, target, listFileName, errorText)) return false;
-  if (!body(file)) {
-    errorText = kStoppedText;
-    return false;
-  }
-  return file.Commit(errorText);
+  if (std::optional<WriteOutcome> refused = file.Open(store, target, listFileName)) return *refused;
+  if (!body(file)) return WriteOutcome::Failed(std::string(kStoppedText));
+  return file.Commit();
 }
 
 }  // namespace
@@ -24,38 +21,32 @@ bool KeepGoing(Host& host) {
   return !host.StopRequested();
 }
 
-bool ListingFile::Open(ListingStore& store, const std::string& target,
-                       const std::string& listFileName, std::string& errorText) {
-  errorText = store.Refusal(target, listFileName);
-  if (!errorText.empty()) return false;
-  DosError error;
+std::optional<WriteOutcome> ListingFile::Open(ListingStore& store, const std::string& target,
+                                              const std::string& listFileName) {
+  if (std::string refusal = store.Refusal(target, listFileName); !refusal.empty())
+    return WriteOutcome::Failed(std::move(refusal));
   sink_.reset();  // a listing begun before is abandoned first: it may have the same temporary name
-  sink_ = store.Create(target, error);
-  if (sink_) return true;
-  errorText = DosErrorText(error.Code());
-  return false;
+  Expected<std::unique_ptr<ByteSink>> sink = store.Create(target);
+  if (!sink) return WriteOutcome::ListingFailed(sink.Error());
+  sink_ = std::move(*sink);
+  return std::nullopt;
 }
 
-bool ListingFile::Commit(std::string& errorText) {
-  DosError error;
-  if (sink_->Commit(error)) return true;
-  errorText = DosErrorText(error.Code());
-  return false;
+WriteOutcome ListingFile::Commit() {
+  if (Expected<> done = sink_->Commit(); !done) return WriteOutcome::ListingFailed(done.Error());
+  return WriteOutcome::Written();
 }
 
 WriteOutcome WriteBulletinPair(ListingStore& store, const BulletinNames& names,
                                const std::string& listFileName,
                                const BulletinBody& plain, const BulletinBody& colour,
                                const std::function<void()>& plainWritten) {
-  WriteOutcome outcome;
-  outcome.errorText = store.Refusal(names.plain, listFileName);
-  if (outcome.errorText.empty()) outcome.errorText = store.Refusal(names.colour, listFileName);
-  if (!outcome.errorText.empty()) return outcome;
-  if (!WriteOne(store, names.plain, listFileName, plain, outcome.errorText)) return outcome;
+  for (const std::string* name : {&names.plain, &names.colour})
+    if (std::string refusal = store.Refusal(*name, listFileName); !refusal.empty())
+      return WriteOutcome::Failed(std::move(refusal));
+  if (WriteOutcome outcome = WriteOne(store, names.plain, listFileName, plain); !outcome.written) return outcome;
   plainWritten();
-  if (!WriteOne(store, names.colour, listFileName, colour, outcome.errorText)) return outcome;
-  outcome.written = true;
-  return outcome;
+  return WriteOne(store, names.colour, listFileName, colour);
 }
 
 }  // namespace catalox

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,10 @@ bool KeepGoing(Host& host);
 
 class ListingFile {
  public:
-  // Refuses a target that is the master list, then asks the store for its sink. False with
-  // the message in errorText.
-  bool Open(ListingStore& store, const std::string& target, const std::string& listFileName,
-            std::string& errorText);
+  // Refuses a target that is the master list, then asks the store for its sink. Nothing
+  // when the file is open; else the writer's outcome.
+  std::optional<WriteOutcome> Open(ListingStore& store, const std::string& target,
+                                   const std::string& listFileName);
   // The text and CR LF; a code-0 byte, CR or LF inside it is written as a blank.
   void Line(std::string_view text) { sink_->WriteLine(text); }
   // Bytes as they are, for files that are not code-page-437 listings.
@@ -35,9 +36,8 @@ class ListingFile {
   bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) {
     return sink_->Copy(from, offset, length);
   }
-  // Puts the finished file in place. False with the error text of the failure in errorText;
-  // the target is then as it was.
-  bool Commit(std::string& errorText);
+  // Puts the finished file in place: written, or why not (the target is then as it was).
+  WriteOutcome Commit();
 
  private:
   std::unique_ptr<ByteSink> sink_;

@@ -121,39 +121,26 @@ bool PutHeads(ListingFile& file, WriterView& view, const ListingInput& input, st
 
 WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInput& input,
                           const NewListSteps& steps) {
-  WriteOutcome outcome;
   LineReader reader;
-  DosError error;
-  if (!reader.Open(input.list, error)) {
-    outcome.errorText = DosErrorText(error.Code());
-    return outcome;
-  }
+  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::Failed(opened.Error().Text());
   steps.filesOpened();
   CopyState state;
   const std::string title = ReadHeadLines(reader, state);
-  if (!PutHeads(file, view, input, title)) {
-    outcome.errorText = kStoppedText;
-    return outcome;
-  }
+  if (!PutHeads(file, view, input, title)) return WriteOutcome::Failed(std::string(kStoppedText));
+
   steps.headsWritten();
 
   std::string_view line;
   while (!state.done && !reader.ReadFailed() && reader.NextLine(line)) {
     const LineClass lineClass = ClassifyLine(line);
     steps.progressed(reader.Consumed(), reader.Length());
-    if (!KeepGoing(view.host)) {
-      outcome.errorText = kStoppedText;
-      return outcome;
-    }
+    if (!KeepGoing(view.host)) return WriteOutcome::Failed(std::string(kStoppedText));
+
     CopyLine(file, input.tables, line, lineClass, state);
     state.previous = PreviousClassAfter(state.previous, lineClass);
   }
-  if (reader.ReadFailed()) {
-    outcome.errorText = DosErrorText(ErrorNumberFromErrno(reader.ReadErrno()));
-    return outcome;
-  }
-  outcome.written = file.Commit(outcome.errorText);
-  return outcome;
+  if (reader.ReadFailed()) return WriteOutcome::Failed(reader.ReadError().Text());
+  return file.Commit();
 }
 
 // The master list's bytes when its body can be copied as it stands: the plan says so and
@@ -198,31 +185,25 @@ CopyEnd CopyBody(ListingFile& file, const ListBytes& source, WriterView& view,
 }  // namespace
 
 WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const NewListSteps& steps) {
-  WriteOutcome outcome;
   ListingFile file;
   const std::string target = NewListName(input.list.name);
-  if (!file.Open(input.store, target, input.list.name, outcome.errorText)) return outcome;
+  if (std::optional<WriteOutcome> refused = file.Open(input.store, target, input.list.name)) return *refused;
   const std::optional<ListBytes> source = BodySource(input);
   if (!source) return WriteByLines(file, view, input, steps);
 
   steps.filesOpened();
-  if (!PutHeads(file, view, input, input.tables.newList.title)) {
-    outcome.errorText = kStoppedText;
-    return outcome;
-  }
+  if (!PutHeads(file, view, input, input.tables.newList.title)) return WriteOutcome::Failed(std::string(kStoppedText));
+
   steps.headsWritten();
   switch (CopyBody(file, *source, view, input, steps)) {
-    case CopyEnd::Stopped: outcome.errorText = kStoppedText; return outcome;
+    case CopyEnd::Stopped: return WriteOutcome::Failed(std::string(kStoppedText));
     case CopyEnd::Copied:
-      if (BodySource(input)) {
-        outcome.written = file.Commit(outcome.errorText);
-        return outcome;
-      }
+      if (BodySource(input)) return file.Commit();
       break;
     case CopyEnd::CutShort: break;
   }
   // The list changed while it was copied: the listing is begun again from its lines.
-  if (!file.Open(input.store, target, input.list.name, outcome.errorText)) return outcome;
+  if (std::optional<WriteOutcome> refused = file.Open(input.store, target, input.list.name)) return *refused;
   NewListSteps again = steps;
   again.filesOpened = [] {};
   return WriteByLines(file, view, input, again);

@@ -58,13 +58,9 @@ class ListingWriter {
   ListingOutcome Write(const std::string& outputName) {
     const std::string refusal = MasterListRefusal(outputName, c_.listFileName);
     if (!refusal.empty()) return Failure(refusal);
-    DosError error;
     LineReader reader;
-    if (!reader.Open(c_.listFileName, error)) {
-      const std::string problem = ReadProblem(c_.listFileName);
-      return Failure(DosErrorText(error.Code()),
-                     c_.listFileName + ": " + (problem.empty() ? DosErrorText(error.Code()) : problem));
-    }
+    if (Expected<> opened = reader.Open(c_.listFileName); !opened)
+      return Failure(opened.Error().Text(), c_.listFileName + ": " + opened.Error().Reason());
     const bool found = FindHeader(reader);
     std::string line;
     const bool hasLine = found && reader.ReadLine(line);
@@ -73,7 +69,7 @@ class ListingWriter {
       return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
     if (!hasLine)
       return Failure("Subject " + std::to_string(subject_) + " has no lines in " + c_.listFileName);
-    if (!file_.Open(outputName, error)) return FileFailure(outputName, error);
+    if (Expected<> opened = file_.Open(outputName); !opened) return FileFailure(outputName, opened.Error());
     const bool underHeading = StandsUnderHeading(line);
     if (!underHeading) file_.WriteLine(line);
     WriteHeading();
@@ -84,7 +80,7 @@ class ListingWriter {
       file_.Abandon();
       return *end;
     }
-    if (!file_.Commit(error)) return FileFailure(outputName, error);
+    if (Expected<> done = file_.Commit(); !done) return FileFailure(outputName, done.Error());
     if (closed) return {ListingOutcome::Written, outputName + " Written to Disk!", {}};
     return {ListingOutcome::Written, outputName + " Written to Disk! (the subject runs to the end of the list)",
             outputName + ": warning: subject " + std::to_string(subject_) +
@@ -99,15 +95,15 @@ class ListingWriter {
   }
 
   static ListingOutcome FileFailure(const std::string& outputName, const DosError& error) {
-    return Failure(DosErrorText(error.Code()), outputName + ": not written: " + SystemReason(error));
+    return Failure(error.Text(), outputName + ": not written: " + error.Reason());
   }
 
   // A stop request or a failed read that ended the reading early.
   std::optional<ListingOutcome> Interrupted(const LineReader& reader) {
     if (c_.host.StopRequested()) return ListingOutcome{ListingOutcome::Stopped, {}, {}};
     if (reader.ReadFailed()) {
-      const DosError error = ErrorFromErrno(reader.ReadErrno());
-      return Failure(DosErrorText(error.Code()), c_.listFileName + ": " + SystemReason(error));
+      const DosError error = reader.ReadError();
+      return Failure(error.Text(), c_.listFileName + ": " + error.Reason());
     }
     return std::nullopt;
   }

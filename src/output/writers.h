@@ -2,7 +2,9 @@
 // bulletins. Each writer has one file-writing path and two presentations.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "listing/line_reader.h"
 #include "listing/list_model.h"
@@ -31,10 +33,17 @@ struct ListingInput {
 };
 
 // What became of a writer's files. On failure errorText is the message to show (the error
-// text of the failed file call, or why the listing was refused) and no listing was changed.
+// text of the failed file call, or why the listing was refused) and no listing was changed;
+// listingError is the error of a listing file that could not be made or put in place, with
+// the file's name, for the sysop's log.
 struct WriteOutcome {
   bool written = false;
   std::string errorText;
+  std::optional<DosError> listingError;
+
+  static WriteOutcome Written() { return {true, {}, {}}; }
+  static WriteOutcome Failed(std::string text) { return {false, std::move(text), {}}; }
+  static WriteOutcome ListingFailed(DosError error) { return {false, error.Text(), std::move(error)}; }
 };
 
 enum class UploadOrder { ByDate = 0, ByName = 1 };

@@ -5,22 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <optional>
+
+#include "platform/kept_file.h"
+#include "platform/system_clock.h"
 
 namespace catalox {
 namespace {
 
-DateTime LocalTime(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 DiskFile FileOf(std::string name, const struct stat& info) {
-  return {std::move(name), static_cast<std::uint64_t>(info.st_size), LocalTime(info.st_mtime), {}};
+  return {std::move(name), static_cast<std::uint64_t>(info.st_size), LocalDateTime(info.st_mtime), {}};
 }
 
 // A symbolic link of the directory whose target is missing, with the link's own time and
@@ -31,25 +27,22 @@ std::optional<DiskFile> MissingLinkTarget(int dirFd, const char* name) {
   char target[4096];
   const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
   if (length < 0) return std::nullopt;
-  return DiskFile{name, 0, LocalTime(info.st_mtime), std::string(target, static_cast<std::size_t>(length))};
+  return DiskFile{name, 0, LocalDateTime(info.st_mtime), std::string(target, static_cast<std::size_t>(length))};
 }
 
 }  // namespace
 
-bool ListRegularFiles(const std::string& directory, std::vector<DiskFile>& files, int& errnoValue) {
-  files.clear();
+Expected<std::vector<DiskFile>> ListRegularFiles(const std::string& directory) {
   DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) {
-    errnoValue = errno;
-    return false;
-  }
+  if (dir == nullptr) return ErrorFromErrno(errno, directory);
   const int dirFd = dirfd(dir);
-  errnoValue = 0;
+  std::vector<DiskFile> files;
+  int readErrno = 0;
   for (;;) {
     errno = 0;
     const dirent* entry = readdir(dir);
     if (entry == nullptr) {
-      errnoValue = errno;
+      readErrno = errno;
       break;
     }
     const std::string_view name = entry->d_name;
@@ -62,19 +55,15 @@ bool ListRegularFiles(const std::string& directory, std::vector<DiskFile>& files
     }
   }
   closedir(dir);
-  return errnoValue == 0;
+  if (readErrno != 0) return ErrorFromErrno(readErrno, directory);
+  return files;
 }
 
-bool LookAtFile(const std::string& path, DiskFile& file, int& errnoValue) {
+Expected<DiskFile> LookAtFile(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) {
-    errnoValue = errno;
-    return false;
-  }
+  if (stat(path.c_str(), &info) != 0) return ErrorFromErrno(errno, path);
   const std::size_t slash = path.rfind('/');
-  file = FileOf(slash == std::string::npos ? path : path.substr(slash + 1), info);
-  errnoValue = 0;
-  return true;
+  return FileOf(slash == std::string::npos ? path : path.substr(slash + 1), info);
 }
 
 bool IsDirectoryPath(const std::string& path) {
@@ -82,33 +71,22 @@ bool IsDirectoryPath(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, int& errnoValue) {
-  bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    errnoValue = errno;
-    return false;
-  }
-  struct stat info {};
-  const bool statOk = fstat(fd, &info) == 0;
-  if (!statOk || !S_ISREG(info.st_mode)) {
-    errnoValue = !statOk ? errno : S_ISDIR(info.st_mode) ? EISDIR : EACCES;
-    close(fd);
-    return false;
-  }
-  errnoValue = 0;
+Expected<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
+  const Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(path);
+  if (!file) return file.Error();
+  const int fd = (*file)->Descriptor();
+  std::string bytes;
+  int readErrno = 0;
   char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
+  while (bytes.size() < limit) {
+    const ssize_t got = read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) errnoValue = errno;
+    if (got < 0) readErrno = errno;
     if (got <= 0) break;
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  close(fd);
-  return errnoValue == 0;
+  if (readErrno != 0) return ErrorFromErrno(readErrno, path);
+  return bytes;
 }
-
-std::string SystemErrorText(int errnoValue) { return std::strerror(errnoValue); }
 
 }  // namespace catalox

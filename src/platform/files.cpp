@@ -1,66 +1,21 @@
 #include "platform/files.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <limits>
+#include <optional>
 
+#include "model/dates.h"
 #include "model/text_layout.h"
+#include "platform/system_clock.h"
 
 namespace catalox {
 namespace {
 
-constexpr int kBadFilename = 64;
-constexpr int kFileNotFound = 53;
-constexpr int kPathNotFound = 76;
 constexpr std::size_t kMaxNameLength = 64;
-
-struct ErrorText {
-  int number;
-  const char* text;
-};
-
-constexpr ErrorText kErrorTexts[] = {
-    {7, "Out of memory"},
-    {14, "Out of string space"},
-    {25, "Device fault"},
-    {27, "Out of paper"},
-    {52, "Bad file number"},
-    {53, "File not found"},
-    {57, "Device I/O error"},
-    {58, "File already exists"},
-    {61, "Disk is full"},
-    {62, "Input past end"},
-    {64, "Bad filename"},
-    {67, "Directory is full"},
-    {68, "Device unavailable"},
-    {70, "Write protect violation"},
-    {71, "Drive not ready"},
-    {72, "Disk media error"},
-    {73, "Network not installed"},
-    {74, "Rename across disks"},
-    {75, "Access denied"},
-    {76, "Path not found"},
-    {77, "Invalid drive name"},
-    {78, "Too many handles"},
-    {79, "Bad FAT image"},
-    {80, "Invalid time data"},
-    {81, "Invalid date data"},
-    {82, "Invalid parameter"},
-    {83, "Buffer too small"},
-    {84, "Current directory renamed"},
-    {85, "Locking conflict"},
-    {86, "Sharing conflict"},
-    {87, "Read-only conflict"},
-    {100, "Insufficient number of elements"},
-};
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -135,42 +90,39 @@ bool ListNames(const std::string& prefix, std::vector<std::string>& names) {
   return readErrno == 0;
 }
 
-// One directory component under prefix: the exact name when it exists, otherwise the first
-// directory in name order whose name differs only in case. No error, or what went wrong.
-DosError StepInto(std::string& prefix, std::string_view component) {
+// One directory component under prefix: the prefix with the exact name when it exists,
+// otherwise with the first directory in name order whose name differs only in case.
+Expected<std::string> StepInto(const std::string& prefix, std::string_view component) {
   const std::string exact = prefix + std::string(component);
   struct stat st {};
   if (stat(exact.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) return {kPathNotFound, ENOTDIR};
-    prefix = exact + "/";
-    return {};
+    if (!S_ISDIR(st.st_mode)) return DosError(DosCode::PathNotFound, ENOTDIR);
+    return exact + "/";
   }
   if (errno != ENOENT) return ErrorFromErrno(errno);
   std::vector<std::string> names;
   if (!ListNames(prefix, names)) return ErrorFromErrno(errno);
-  for (const std::string& name : names) {
-    if (EqualFold(name, component) && IsDirectory(prefix + name)) {
-      prefix += name + "/";
-      return {};
-    }
-  }
-  return {kPathNotFound, ENOENT};
+  for (const std::string& name : names)
+    if (EqualFold(name, component) && IsDirectory(prefix + name)) return prefix + name + "/";
+  return DosError(DosCode::PathNotFound, ENOENT);
 }
 
 // The directory part of a pattern (up to and including its last "/") as it is on disk.
-DosError ResolveDirectory(std::string_view directoryPart, std::string& prefix) {
-  prefix = directoryPart.starts_with('/') ? "/" : "";
+Expected<std::string> ResolveDirectory(std::string_view directoryPart) {
+  std::string prefix = directoryPart.starts_with('/') ? "/" : "";
   std::size_t at = 0;
   while (at < directoryPart.size()) {
     std::size_t end = directoryPart.find('/', at);
     if (end == std::string_view::npos) end = directoryPart.size();
     const std::string_view component = directoryPart.substr(at, end - at);
     if (!component.empty()) {
-      if (const DosError error = StepInto(prefix, component); error.Flag()) return error;
+      Expected<std::string> next = StepInto(prefix, component);
+      if (!next) return next;
+      prefix = std::move(*next);
     }
     at = end + 1;
   }
-  return {};
+  return prefix;
 }
 
 struct Match {
@@ -182,7 +134,18 @@ struct Search {
   std::string filePart;  // the pattern without its directory part
   std::string prefix;    // the directory part as found on disk ("" for the working directory)
   std::vector<Match> matches;  // in name order
-  DosError error;
+  std::optional<DosError> error;  // the search failed
+  // Why no regular file matched: why the first name that matches is none (EISDIR for a
+  // directory, ENOENT for a dangling link, NotARegularFile), or ENOENT when none matches.
+  DosError unmatched = DosError(DosCode::FileNotFound, ENOENT);
+  bool noted = false;  // a name that matches was noted in `unmatched`
+
+  void NoteUnmatched(DosError why) {
+    if (noted) return;
+    unmatched = std::move(why);
+    unmatched.code = DosCode::FileNotFound;
+    noted = true;
+  }
 };
 
 // Every regular file (symbolic links followed) that matches the pattern, in name order.
@@ -193,13 +156,17 @@ Search FindMatches(std::string_view pattern) {
       slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
   if (pattern.empty() || pattern.size() > kMaxNameLength || filePart.empty() ||
       pattern.find('\0') != std::string_view::npos) {
-    search.error.number = kBadFilename;
+    search.error = DosError(DosCode::BadFilename);
     return search;
   }
   search.filePart = filePart;
   if (slash != std::string_view::npos) {
-    search.error = ResolveDirectory(pattern.substr(0, slash + 1), search.prefix);
-    if (search.error.Flag()) return search;
+    Expected<std::string> prefix = ResolveDirectory(pattern.substr(0, slash + 1));
+    if (!prefix) {
+      search.error = prefix.Error();
+      return search;
+    }
+    search.prefix = std::move(*prefix);
   }
   std::vector<std::string> names;
   if (!ListNames(search.prefix, names)) {
@@ -213,26 +180,21 @@ Search FindMatches(std::string_view pattern) {
     if (stat((search.prefix + name).c_str(), &match.info) != 0) {
       // A dangling link is simply not a file; anything else is worth reporting when
       // nothing else matches.
-      if (errno != ENOENT && errno != ELOOP && statError == 0) statError = errno;
+      if (errno == ENOENT || errno == ELOOP) {
+        search.NoteUnmatched(ErrorFromErrno(errno));
+      } else if (statError == 0) {
+        statError = errno;
+      }
       continue;
     }
-    if (S_ISREG(match.info.st_mode)) search.matches.push_back(std::move(match));
+    if (S_ISREG(match.info.st_mode)) {
+      search.matches.push_back(std::move(match));
+    } else {
+      search.NoteUnmatched(S_ISDIR(match.info.st_mode) ? ErrorFromErrno(EISDIR) : NotARegularFile({}));
+    }
   }
   if (search.matches.empty() && statError != 0) search.error = ErrorFromErrno(statError);
   return search;
-}
-
-std::string TwoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value % 100);
-  return text;
-}
-
-// A two-digit number whose tens digit shows as a blank when it is 0.
-std::string BlankTens(int value) {
-  std::string text = TwoDigits(value);
-  if (text[0] == '0') text[0] = ' ';
-  return text;
 }
 
 DirEntry MakeEntry(const Search& search, const Match& match) {
@@ -243,12 +205,9 @@ DirEntry MakeEntry(const Search& search, const Match& match) {
   const auto size = static_cast<std::uint64_t>(match.info.st_size);
   entry.size = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(size, std::numeric_limits<std::uint32_t>::max()));
-  std::tm local{};
-  localtime_r(&match.info.st_mtime, &local);
-  entry.date = BlankTens(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" +
-               TwoDigits(local.tm_year % 100);
-  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  entry.time = BlankTens(hour12) + ":" + TwoDigits(local.tm_min) + (local.tm_hour < 12 ? "a" : "p");
+  const DateTime changed = LocalDateTime(match.info.st_mtime);
+  entry.date = DirectoryDate(changed);
+  entry.time = DirectoryTime(changed);
   // DOS attribute bits: 1 read-only, 2 hidden.
   if ((match.info.st_mode & 0222) == 0) entry.attribute |= 0x01;
   if (match.name.starts_with('.')) entry.attribute |= 0x02;
@@ -258,81 +217,25 @@ DirEntry MakeEntry(const Search& search, const Match& match) {
 
 }  // namespace
 
-std::string DosErrorText(int number) {
-  if (number >= 128) number = 127;
-  for (const ErrorText& entry : kErrorTexts)
-    if (entry.number == number) return entry.text;
-  return "Undefined error";
-}
-
-DosError ErrorFromErrno(int errnoValue) { return {ErrorNumberFromErrno(errnoValue), errnoValue}; }
-
-std::string SystemReason(const DosError& error) {
-  return error.systemErrno != 0 ? std::strerror(error.systemErrno) : DosErrorText(error.number);
-}
-
-int ErrorNumberFromErrno(int errnoValue) {
-  switch (errnoValue) {
-    case 0: return 0;
-    case ENOENT:
-    case ENOTDIR:
-    case ELOOP: return 76;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return 75;
-    case ENAMETOOLONG:
-    case EINVAL: return 64;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return 61;
-    case EROFS: return 70;
-    case EMFILE:
-    case ENFILE: return 78;
-    case EEXIST: return 58;
-    case EBUSY:
-    case ETXTBSY: return 86;
-    case EAGAIN:
-    case ENOLCK: return 85;
-    case ENOMEM: return 7;
-    case EBADF: return 52;
-    case EXDEV: return 74;
-    case ENXIO:
-    case ENODEV: return 68;
-    default: return 57;
-  }
-}
-
-bool FileExists(std::string_view pattern, DosError& error) {
+Expected<DirectoryListing> ReadDirectory(std::string_view pattern, std::size_t limit) {
   const Search search = FindMatches(pattern);
-  error = search.error;
-  return !search.matches.empty();
-}
-
-int CountMatchingFiles(std::string_view pattern, DosError& error) {
-  const Search search = FindMatches(pattern);
-  error = search.error;
-  return static_cast<int>(
-      std::min<std::size_t>(search.matches.size(), std::numeric_limits<int>::max()));
-}
-
-void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<DirEntry>& entries,
-                   std::size_t limit, DosError& error) {
-  const Search search = FindMatches(pattern);
-  error = search.error;
-  if (search.error.number == kBadFilename) return;
-  entries.clear();
-  total = 0;
+  if (search.error) return *search.error;
+  DirectoryListing listing;
   for (const Match& match : search.matches) {
-    if (entries.size() >= limit) break;
-    entries.push_back(MakeEntry(search, match));
-    total += static_cast<std::int64_t>(match.info.st_size);
+    if (listing.entries.size() >= limit) break;
+    listing.entries.push_back(MakeEntry(search, match));
+    listing.total += static_cast<std::int64_t>(match.info.st_size);
   }
+  return listing;
 }
 
-std::optional<std::string> ResolveFileName(std::string_view name, DosError& error) {
-  const Search search = FindMatches(name);
-  error = search.error;
-  if (search.matches.empty()) return std::nullopt;
+Expected<std::string> ResolveFileName(std::string_view name) {
+  Search search = FindMatches(name);
+  if (search.matches.empty()) {
+    DosError error = search.error.value_or(std::move(search.unmatched));
+    error.path = std::string(name);
+    return error;
+  }
   const Match* best = &search.matches.front();
   for (const Match& match : search.matches) {
     if (match.name == search.filePart) return search.prefix + match.name;
@@ -342,48 +245,25 @@ std::optional<std::string> ResolveFileName(std::string_view name, DosError& erro
   return search.prefix + best->name;
 }
 
-std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& error) {
+Expected<std::string> ResolvePathAnyCase(std::string_view path) {
   while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-  if (path.empty() || path.find('\0') != std::string_view::npos) {
-    error = {kBadFilename, 0};
-    return std::nullopt;
-  }
+  if (path.empty() || path.find('\0') != std::string_view::npos) return DosError(DosCode::BadFilename);
   if (path == "/") return std::string(path);
   const std::size_t slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
   std::string prefix;
   if (slash != std::string_view::npos) {
-    error = ResolveDirectory(path.substr(0, slash + 1), prefix);
-    if (error.Flag()) return std::nullopt;
+    Expected<std::string> found = ResolveDirectory(path.substr(0, slash + 1));
+    if (!found) return found;
+    prefix = std::move(*found);
   }
-  error = {};
   struct stat st {};
   if (stat((prefix + std::string(last)).c_str(), &st) == 0) return prefix + std::string(last);
   std::vector<std::string> names;
-  if (!ListNames(prefix, names)) {
-    error = ErrorFromErrno(errno);
-    return std::nullopt;
-  }
+  if (!ListNames(prefix, names)) return ErrorFromErrno(errno);
   for (const std::string& name : names)
     if (EqualFold(name, last)) return prefix + name;
-  error = {kFileNotFound, ENOENT};
-  return std::nullopt;
-}
-
-std::string ReadProblem(std::string_view name) {
-  DosError error;
-  const std::optional<std::string> path = ResolvePathAnyCase(name, error);
-  if (!path) return SystemReason(error);
-  const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::strerror(errno);
-  struct stat st {};
-  const bool statOk = fstat(fd, &st) == 0;
-  const int statErrno = errno;
-  close(fd);
-  if (!statOk) return std::strerror(statErrno);
-  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(st.st_mode)) return "Not a regular file";
-  return {};
+  return DosError(DosCode::FileNotFound, ENOENT);
 }
 
 }  // namespace catalox

@@ -1,41 +1,14 @@
-// File look-up by name or wildcard pattern, directory listings, and the recorded error
-// number with its message text.
+// File look-up by name or wildcard pattern, in any case, and directory listings.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_error.h"
+
 namespace catalox {
-
-// The error number of the last file routine; 0 when it succeeded.
-struct DosError {
-  int number = 0;
-  int systemErrno = 0;  // the system's errno behind the number; 0 when the number is our own
-  bool Flag() const { return number != 0; }  // DosErrorFlag
-  int Code() const { return number; }        // DosErrorCode
-};
-
-// The message text of an error number ("File not found", "Access denied" ...); numbers not in
-// the table give "Undefined error".
-std::string DosErrorText(int number);
-
-// The error number for a failed system call's errno (ENOENT on the way: 76 "Path not found",
-// EACCES: 75, EIO: 57, ENOSPC: 61, EROFS: 70, EMFILE: 78 ...).
-int ErrorNumberFromErrno(int errnoValue);
-// The error of a failed system call: its number, and the errno kept for the sysop's log.
-DosError ErrorFromErrno(int errnoValue);
-
-// The system's own words for an error, for the sysop's log ("Permission denied", "Is a
-// directory"); the message text of the number when no system error lies behind it.
-std::string SystemReason(const DosError& error);
-
-// Why the file of that name (found in any case, as the readers find it) cannot be read as a
-// text file, in the system's words: "No such file or directory", "Is a directory",
-// "Permission denied", "Not a regular file". Empty when it can be read.
-std::string ReadProblem(std::string_view name);
 
 // A directory entry of the pick list.
 struct DirEntry {
@@ -48,24 +21,30 @@ struct DirEntry {
   std::string realName;   // the name on disk, with the pattern's directory part as found on disk
 };
 
-// True when at least one regular file matches. Names and patterns match case-insensitively
-// with "*" and "?" in the name and in the extension; a missing directory on the way records
-// 76, an empty name or one longer than 64 characters records 64.
-bool FileExists(std::string_view pattern, DosError& error);
-int CountMatchingFiles(std::string_view pattern, DosError& error);
-// Fills entries with the matches (at most `limit`) in name order and sets total to the sum of
-// their sizes. A bad name leaves both untouched.
-void ReadDirectory(std::string_view pattern, std::int64_t& total, std::vector<DirEntry>& entries,
-                   std::size_t limit, DosError& error);
+struct DirectoryListing {
+  std::vector<DirEntry> entries;  // in name order
+  std::int64_t total = 0;         // the sum of their sizes
+};
 
-// The real path on disk of a name typed in any case: an exact match wins, otherwise the first
-// case-insensitive match in name order. Empty when nothing matches.
-std::optional<std::string> ResolveFileName(std::string_view name, DosError& error);
+// The regular files that match (at most `limit`). Names and patterns match
+// case-insensitively with "*" and "?" in the name and in the extension. Fails with 64 "Bad
+// filename" for an empty name or one longer than 64 characters, and with the search's error
+// when a directory on the way is missing (76) or cannot be read; a search that finds nothing
+// lists nothing.
+Expected<DirectoryListing> ReadDirectory(std::string_view pattern, std::size_t limit);
+
+// The real path on disk of a regular file named in any case (or of the first match of a
+// pattern): an exact match wins, otherwise the first case-insensitive match in name order.
+// Fails with the look-up's error (64 "Bad filename", 76 "Path not found" for a missing
+// directory on the way), or, when no regular file has the name, with 53 "File not found"
+// whose errno says why: ENOENT, EISDIR for a directory, NotARegularFile for a device or a
+// pipe. The error's path is the name as given.
+Expected<std::string> ResolveFileName(std::string_view name);
 
 // The same for a path of any length whose last part may be a file or a directory: each part
 // that does not exist as written is looked for without regard to case (an exact match wins,
-// then the first in name order). Empty with 76 "Path not found" when a directory on the way
+// then the first in name order). Fails with 76 "Path not found" when a directory on the way
 // is missing, 53 "File not found" when the last part is.
-std::optional<std::string> ResolvePathAnyCase(std::string_view path, DosError& error);
+Expected<std::string> ResolvePathAnyCase(std::string_view path);
 
 }  // namespace catalox

@@ -1,5 +1,6 @@
 #include "platform/kept_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,10 +21,15 @@ std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length)
   return done;
 }
 
-std::shared_ptr<const KeptFile> KeptFile::Take(int fd) {
-  auto file = std::make_shared<KeptFile>(fd);
-  if (::fstat(fd, &file->opened_) != 0) return nullptr;
-  return file;
+Expected<std::shared_ptr<const KeptFile>> KeptFile::Open(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO of that name from hanging the open; regular files ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ErrorFromErrno(errno, path);
+  auto file = std::make_shared<KeptFile>(fd);  // which closes fd from here on
+  if (::fstat(fd, &file->opened_) != 0) return ErrorFromErrno(errno, path);
+  if (S_ISDIR(file->opened_.st_mode)) return ErrorFromErrno(EISDIR, path);
+  if (!S_ISREG(file->opened_.st_mode)) return NotARegularFile(path);
+  return std::shared_ptr<const KeptFile>(std::move(file));
 }
 
 KeptFile::~KeptFile() { ::close(fd_); }
@@ -33,8 +39,7 @@ bool KeptFile::Unchanged(std::string_view name) const {
   if (::fstat(fd_, &now) != 0 || now.st_size != opened_.st_size ||
       now.st_mtim.tv_sec != opened_.st_mtim.tv_sec || now.st_mtim.tv_nsec != opened_.st_mtim.tv_nsec)
     return false;
-  DosError error;
-  const std::optional<std::string> path = ResolveFileName(name, error);
+  const Expected<std::string> path = ResolveFileName(name);
   struct stat named {};
   return path && ::stat(path->c_str(), &named) == 0 && named.st_dev == opened_.st_dev &&
          named.st_ino == opened_.st_ino;

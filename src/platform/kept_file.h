@@ -1,5 +1,6 @@
-// A master list kept open after its reading, with what it was when opened: a later pass
-// can tell whether it still reads the same bytes.
+// A file kept open, with what it was when opened: a master list kept between its reading
+// and the new list (a later pass can tell whether it still reads the same bytes), an
+// archive read in pieces, a small file read whole.
 #pragma once
 
 #include <sys/stat.h>
@@ -7,7 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/dos_error.h"
 
 namespace catalox {
 
@@ -17,8 +21,9 @@ std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length)
 
 class KeptFile {
  public:
-  // Takes over fd, an open regular file; nothing when fstat fails (fd is then closed).
-  static std::shared_ptr<const KeptFile> Take(int fd);
+  // Opens a regular file for reading. Fails with the system's error (and the path); a
+  // directory gives EISDIR, a device or a pipe NotARegularFile, and nothing waits on one.
+  static Expected<std::shared_ptr<const KeptFile>> Open(const std::string& path);
   explicit KeptFile(int fd) : fd_(fd) {}
   KeptFile(const KeptFile&) = delete;
   KeptFile& operator=(const KeptFile&) = delete;

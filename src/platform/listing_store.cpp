@@ -1,22 +1,18 @@
 #include "platform/listing_store.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "model/text_layout.h"
+#include "model/text_lines.h"
 #include "platform/output_file.h"
 
 namespace catalox {
 namespace {
 
-bool IsLineBreakOrNul(char c) { return c == '\0' || c == '\r' || c == '\n'; }
-
-// A listing file; a failure to make it or put it in place is kept in `failure`.
+// A listing file.
 class FileSink : public ByteSink {
  public:
-  FileSink(std::string_view target, std::optional<ListingFailure>& failure)
-      : target_(target), failure_(failure) {}
-  bool Open(DosError& error) { return Kept(file_.Open(target_, error), error); }
+  Expected<> Open(std::string_view target) { return file_.Open(target); }
   void WriteLine(std::string_view text) override { file_.WriteLine(text); }
   void Write(std::string_view bytes) override { file_.Write(bytes); }
   bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
@@ -24,16 +20,9 @@ class FileSink : public ByteSink {
     file_.Write(from.memory.substr(offset, length));
     return true;
   }
-  bool Commit(DosError& error) override { return Kept(file_.Commit(error), error); }
+  Expected<> Commit() override { return file_.Commit(); }
 
  private:
-  bool Kept(bool done, const DosError& error) {
-    if (!done) failure_ = ListingFailure{target_, SystemReason(error)};
-    return done;
-  }
-
-  std::string target_;
-  std::optional<ListingFailure>& failure_;
   OutputFile file_;
 };
 
@@ -52,10 +41,9 @@ class MemorySink : public ByteSink {
     // False when cut short, or unreadable: the listing is then made line by line.
     return ReadAt(from.file->Descriptor(), offset, bytes_.data() + start, length) == length;
   }
-  bool Commit(DosError& error) override {
-    error.number = 0;
+  Expected<> Commit() override {
     store_.files[target_] = std::move(bytes_);
-    return true;
+    return {};
   }
 
  private:
@@ -66,24 +54,15 @@ class MemorySink : public ByteSink {
 
 }  // namespace
 
-void AppendListingLine(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out.append(text);
-  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), IsLineBreakOrNul, ' ');
-  out.append("\r\n");
-}
-
 std::string DiskStore::Refusal(std::string_view target, std::string_view listFileName) const {
   return MasterListRefusal(target, listFileName);
 }
 
-std::unique_ptr<ByteSink> DiskStore::Create(std::string_view target, DosError& error) {
-  auto sink = std::make_unique<FileSink>(target, failure_);
-  if (!sink->Open(error)) return nullptr;
-  return sink;
+Expected<std::unique_ptr<ByteSink>> DiskStore::Create(std::string_view target) {
+  auto sink = std::make_unique<FileSink>();
+  if (Expected<> opened = sink->Open(target); !opened) return opened.Error();
+  return std::unique_ptr<ByteSink>(std::move(sink));
 }
-
-std::optional<ListingFailure> DiskStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 std::string MemoryStore::Refusal(std::string_view target, std::string_view listFileName) const {
   if (EqualFold(target, listFileName))
@@ -91,9 +70,8 @@ std::string MemoryStore::Refusal(std::string_view target, std::string_view listF
   return {};
 }
 
-std::unique_ptr<ByteSink> MemoryStore::Create(std::string_view target, DosError& error) {
-  error.number = 0;
-  return std::make_unique<MemorySink>(*this, target);
+Expected<std::unique_ptr<ByteSink>> MemoryStore::Create(std::string_view target) {
+  return std::unique_ptr<ByteSink>(std::make_unique<MemorySink>(*this, target));
 }
 
 }  // namespace catalox

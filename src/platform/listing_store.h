@@ -5,11 +5,10 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/dos_error.h"
 #include "platform/kept_file.h"
 
 namespace catalox {
@@ -33,8 +32,9 @@ class ByteSink {
   // Appends `length` bytes of the list from `offset` on. False when they cannot be copied
   // (the list was cut short): the sink then holds part of them.
   virtual bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) = 0;
-  // Puts the listing in place. False with the error recorded; the target is then as it was.
-  virtual bool Commit(DosError& error) = 0;
+  // Puts the listing in place; on failure the error (its path the target), and the target
+  // is as it was.
+  virtual Expected<> Commit() = 0;
 };
 
 class ListingStore {
@@ -43,30 +43,15 @@ class ListingStore {
   // Why a listing may not be written under target: it would be the master list itself.
   // Empty when it may be written.
   virtual std::string Refusal(std::string_view target, std::string_view listFileName) const = 0;
-  // A sink for the listing target; nothing, with the error recorded, when none can be made.
-  virtual std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) = 0;
-};
-
-// The plain form of WriteLine: appends the text, mended, and CR LF to out.
-void AppendListingLine(std::string& out, std::string_view text);
-
-// A listing whose file could not be made or put in place, for the sysop's log: its name and
-// the system's reason ("Permission denied").
-struct ListingFailure {
-  std::string target;
-  std::string reason;
+  // A sink for the listing target; the error (its path the target) when none can be made.
+  virtual Expected<std::unique_ptr<ByteSink>> Create(std::string_view target) = 0;
 };
 
 // Listings as files in the working directory (see OutputFile).
 class DiskStore : public ListingStore {
  public:
   std::string Refusal(std::string_view target, std::string_view listFileName) const override;
-  std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) override;
-  // The last failure of a file of this store since the last call; nothing when none failed.
-  std::optional<ListingFailure> TakeFailure();
-
- private:
-  std::optional<ListingFailure> failure_;
+  Expected<std::unique_ptr<ByteSink>> Create(std::string_view target) override;
 };
 
 // Listings in memory: files maps each committed target to its bytes. A target the same as
@@ -74,7 +59,7 @@ class DiskStore : public ListingStore {
 class MemoryStore : public ListingStore {
  public:
   std::string Refusal(std::string_view target, std::string_view listFileName) const override;
-  std::unique_ptr<ByteSink> Create(std::string_view target, DosError& error) override;
+  Expected<std::unique_ptr<ByteSink>> Create(std::string_view target) override;
 
   std::map<std::string, std::string, std::less<>> files;
 };

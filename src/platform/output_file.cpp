@@ -15,8 +15,9 @@
 #include <optional>
 
 #include "model/text_layout.h"
+#include "model/text_lines.h"
+#include "platform/files.h"
 #include "platform/kept_file.h"
-#include "platform/listing_store.h"
 
 namespace catalox {
 namespace {
@@ -25,8 +26,6 @@ namespace {
 // many small writes make a large listing dearer. The buffer's pages are touched only as far
 // as a listing fills it.
 constexpr std::size_t kBufferSize = 256 * 1024;
-constexpr int kBadFileNumber = 52;
-constexpr int kBadFilename = 64;
 constexpr std::time_t kStaleSeconds = 60;
 constexpr std::string_view kTempMark = ".catalox-";
 constexpr std::string_view kTempEnd = ".tmp";
@@ -109,30 +108,23 @@ int WriteAll(int fd, const char* bytes, std::size_t size) {
 
 OutputFile::~OutputFile() { Abandon(); }
 
-bool OutputFile::Open(std::string_view target, DosError& error) {
+Expected<> OutputFile::Open(std::string_view target) {
   Abandon();
-  error = {};
-  if (target.empty() || target.find('\0') != std::string_view::npos ||
-      SplitPath(target).name.empty()) {
-    error.number = kBadFilename;
-    return false;
-  }
-  destination_ = Destination(std::string(target));
+  target_ = std::string(target);
+  if (target.empty() || target.find('\0') != std::string_view::npos || SplitPath(target).name.empty())
+    return DosError(DosCode::BadFilename, 0, target_);
+  destination_ = Destination(target_);
   struct stat st {};
-  if (stat(destination_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    error = ErrorFromErrno(EISDIR);
-    return false;
-  }
+  if (stat(destination_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ErrorFromErrno(EISDIR, target_);
   tempName_ = TemporaryName(destination_);
   fd_ = CreateTemporary(tempName_);
   if (fd_ < 0) {
-    error = ErrorFromErrno(errno);
     tempName_.clear();
-    return false;
+    return ErrorFromErrno(errno, target_);
   }
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   used_ = 0;
-  return true;
+  return {};
 }
 
 bool OutputFile::FlushBuffer() {
@@ -177,12 +169,8 @@ bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
   return true;  // a failure to write is Commit's to report
 }
 
-bool OutputFile::Commit(DosError& error) {
-  error = {};
-  if (fd_ < 0) {
-    error.number = kBadFileNumber;
-    return false;
-  }
+Expected<> OutputFile::Commit() {
+  if (fd_ < 0) return DosError(DosCode::BadFileNumber, 0, target_);
   FlushBuffer();
   flusher_.Stop();
   if (failedErrno_ == 0) {
@@ -200,12 +188,12 @@ bool OutputFile::Commit(DosError& error) {
   if (failedErrno_ == 0 && rename(tempName_.c_str(), destination_.c_str()) != 0)
     failedErrno_ = errno;
   if (failedErrno_ != 0) {
-    error = ErrorFromErrno(failedErrno_);
+    const DosError error = ErrorFromErrno(failedErrno_, target_);
     Abandon();
-    return false;
+    return error;
   }
   tempName_.clear();
-  return true;
+  return {};
 }
 
 void OutputFile::Abandon() {
@@ -251,8 +239,7 @@ void RemoveStaleTemporaries(std::string_view dir) {
 }
 
 void RemoveStaleTemporariesBeside(std::string_view fileName) {
-  DosError error;
-  const std::string path = ResolveFileName(fileName, error).value_or(std::string(fileName));
+  const std::string path = ResolveFileName(fileName).value_or(std::string(fileName));
   const std::size_t slash = path.rfind('/');
   RemoveStaleTemporaries(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1));
 }

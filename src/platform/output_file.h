@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/dos_error.h"
 #include "platform/written_flusher.h"
 
 namespace catalox {
@@ -24,8 +24,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();  // abandons a file that was not committed
 
-  // Creates the temporary file beside target. False with the error recorded on failure.
-  bool Open(std::string_view target, DosError& error);
+  // Creates the temporary file beside target; the error (its path the target) when it
+  // cannot be made.
+  Expected<> Open(std::string_view target);
   // Buffered writes; a failure is remembered and reported by Commit.
   void Write(std::string_view bytes);
   // The text and CR LF. A code-0 byte, CR or LF inside the text is written as a blank, so
@@ -35,15 +36,16 @@ class OutputFile {
   // cannot be read; a failure to write is remembered and reported by Commit.
   bool CopyFrom(int fd, std::uint64_t offset, std::uint64_t length);
   // Flushes, gives the file the target's permissions (or the usual ones for a new file),
-  // and renames it over the target. False with the error recorded on failure; the target is
-  // then untouched and the temporary file removed.
-  bool Commit(DosError& error);
+  // and renames it over the target. On failure the error (its path the target); the target
+  // is then untouched and the temporary file removed.
+  Expected<> Commit();
   // Removes the temporary file; the target is untouched.
   void Abandon();
 
  private:
   bool FlushBuffer();
 
+  std::string target_;       // as the caller named it
   std::string destination_;  // the file renamed over: the target, or where its link points
   std::string tempName_;
   int fd_ = -1;

@@ -25,10 +25,11 @@ timespec TimespecOf(std::int64_t nanos) {
 
 }  // namespace
 
-DateTime LocalNow() {
-  const std::time_t now = std::time(nullptr);
+DateTime LocalNow() { return LocalDateTime(std::time(nullptr)); }
+
+DateTime LocalDateTime(std::time_t when) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     local.tm_sec, static_cast<int>(local.tm_gmtoff / 60)};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 
 #include "model/host.h"
@@ -11,6 +12,8 @@
 namespace catalox {
 
 DateTime LocalNow();
+// A moment of the system clock (a file's time of last change) as local date and time.
+DateTime LocalDateTime(std::time_t when);
 double LocalSecondsSinceMidnight();
 std::uint64_t MonotonicTicks();
 // Milliseconds of a coarse monotonic clock: cheap enough to read on every call of a pump.

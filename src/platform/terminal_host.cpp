@@ -73,25 +73,20 @@ void Send(const char* text) {
 
 }  // namespace
 
-std::unique_ptr<TerminalHost> TerminalHost::Open(TerminalMode mode, std::string& error) {
+bool StandardStreamsAreTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
+Expected<std::unique_ptr<TerminalHost>, std::string> TerminalHost::Open(TerminalMode mode) {
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
-    error = "the terminal type (TERM) is not known here";
-    return nullptr;
-  }
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return std::string("the terminal type (TERM) is not known here");
   const bool addressable = cursor_address != nullptr;
   del_curterm(cur_term);
-  if (!addressable) {
-    error = "this terminal cannot place the cursor";
-    return nullptr;
-  }
+  if (!addressable) return std::string("this terminal cannot place the cursor");
   // Before ncurses starts, so that it leaves Ctrl-Z and window size changes to this host.
   signals::InstallTerminalHandlers();
   ::screen* terminal = newterm(nullptr, stdout, stdin);
-  if (!terminal) {
-    error = "the terminal could not be set up";
-    return nullptr;
-  }
+  if (!terminal) return std::string("the terminal could not be set up");
   return std::unique_ptr<TerminalHost>(new TerminalHost(mode, terminal));
 }
 

@@ -21,10 +21,16 @@
 #include "model/key_decoder.h"
 #include "platform/system_clock.h"
 #include "model/terminal_attributes.h"
+#include "platform/dos_error.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace catalox {
+
+// Whether standard input and standard output are both a terminal, and whether standard
+// output is.
+bool StandardStreamsAreTerminal();
+bool StandardOutputIsTerminal();
 
 enum class TerminalMode {
   FullScreen,  // interactive: the terminal's alternate screen, left at the end
@@ -33,9 +39,9 @@ enum class TerminalMode {
 
 class TerminalHost : public Host {
  public:
-  // Takes over the terminal on standard input and output. Nothing and a message (for
-  // example for an unknown TERM) when this terminal cannot show the screen.
-  static std::unique_ptr<TerminalHost> Open(TerminalMode mode, std::string& error);
+  // Takes over the terminal on standard input and output. Why not (for example an unknown
+  // TERM) when this terminal cannot show the screen.
+  static Expected<std::unique_ptr<TerminalHost>, std::string> Open(TerminalMode mode);
   // Gives the terminal back: modes, cursor and colours as they were. In place, the cursor is
   // left on the line below the rows drawn.
   ~TerminalHost() override;

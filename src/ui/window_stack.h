@@ -20,8 +20,6 @@ class WindowStack {
   // Puts back the cells saved when the window was opened; a window that is not open, or a
   // bad number, changes nothing.
   void Close(TextScreen& screen, int number);
-  // How many windows stand open by the counter's reckoning.
-  int Level() const { return level_; }
 
  private:
   struct Window {

@@ -1,5 +1,4 @@
-// Code page 437 as escaped HTML text and JSON strings, dates and times as ISO 8601, grouped
-// digits.
+// Code page 437 as escaped HTML text and JSON strings, grouped digits.
 #include "catalogue/catalogue_text.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/dates.h"
 
 namespace catalox {
 namespace {
@@ -28,34 +26,6 @@ TEST(CatalogueText, HtmlTextEscapesMarkupAndShowsControlBytesAsTheirGlyphs) {
     AppendHtmlText(out, cp437);
     EXPECT_EQ(out, "x" + html) << cp437;
   }
-}
-
-TEST(CatalogueText, DayNumbersAsIsoDates) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"01/01/80", "1980-01-01"}, {"02/29/96", "1996-02-29"}, {"12/31/99", "1999-12-31"},
-      {"01/01/00", "2000-01-01"}, {"12/22/26", "2026-12-22"}, {"12/31/79", "2079-12-31"},
-  };
-  for (const auto& [text, iso] : cases) {
-    std::string out = "x";
-    EXPECT_TRUE(AppendIsoDate(out, DateToDayNumber(text))) << text;
-    EXPECT_EQ(out, "x" + iso) << text;
-  }
-  std::string out = "x";
-  EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
-  EXPECT_EQ(out, "x");
-  EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
-}
-
-TEST(CatalogueText, DateTimesWithTheirOffsetFromUtc) {
-  const std::vector<std::pair<DateTime, std::string>> cases = {
-      {{2026, 12, 22, 10, 0, 0, 0}, "2026-12-22T10:00:00+00:00"},
-      {{2026, 1, 5, 23, 59, 7, 60}, "2026-01-05T23:59:07+01:00"},
-      {{1999, 6, 30, 0, 0, 59, -210}, "1999-06-30T00:00:59-03:30"},
-      {{2030, 3, 1, 9, 5, 0, 345}, "2030-03-01T09:05:00+05:45"},
-      {{2030, 3, 1, 9, 5, 0, -720}, "2030-03-01T09:05:00-12:00"},
-  };
-  for (const auto& [when, text] : cases) EXPECT_EQ(IsoDateTime(when), text);
-  EXPECT_EQ(ClockTime(DateTime{2026, 1, 5, 7, 3, 9}), "07:03");
 }
 
 // Plain texts are copied; every byte the copy would get wrong goes to the library.

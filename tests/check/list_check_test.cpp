@@ -368,7 +368,7 @@ TEST(CheckList, AListThatCannotBeReadGivesStatus2AndSaysWhy) {
     std::string name;
     std::string error;
   };
-  for (const Case& c : {Case{dir.Path("NONE.LST"), "File not found"}, Case{dir.Root(), "File not found"},
+  for (const Case& c : {Case{dir.Path("NONE.LST"), "No such file or directory"}, Case{dir.Root(), "Is a directory"},
                         Case{dir.Path("*.LST"), "Bad filename"}}) {
     const CheckResult result = CheckList(c.name, kToday);
     EXPECT_EQ(result.status, 2) << c.name;

@@ -50,13 +50,16 @@ class FileSelectionTest : public ::testing::Test {
 
   // Runs one selection through the pauses; the screens at them.
   void Select(std::vector<Pause> pauses) {
+    const TextScreen before = rig.screen;
     PauseScript script(rig.host, rig.screen, std::move(pauses));
     SelectionContext context{rig.screen,   rig.host, rig.windows, locks,
                              rig.settings, colours,  commandLine, pickIndex};
     chosen = SelectListFile(context, {listInUse, afterUnusableList});
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(rig.windows.Level(), 0) << "every window closed again";
+    // Every window closed again: the work area below the input file's row is as it was.
+    for (int row = 3; row <= 24; ++row)
+      EXPECT_EQ(RenderRowText(rig.screen, row), RenderRowText(before, row)) << "row " << row;
   }
 
   static std::string Field(const TextScreen& screen) {

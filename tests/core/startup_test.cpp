@@ -33,11 +33,8 @@ TEST(CommandTailTest, SplitAtEverySlashUntrimmed) {
       {"LIST.TXT/", {"LIST.TXT", ""}},
       {"NAME", {"NAME"}},
   };
-  for (const auto& [tail, pieces] : cases) {
-    EXPECT_EQ(SplitAtDelimiters(tail, "/"), pieces) << tail;
-    EXPECT_EQ(CountDelimiters(tail, "/") + 1, static_cast<int>(pieces.size())) << tail;
-  }
-  EXPECT_EQ(CountDelimiters("a/b-c/d", "/-"), 3);
+  for (const auto& [tail, pieces] : cases) EXPECT_EQ(SplitAtDelimiters(tail, "/"), pieces) << tail;
+  EXPECT_EQ(SplitAtDelimiters("a/b-c/d", "/-"), (Pieces{"a", "b", "c", "d"})) << "any of the delimiters";
 }
 
 TEST(ColourSchemeTest, AColourAndAMonochromeDisplayHaveTheirOwnSchemes) {

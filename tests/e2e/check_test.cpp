@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "FAULT.LST: 12 lines, 1 subject, 1 file on line, 0 off line, 7 bytes, 1 finding: 1 size read "
                   "otherwise\n",
                   ""},
-        CheckCase{"MissingList", {"--check", "NONE.LST"}, 2, "", "catalox: NONE.LST: File not found\n"},
-        CheckCase{"EscapeInTheName", {"--check", "a\x1b[2Jb.lst"}, 2, "", "catalox: a^[[2Jb.lst: File not found\n"},
+        CheckCase{"MissingList", {"--check", "NONE.LST"}, 2, "", "catalox: NONE.LST: No such file or directory\n"},
+        CheckCase{"EscapeInTheName", {"--check", "a\x1b[2Jb.lst"}, 2, "",
+                  "catalox: a^[[2Jb.lst: No such file or directory\n"},
         CheckCase{"NoList", {"--check"}, 2, "", kUsage},
         CheckCase{"TwoLists", {"--check", "CLEAN.LST", "FAULT.LST"}, 2, "", kUsage}));
 

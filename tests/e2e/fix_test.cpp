@@ -58,7 +58,7 @@ TEST(FixRun, RefusesItsOwnListAndBadArgumentsWithStatus2) {
     std::string err;
   } cases[] = {
       {{"--fix", "OLD.LST", "old.lst"}, "catalox: old.lst: not written: it is the list OLD.LST itself\n"},
-      {{"--fix", "NONE.LST", "NEW.LST"}, "catalox: NONE.LST: File not found\n"},
+      {{"--fix", "NONE.LST", "NEW.LST"}, "catalox: NONE.LST: No such file or directory\n"},
       {{"--fix", "OLD.LST"}, usage},
       {{"--fix", "OLD.LST", "NEW.LST", "MORE.LST"}, usage},
   };

@@ -44,8 +44,7 @@ Lines Board(const Lines& body) {
 // OUT's lines as the reader reads them, and the classes they were meant to read as.
 Lines ReadLines(const std::string& bytes) {
   LineReader reader;
-  DosError error;
-  EXPECT_TRUE(reader.Open(ListSource{"OUT", std::string_view(bytes)}, error));
+  EXPECT_TRUE(reader.Open(ListSource{"OUT", std::string_view(bytes)}));
   Lines lines;
   for (std::string line; reader.ReadLine(line);) lines.push_back(line);
   return lines;
@@ -481,15 +480,17 @@ TEST_F(FixOnDisk, AListThatCannotBeReadOrAnOutThatCannotBeWrittenGivesStatus2) {
     std::string out;
     std::string error;
   };
+  std::filesystem::create_directory(dir_.Path("DIR.LST"));
   for (const Case& c :
-       {Case{"NONE.LST", "OUT.LST", dir_.Path("NONE.LST") + ": File not found"},
+       {Case{"NONE.LST", "OUT.LST", dir_.Path("NONE.LST") + ": No such file or directory"},
+        Case{"DIR.LST", "OUT.LST", dir_.Path("DIR.LST") + ": Is a directory"},
         Case{"*.LST", "OUT.LST", dir_.Path("*.LST") + ": Bad filename"},
-        Case{"LIST.LST", "NODIR/OUT.LST", dir_.Path("NODIR/OUT.LST") + ": cannot be written (Path not found)"}}) {
+        Case{"LIST.LST", "NODIR/OUT.LST", dir_.Path("NODIR/OUT.LST") + ": cannot be written (No such file or directory)"}}) {
     const FixResult result = Run(c.out, c.list);
     EXPECT_EQ(result.status, 2) << c.out;
     EXPECT_EQ(result.error, "catalox: " + c.error + "\n");
   }
-  EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.LST"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"DIR.LST", "LIST.LST"}));
 }
 
 TEST_F(FixOnDisk, AStopLeavesNoOutAndNoTemporaryFile) {

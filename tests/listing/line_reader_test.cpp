@@ -42,8 +42,7 @@ TEST_P(LineRules, ReadsTheLinesOfTheFile) {
   const LineCase& c = GetParam();
   dir.Write("LIST.TXT", c.bytes);
   LineReader reader;
-  DosError error;
-  ASSERT_TRUE(reader.Open(dir.Path("LIST.TXT"), error));
+  ASSERT_TRUE(reader.Open(dir.Path("LIST.TXT")));
   EXPECT_EQ(reader.Length(), c.bytes.size());
   EXPECT_EQ(ReadAll(reader), c.lines);
 }
@@ -76,8 +75,7 @@ TEST(LineReader, ReadsLinesLongerThanTheBufferWholeAndCountsWhatIsConsumed) {
   const std::string bytes = edge + "\r\n" + huge + "\r\nEND\r\n";
   dir.Write("big.lst", bytes);
   LineReader reader;
-  DosError error;
-  ASSERT_TRUE(reader.Open(dir.Path("big.lst"), error));
+  ASSERT_TRUE(reader.Open(dir.Path("big.lst")));
   std::string line;
   ASSERT_TRUE(reader.ReadLine(line));
   EXPECT_EQ(line, edge);
@@ -122,8 +120,7 @@ TEST(LineReader, LinesGiveTheSameResultWhereverTheBufferEdgeFalls) {
       }
       dir.Write("EDGE.LST", bytes);
       LineReader reader;
-      DosError error;
-      ASSERT_TRUE(reader.Open(dir.Path("EDGE.LST"), error));
+      ASSERT_TRUE(reader.Open(dir.Path("EDGE.LST")));
       std::string_view line;
       for (std::size_t n = 0; n < expected.size(); ++n) {
         ASSERT_TRUE(reader.NextLine(line)) << shortBy << " line " << n;
@@ -150,8 +147,7 @@ TEST(LineReader, LinesOfEveryLengthAreReadWhole) {
     }
     dir.Write("EVERY.LST", bytes);
     LineReader reader;
-    DosError error;
-    ASSERT_TRUE(reader.Open(dir.Path("EVERY.LST"), error));
+    ASSERT_TRUE(reader.Open(dir.Path("EVERY.LST")));
     std::string_view line;
     for (std::size_t n = 0; n < expected.size(); ++n) {
       ASSERT_TRUE(reader.NextLine(line)) << n;
@@ -166,22 +162,20 @@ TEST(LineReader, OpensANameTypedInAnotherCase) {
   TempDir dir;
   dir.Write("master.lst", "ONE\r\n");
   LineReader reader;
-  DosError error;
-  ASSERT_TRUE(reader.Open(dir.Path("MASTER.LST"), error));
-  EXPECT_FALSE(error.Flag());
+  ASSERT_TRUE(reader.Open(dir.Path("MASTER.LST")));
   EXPECT_EQ(ReadAll(reader), std::vector<std::string>{"ONE"});
 }
 
 TEST(LineReader, RefusesAMissingFileAndADirectory) {
   TempDir dir;
   LineReader reader;
-  DosError error;
-  EXPECT_FALSE(reader.Open(dir.Path("NONE.LST"), error));
-  EXPECT_TRUE(error.Flag());
+  const Expected<> missing = reader.Open(dir.Path("NONE.LST"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.Error().Reason(), "No such file or directory");
   std::filesystem::create_directory(dir.Path("SUB.LST"));
-  DosError dirError;
-  EXPECT_FALSE(reader.Open(dir.Path("SUB.LST"), dirError));
-  EXPECT_TRUE(dirError.Flag());
+  const Expected<> directory = reader.Open(dir.Path("SUB.LST"));
+  ASSERT_FALSE(directory);
+  EXPECT_EQ(directory.Error().Reason(), "Is a directory");
   std::string line;
   EXPECT_FALSE(reader.ReadLine(line));
 }
@@ -212,9 +206,8 @@ TEST(ControlBytes, TheQuickSearchFindsWhatThePlainOneFinds) {
 void ExpectBothSearchesAgree(const std::string& bytes, const std::string& label) {
   LineReader quick(LineSearch::Quick);
   LineReader plain(LineSearch::Plain);
-  DosError error;
-  ASSERT_TRUE(quick.Open(ListSource{"LIST", bytes}, error));
-  ASSERT_TRUE(plain.Open(ListSource{"LIST", bytes}, error));
+  ASSERT_TRUE(quick.Open(ListSource{"LIST", bytes}));
+  ASSERT_TRUE(plain.Open(ListSource{"LIST", bytes}));
   std::string_view q;
   std::string_view p;
   for (int n = 0;; ++n) {

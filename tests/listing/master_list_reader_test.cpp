@@ -212,7 +212,6 @@ TEST(InteractiveReading, ClosingReportWaitsForEnterAndTheWindowsRestoreTheScreen
     for (int column = 1; column <= kScreenColumns; ++column)
       ASSERT_EQ(run.rig.screen.At(row, column), run.before.At(row, column)) << row << "," << column;
   EXPECT_EQ(Cells(run.rig.screen, 25, 1, 28), "Press <Enter> to continue...");
-  EXPECT_EQ(run.rig.windows.Level(), 0);
   EXPECT_EQ(run.rig.tables.totals.fileCount, 16);
   EXPECT_EQ(run.rig.tables.totals.databaseBytes, 35261442);
 }
@@ -269,7 +268,8 @@ TEST(InteractiveReading, AnEmptyListShowsItsReportWithoutAGaugeFigure) {
   EXPECT_EQ(Cells(report, 16, 26, 27), "0 Total lines in input file");
   EXPECT_EQ(Cells(report, 25, 67, 3), "   ");
   EXPECT_EQ(rig.tables.totals.subjectCount, 0);
-  EXPECT_EQ(rig.windows.Level(), 0);
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(RenderRowText(rig.screen, row), RenderRowText(TextScreen{}, row)) << "the windows are closed";
 }
 
 TEST(InteractiveReading, WithoutAKeyboardNothingWaits) {
@@ -277,7 +277,8 @@ TEST(InteractiveReading, WithoutAKeyboardNothingWaits) {
   rig.host.SetHasKeyboard(false);
   ASSERT_EQ(rig.Interactive(CrLfFile(DashboardList())), ReadOutcome::Read);
   EXPECT_EQ(rig.host.EmptyReads(), 0u);
-  EXPECT_EQ(rig.windows.Level(), 0);
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(RenderRowText(rig.screen, row), RenderRowText(TextScreen{}, row)) << "the windows are closed";
 }
 
 TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
@@ -292,7 +293,6 @@ TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
   EXPECT_EQ(lines, 3);
   EXPECT_EQ(rig.tables.totals.fileCount, 2);
   EXPECT_EQ(rig.host.EmptyReads(), 0u);
-  EXPECT_EQ(rig.windows.Level(), 0);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(RenderRowText(rig.screen, row), RenderRowText(before, row));
 }
 
@@ -302,7 +302,7 @@ TEST(InteractiveReading, AMissingListDrawsNothing) {
   EXPECT_EQ(rig.Keep(ReadMasterListInteractive(rig.screen, rig.host, rig.windows, rig.Source(),
                                                ReadSettingsOf(rig.settings))),
             ReadOutcome::OpenFailed);
-  EXPECT_TRUE(rig.error.Flag());
+  EXPECT_EQ(rig.error.Reason(), "No such file or directory");
   EXPECT_EQ(rig.screen.cells, before.cells);
 }
 

@@ -219,7 +219,8 @@ TEST(ReaderPass, AMissingListIsReportedAndAStopEndsThePass) {
   ReaderRig rig;
   EXPECT_EQ(rig.Keep(ReadMasterListBatch(rig.screen, rig.host, rig.Source(), ReadSettingsOf(rig.settings))),
             ReadOutcome::OpenFailed);
-  EXPECT_EQ(rig.error.number, ErrorNumberFromErrno(ENOENT));
+  EXPECT_EQ(rig.error.Text(), "File not found");
+  EXPECT_EQ(rig.error.Reason(), "No such file or directory");
 
   rig.host.RequestStop();
   EXPECT_EQ(rig.Batch(CrLfFile({"Games", Online("A.ZIP", 100), ""})), ReadOutcome::Stopped);

@@ -54,8 +54,7 @@ Reading Read(const ListSource& source, unsigned threads) {
   settings.cutoffDay = DateToDayNumber("06/15/90");
   settings.sharing = {threads, 1};  // pieces as small as the reader allows
   LineReader reader;
-  DosError error;
-  EXPECT_TRUE(reader.Open(source, error));
+  EXPECT_TRUE(reader.Open(source));
   r.cuts = PassCuts(reader, settings.sharing).size();
   ScriptedHost host;
   r.end = RunReaderPass(reader, r.tables, settings, host, r.observer);
@@ -230,8 +229,7 @@ TEST(SharedPass, CutsFallOnlyWhereTheLinesReadAsAHeaderAfterABlankLine) {
     const std::string bytes = before + "Real\r\n" + std::string(half.size() - 1000, 'y') + "\r\n";
     ASSERT_LT(bytes.size() / 2, start.size());
     LineReader reader;
-    DosError error;
-    ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}, error));
+    ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}));
     EXPECT_EQ(PassCuts(reader, {2, 1}), std::vector<std::uint64_t>{before.size()}) << label;
   }
 }
@@ -252,8 +250,7 @@ ShownReading ReadShown(const std::string& bytes, unsigned threads) {
   settings.sharing = {threads, 1};
   const ListSource source{"LIST", bytes};
   LineReader reader;
-  DosError error;
-  EXPECT_TRUE(reader.Open(source, error));
+  EXPECT_TRUE(reader.Open(source));
   r.cuts = PassCuts(reader, settings.sharing, true).size();
   TextScreen screen;
   WindowStack windows;
@@ -325,8 +322,7 @@ TEST(SharedPass, AStopEndsTheSharedReading) {
   ReadSettings settings;
   settings.sharing = {4, 1};
   LineReader reader;
-  DosError error;
-  ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}, error));
+  ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}));
   ScriptedHost host;
   host.RequestStop();
   ListTables tables;

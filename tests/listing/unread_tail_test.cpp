@@ -24,8 +24,7 @@ void PrintTo(const TailCase& c, std::ostream* out) { *out << c.name; }
 // Reads every line as a pass does; what the Ctrl-Z left unread.
 std::optional<UnreadTail> ReadAndCount(const ListSource& source) {
   LineReader reader;
-  DosError error;
-  EXPECT_TRUE(reader.Open(source, error));
+  EXPECT_TRUE(reader.Open(source));
   std::int64_t lines = 0;
   std::string_view line;
   while (reader.NextLine(line)) ++lines;

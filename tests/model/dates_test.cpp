@@ -1,6 +1,10 @@
+#include "model/dates.h"
+
 #include <gtest/gtest.h>
 
-#include "model/dates.h"
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace catalox {
 namespace {
@@ -122,6 +126,42 @@ TEST(ClockDates, DayNumberAndShortTexts) {
     EXPECT_EQ(ShortDate(c.when), c.shortDate);
     EXPECT_EQ(TimeOfDay(c.when), c.timeOfDay);
   }
+}
+
+TEST(IsoDates, DayNumbersAsIsoDates) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"01/01/80", "1980-01-01"}, {"02/29/96", "1996-02-29"}, {"12/31/99", "1999-12-31"},
+      {"01/01/00", "2000-01-01"}, {"12/22/26", "2026-12-22"}, {"12/31/79", "2079-12-31"},
+  };
+  for (const auto& [text, iso] : cases) {
+    std::string out = "x";
+    EXPECT_TRUE(AppendIsoDate(out, DateToDayNumber(text))) << text;
+    EXPECT_EQ(out, "x" + iso) << text;
+  }
+  std::string out = "x";
+  EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
+  EXPECT_EQ(out, "x");
+  EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
+}
+
+TEST(IsoDates, DateTimesWithTheirOffsetFromUtc) {
+  const std::vector<std::pair<DateTime, std::string>> cases = {
+      {{2026, 12, 22, 10, 0, 0, 0}, "2026-12-22T10:00:00+00:00"},
+      {{2026, 1, 5, 23, 59, 7, 60}, "2026-01-05T23:59:07+01:00"},
+      {{1999, 6, 30, 0, 0, 59, -210}, "1999-06-30T00:00:59-03:30"},
+      {{2030, 3, 1, 9, 5, 0, 345}, "2030-03-01T09:05:00+05:45"},
+      {{2030, 3, 1, 9, 5, 0, -720}, "2030-03-01T09:05:00-12:00"},
+  };
+  for (const auto& [when, text] : cases) EXPECT_EQ(IsoDateTime(when), text);
+  EXPECT_EQ(ClockTime(DateTime{2026, 1, 5, 7, 3, 9}), "07:03");
+}
+
+TEST(ClockDates, DirectoryDatesAndTimesBlankTheirLeadingZero) {
+  const std::vector<std::pair<DateTime, std::string>> cases = {
+      {{2026, 3, 5, 0, 7, 0}, " 3-05-26 12:07a"},  {{2025, 12, 31, 11, 59, 0}, "12-31-25 11:59a"},
+      {{1999, 10, 1, 12, 0, 0}, "10-01-99 12:00p"}, {{2000, 1, 9, 13, 45, 0}, " 1-09-00  1:45p"},
+  };
+  for (const auto& [when, text] : cases) EXPECT_EQ(DirectoryDate(when) + " " + DirectoryTime(when), text);
 }
 
 }  // namespace

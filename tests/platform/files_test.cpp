@@ -16,13 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> RealNames(std::string_view pattern, DosError& error) {
-  std::vector<DirEntry> entries;
-  std::int64_t total = 0;
-  ReadDirectory(pattern, total, entries, 1000, error);
+std::vector<std::string> RealNames(std::string_view pattern) {
+  const Expected<DirectoryListing> listing = ReadDirectory(pattern, 1000);
+  EXPECT_TRUE(listing) << pattern << ": " << listing.Error().Text();
   std::vector<std::string> names;
-  for (const DirEntry& entry : entries) names.push_back(entry.realName);
+  if (listing)
+    for (const DirEntry& entry : listing->entries) names.push_back(entry.realName);
   return names;
+}
+
+// The path ResolveFileName gives, or its error as "<number> <reason>".
+std::string Resolved(std::string_view name) {
+  const Expected<std::string> path = ResolveFileName(name);
+  if (path) return *path;
+  return std::to_string(static_cast<int>(path.Error().code)) + " " + path.Error().Reason();
 }
 
 class FilesTest : public testing::TempDirectoryTest {};
@@ -70,45 +77,38 @@ TEST_F(WildcardTest, PatternsFollowTheDosRulesCaseInsensitively) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
-    DosError error;
-    EXPECT_EQ(RealNames(c.pattern, error), c.expected);
-    EXPECT_FALSE(error.Flag());
-    EXPECT_EQ(CountMatchingFiles(c.pattern, error), static_cast<int>(c.expected.size()));
-    EXPECT_EQ(FileExists(c.pattern, error), !c.expected.empty());
-    EXPECT_FALSE(error.Flag());
+    EXPECT_EQ(RealNames(c.pattern), c.expected);
+    EXPECT_EQ(static_cast<bool>(ResolveFileName(c.pattern)), !c.expected.empty());
   }
 }
 
-TEST_F(FilesTest, BadNamesAndMissingPathsRecordTheirNumbers) {
+// A name that no regular file has fails with its number, and with the system's reason for
+// what stands there instead.
+TEST_F(FilesTest, BadNamesAndMissingFilesFailWithTheirNumberAndReason) {
   MakeFile("HERE.LST");
   fs::create_directory("sub");
-  struct Case {
-    std::string name;
-    bool exists;
-    int error;
+  fs::create_directory("DIR.LST");
+  fs::create_symlink("gone.lst", "dead.lst");
+  ASSERT_EQ(mkfifo("PIPE.LST", 0644), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"HERE.LST", "HERE.LST"},
+      {"here.lst", "HERE.LST"},
+      {"MISSING.LST", "53 No such file or directory"},
+      {"DIR.LST", "53 Is a directory"},
+      {"dead.lst", "53 No such file or directory"},
+      {"PIPE.LST", "53 Not a regular file"},
+      {"nodir/MASTER.LST", "76 No such file or directory"},
+      {"HERE.LST/x", "76 Not a directory"},  // a file where a directory should be
+      {"sub/MISSING.LST", "53 No such file or directory"},
+      {std::string(64, 'A'), "53 No such file or directory"},
+      {std::string(65, 'A'), "64 Bad filename"},
+      {"", "64 Bad filename"},
+      {"sub/", "64 Bad filename"},
+      {std::string("HERE\0LST", 8), "64 Bad filename"},
   };
-  const std::vector<Case> cases = {
-      {"HERE.LST", true, 0},
-      {"MISSING.LST", false, 0},
-      {"nodir/MASTER.LST", false, 76},
-      {"HERE.LST/x", false, 76},       // a file where a directory should be
-      {"sub/MISSING.LST", false, 0},
-      {std::string(64, 'A'), false, 0},
-      {std::string(65, 'A'), false, 64},
-      {"", false, 64},
-      {"sub/", false, 64},
-      {std::string("HERE\0LST", 8), false, 64},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    DosError error{99};  // every routine clears the previous error
-    EXPECT_EQ(FileExists(c.name, error), c.exists);
-    EXPECT_EQ(error.Code(), c.error);
-    EXPECT_EQ(error.Flag(), c.error != 0);
-    error.number = 99;
-    EXPECT_EQ(CountMatchingFiles(c.name, error), c.exists ? 1 : 0);
-    EXPECT_EQ(error.Code(), c.error);
-  }
+  for (const auto& [name, expected] : cases) EXPECT_EQ(Resolved(name), expected) << name;
+  EXPECT_EQ(ResolveFileName("sub/MISSING.LST").Error().path, "sub/MISSING.LST") << "the name as given";
+  EXPECT_EQ(ResolveFileName("DIR.LST").Error().Text(), "File not found") << "the screen's text";
 }
 
 TEST_F(FilesTest, AnUnreadableDirectoryIsAccessDenied) {
@@ -116,36 +116,30 @@ TEST_F(FilesTest, AnUnreadableDirectoryIsAccessDenied) {
   fs::create_directory("locked");
   MakeFile("locked/MASTER.LST");
   chmod("locked", 0);
-  DosError error;
-  EXPECT_FALSE(FileExists("locked/MASTER.LST", error));
-  EXPECT_EQ(error.Code(), 75);
-  EXPECT_EQ(DosErrorText(error.Code()), "Access denied");
+  const Expected<std::string> path = ResolveFileName("locked/MASTER.LST");
+  ASSERT_FALSE(path);
+  EXPECT_EQ(path.Error().Text(), "Access denied");
+  EXPECT_EQ(path.Error().Reason(), "Permission denied");
 }
 
 TEST_F(FilesTest, DirectoriesAreFoundInAnyCase) {
   fs::create_directories("Boards/Main");
   MakeFile("Boards/Main/master.lst");
-  DosError error;
-  EXPECT_EQ(RealNames("BOARDS/main/*.LST", error),
-            std::vector<std::string>{"Boards/Main/master.lst"});
-  EXPECT_EQ(ResolveFileName("boards/MAIN/MASTER.LST", error), "Boards/Main/master.lst");
+  EXPECT_EQ(RealNames("BOARDS/main/*.LST"), std::vector<std::string>{"Boards/Main/master.lst"});
+  EXPECT_EQ(Resolved("boards/MAIN/MASTER.LST"), "Boards/Main/master.lst");
   const std::string absolute = (dir_ / "BOARDS" / "MAIN" / "MASTER.LST").string();
   if (absolute.size() <= 64) {
-    EXPECT_EQ(ResolveFileName(absolute, error), (dir_ / "Boards/Main/master.lst").string());
+    EXPECT_EQ(Resolved(absolute), (dir_ / "Boards/Main/master.lst").string());
   }
 }
 
 TEST_F(FilesTest, ResolutionPrefersTheExactNameThenTheFirstInNameOrder) {
   for (const char* name : {"master.lst", "Master.Lst", "MASTER.LST"}) MakeFile(name);
-  DosError error;
-  EXPECT_EQ(ResolveFileName("Master.Lst", error), "Master.Lst");
-  EXPECT_EQ(ResolveFileName("master.lst", error), "master.lst");
-  EXPECT_EQ(ResolveFileName("MASTER.lst", error), "MASTER.LST");  // "MASTER.LST" sorts first
-  EXPECT_FALSE(error.Flag());
-  EXPECT_EQ(ResolveFileName("OTHER.LST", error), std::nullopt);
-  EXPECT_FALSE(error.Flag());
-  EXPECT_EQ(ResolveFileName("none/OTHER.LST", error), std::nullopt);
-  EXPECT_EQ(error.Code(), 76);
+  EXPECT_EQ(Resolved("Master.Lst"), "Master.Lst");
+  EXPECT_EQ(Resolved("master.lst"), "master.lst");
+  EXPECT_EQ(Resolved("MASTER.lst"), "MASTER.LST");  // "MASTER.LST" sorts first
+  EXPECT_EQ(Resolved("OTHER.LST"), "53 No such file or directory");
+  EXPECT_EQ(Resolved("none/OTHER.LST"), "76 No such file or directory");
 }
 
 TEST_F(FilesTest, ResolutionPrefersAWholeNameOverAWildcardLikeMatch) {
@@ -153,8 +147,7 @@ TEST_F(FilesTest, ResolutionPrefersAWholeNameOverAWildcardLikeMatch) {
   // name in another case wins even though "LIST" sorts first.
   MakeFile("LIST.");
   MakeFile("list");
-  DosError error;
-  EXPECT_EQ(ResolveFileName("List", error), "list");
+  EXPECT_EQ(Resolved("List"), "list");
 }
 
 TEST_F(FilesTest, DirectoryEntriesCarryNameSizeDateAndTime) {
@@ -166,12 +159,11 @@ TEST_F(FilesTest, DirectoryEntriesCarryNameSizeDateAndTime) {
   ASSERT_TRUE(testing::SetLocalChangeTime("README", 1999, 10, 1, 13, 45));
   chmod("README", 0444);
 
-  std::vector<DirEntry> entries;
-  std::int64_t total = -1;
-  DosError error;
-  ReadDirectory("*.*", total, entries, 10, error);
+  const Expected<DirectoryListing> listing = ReadDirectory("*.*", 10);
+  ASSERT_TRUE(listing);
+  const std::vector<DirEntry>& entries = listing->entries;
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(total, 1237);
+  EXPECT_EQ(listing->total, 1237);
 
   const DirEntry& longName = entries[0];
   EXPECT_EQ(longName.name, "Long-Nam");
@@ -196,47 +188,24 @@ TEST_F(FilesTest, DirectoryEntriesCarryNameSizeDateAndTime) {
   EXPECT_EQ(readme.attribute, 0x01);  // read-only
 }
 
-TEST_F(FilesTest, ReadDirectoryStopsAtTheLimitAndLeavesAllAloneForABadName) {
+TEST_F(FilesTest, ReadDirectoryStopsAtTheLimitAndFailsForABadName) {
   MakeFile("A.LST", "12");
   MakeFile("B.LST", "345");
   MakeFile("C.LST", "6789");
-  std::vector<DirEntry> entries;
-  std::int64_t total = 0;
-  DosError error;
-  ReadDirectory("*.LST", total, entries, 2, error);
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].realName, "B.LST");
-  EXPECT_EQ(total, 5);
+  const Expected<DirectoryListing> two = ReadDirectory("*.LST", 2);
+  ASSERT_TRUE(two);
+  ASSERT_EQ(two->entries.size(), 2u);
+  EXPECT_EQ(two->entries[1].realName, "B.LST");
+  EXPECT_EQ(two->total, 5);
 
-  ReadDirectory("", total, entries, 10, error);
-  EXPECT_EQ(error.Code(), 64);
-  EXPECT_EQ(entries.size(), 2u);
-  EXPECT_EQ(total, 5);
+  const Expected<DirectoryListing> bad = ReadDirectory("", 10);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.Error().code, DosCode::BadFilename);
 
-  ReadDirectory("*.XYZ", total, entries, 10, error);  // a search that finds nothing
-  EXPECT_TRUE(entries.empty());
-  EXPECT_EQ(total, 0);
-  EXPECT_FALSE(error.Flag());
-}
-
-TEST(DosErrorText, GivesTheTableTextOrUndefinedError) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "Undefined error"},   {99, "Undefined error"},   {200, "Undefined error"},
-      {127, "Undefined error"}, {-1, "Undefined error"},   {7, "Out of memory"},
-      {53, "File not found"},   {64, "Bad filename"},      {76, "Path not found"},
-      {86, "Sharing conflict"}, {100, "Insufficient number of elements"},
-  };
-  for (const auto& [number, text] : cases) EXPECT_EQ(DosErrorText(number), text) << number;
-}
-
-TEST(ErrorNumberFromErrno, MapsFailuresToTheirDosNumbers) {
-  const std::vector<std::pair<int, int>> cases = {
-      {0, 0},        {ENOENT, 76}, {ENOTDIR, 76}, {EACCES, 75},  {EPERM, 75},   {EISDIR, 75},
-      {ENAMETOOLONG, 64}, {EIO, 57}, {ENOSPC, 61}, {EDQUOT, 61}, {EROFS, 70},   {EMFILE, 78},
-      {ENFILE, 78},  {EEXIST, 58}, {EBUSY, 86},   {ETXTBSY, 86}, {EPROTO, 57},
-  };
-  for (const auto& [errnoValue, number] : cases)
-    EXPECT_EQ(ErrorNumberFromErrno(errnoValue), number) << errnoValue;
+  const Expected<DirectoryListing> none = ReadDirectory("*.XYZ", 10);  // a search that finds nothing
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->entries.empty());
+  EXPECT_EQ(none->total, 0);
 }
 
 }  // namespace

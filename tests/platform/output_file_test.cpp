@@ -57,6 +57,12 @@ class FileSizeLimit {
   bool set_ = false;
 };
 
+// Whether the routine succeeded; its error, when it failed, kept in `error`.
+bool Kept(const Expected<>& result, DosError& error) {
+  if (!result) error = result.Error();
+  return static_cast<bool>(result);
+}
+
 class OutputFileTest : public testing::TempDirectoryTest {};
 
 TEST_F(OutputFileTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
@@ -64,13 +70,12 @@ TEST_F(OutputFileTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
   chmod("MASTBLT.SBJ", 0640);
   DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("MASTBLT.SBJ", error));
+  ASSERT_TRUE(Kept(out.Open("MASTBLT.SBJ"), error));
   out.WriteLine("one");
   out.Write("two");
   EXPECT_EQ(ReadFile("MASTBLT.SBJ"), "old");  // untouched until the listing is complete
   EXPECT_EQ(NamesIn(), (Names{OwnTemporary("MASTBLT.SBJ"), "MASTBLT.SBJ"}));
-  ASSERT_TRUE(out.Commit(error));
-  EXPECT_FALSE(error.Flag());
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_EQ(ReadFile("MASTBLT.SBJ"), "one\r\ntwo");
   EXPECT_EQ(ModeOf("MASTBLT.SBJ"), 0640u);
   EXPECT_EQ(NamesIn(), Names{"MASTBLT.SBJ"});
@@ -82,9 +87,9 @@ TEST_F(OutputFileTest, ANewFileGetsTheUsualPermissionsUnderTheUmask) {
     DosError error;
     OutputFile out;
     const std::string name = "NEW" + std::to_string(mask) + ".ULD";
-    ASSERT_TRUE(out.Open(name, error));
+    ASSERT_TRUE(Kept(out.Open(name), error));
     out.WriteLine("x");
-    EXPECT_TRUE(out.Commit(error));
+    EXPECT_TRUE(Kept(out.Commit(), error));
     umask(previous);
     EXPECT_EQ(ModeOf(name), static_cast<mode_t>(expected)) << "umask " << mask;
   }
@@ -94,7 +99,7 @@ TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
   std::string expected;
   DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("BIG.$$$", error));
+  ASSERT_TRUE(Kept(out.Open("BIG.$$$"), error));
   for (int i = 0; i < 20000; ++i) {
     const std::string line(static_cast<std::size_t>(i % 97), static_cast<char>('A' + i % 26));
     out.WriteLine(line);
@@ -102,7 +107,7 @@ TEST_F(OutputFileTest, LargeOutputArrivesWholeAndInOrder) {
   }
   out.Write(std::string(200000, 'z'));  // one write larger than the buffer
   expected += std::string(200000, 'z');
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_EQ(ReadFile("BIG.$$$"), expected);
 }
 
@@ -118,7 +123,7 @@ TEST_F(OutputFileTest, LargeListingsCommitFailAndAbandonAsSmallOnes) {
   std::string expected;
   {
     OutputFile out;
-    ASSERT_TRUE(out.Open("BIG.$$$", error));
+    ASSERT_TRUE(Kept(out.Open("BIG.$$$"), error));
     for (int i = 0; i < kLines; ++i) {
       out.WriteLine(line);
       expected += line + "\r\n";
@@ -130,12 +135,12 @@ TEST_F(OutputFileTest, LargeListingsCommitFailAndAbandonAsSmallOnes) {
         expected += mended + "\r\na b\r\n";
       }
     }
-    ASSERT_TRUE(out.Commit(error));
+    ASSERT_TRUE(Kept(out.Commit(), error));
     EXPECT_TRUE(ReadFile("BIG.$$$") == expected);
   }
   {
     OutputFile out;
-    ASSERT_TRUE(out.Open("BIG.$$$", error));
+    ASSERT_TRUE(Kept(out.Open("BIG.$$$"), error));
     for (int i = 0; i < kLines; ++i) out.WriteLine("new");
   }  // dropped without a commit
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
@@ -147,14 +152,14 @@ TEST_F(OutputFileTest, LargeListingsCommitFailAndAbandonAsSmallOnes) {
     const FileSizeLimit limit(10 * 1024 * 1024);  // the disk fills part way
     ASSERT_TRUE(limit.Set());
     OutputFile out;
-    opened = out.Open("BIG.$$$", error);
+    opened = Kept(out.Open("BIG.$$$"), error);
     for (int i = 0; opened && i < kLines; ++i) out.WriteLine("x");
     for (int i = 0; opened && i < kLines; ++i) out.WriteLine(line);
-    committed = opened && out.Commit(error);
+    committed = opened && Kept(out.Commit(), error);
   }
   ASSERT_TRUE(opened);
   EXPECT_FALSE(committed);
-  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(error.Text(), "Disk is full");
   EXPECT_EQ(fs::file_size("BIG.$$$"), expected.size());
   EXPECT_EQ(NamesIn(), Names{"BIG.$$$"});
 }
@@ -170,12 +175,12 @@ TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
   DosError error;
   {
     OutputFile out;
-    ASSERT_TRUE(out.Open("COPY", error));
+    ASSERT_TRUE(Kept(out.Open("COPY"), error));
     out.WriteLine("head");
     EXPECT_TRUE(out.CopyFrom(fd, 7, source.size() - 7));
     out.WriteLine("tail");
     EXPECT_FALSE(out.CopyFrom(fd, source.size() - 3, 10));  // only three bytes are there
-    ASSERT_TRUE(out.Commit(error));
+    ASSERT_TRUE(Kept(out.Commit(), error));
   }
   EXPECT_EQ(ReadFile("COPY"), "head\r\n" + source.substr(7) + "tail\r\n" + source.substr(source.size() - 3));
   bool committed = true;
@@ -183,13 +188,13 @@ TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
     const FileSizeLimit limit(1024 * 1024);
     ASSERT_TRUE(limit.Set());
     OutputFile out;
-    ASSERT_TRUE(out.Open("COPY", error));
+    ASSERT_TRUE(Kept(out.Open("COPY"), error));
     EXPECT_TRUE(out.CopyFrom(fd, 0, source.size()));
-    committed = out.Commit(error);
+    committed = Kept(out.Commit(), error);
   }
   close(fd);
   EXPECT_FALSE(committed);
-  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(error.Text(), "Disk is full");
   EXPECT_EQ(NamesIn(), (Names{"COPY", "SOURCE"}));
 }
 
@@ -198,16 +203,16 @@ TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
 TEST_F(OutputFileTest, LineEndAndCodeZeroBytesInsideALineAreWrittenAsBlanks) {
   DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  ASSERT_TRUE(Kept(out.Open("MASTER.$$$"), error));
   out.WriteLine(std::string("a\rb\nc\0d\r\n", 9));
   out.WriteLine("");
   out.WriteLine("\n");
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_EQ(ReadFile("MASTER.$$$"), "a b c d  \r\n\r\n \r\n");
 
   // Lines are tested sixteen bytes at a time: a byte to mend is found wherever it stands.
   std::string expected;
-  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  ASSERT_TRUE(Kept(out.Open("MASTER.$$$"), error));
   for (std::size_t length : {15, 16, 17, 31, 32, 33, 80}) {
     for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
       for (char bad : {'\0', '\r', '\n'}) {
@@ -221,7 +226,7 @@ TEST_F(OutputFileTest, LineEndAndCodeZeroBytesInsideALineAreWrittenAsBlanks) {
     out.WriteLine(std::string(length, 'y'));
     expected += std::string(length, 'y') + "\r\n";
   }
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_EQ(ReadFile("MASTER.$$$"), expected);
 }
 
@@ -230,13 +235,13 @@ TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
   DosError error;
   {
     OutputFile out;
-    ASSERT_TRUE(out.Open("MASTBLT.ULD", error));
+    ASSERT_TRUE(Kept(out.Open("MASTBLT.ULD"), error));
     out.WriteLine("half a listing");
     out.Abandon();
     EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULD"});
-    EXPECT_FALSE(out.Commit(error));  // nothing left to commit
-    EXPECT_EQ(error.Code(), 52);
-    ASSERT_TRUE(out.Open("MASTBLT.ULD", error));
+    EXPECT_FALSE(Kept(out.Commit(), error));  // nothing left to commit
+    EXPECT_EQ(error.code, DosCode::BadFileNumber);
+    ASSERT_TRUE(Kept(out.Open("MASTBLT.ULD"), error));
     out.WriteLine("another half");
   }  // dropped without a commit
   EXPECT_EQ(ReadFile("MASTBLT.ULD"), "old");
@@ -249,17 +254,16 @@ TEST_F(OutputFileTest, AbandonedFilesLeaveThePreviousListingAndNoTemporary) {
 TEST_F(OutputFileTest, ALargeListingDroppedPartWayLeavesThePreviousOne) {
   MakeFile("MASTER.$$$", "old");
   const std::string block(1024 * 1024, 'b');
-  DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  ASSERT_TRUE(out.Open("MASTER.$$$"));
   for (int n = 0; n < 20; ++n) out.Write(block);
   out.Abandon();
   EXPECT_EQ(ReadFile("MASTER.$$$"), "old");
   EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
-  ASSERT_TRUE(out.Open("MASTER.$$$", error));
+  ASSERT_TRUE(out.Open("MASTER.$$$"));
   for (int n = 0; n < 20; ++n) out.Write(block);
   out.WriteLine("end");
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(out.Commit());
   EXPECT_EQ(fs::file_size("MASTER.$$$"), 20 * block.size() + 5);
   EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
 }
@@ -268,16 +272,17 @@ TEST_F(OutputFileTest, ATargetThatIsADirectoryIsRefused) {
   fs::create_directory("MASTBLT.SBJ");
   DosError error;
   OutputFile out;
-  EXPECT_FALSE(out.Open("MASTBLT.SBJ", error));
-  EXPECT_EQ(DosErrorText(error.Code()), "Access denied");
+  EXPECT_FALSE(Kept(out.Open("MASTBLT.SBJ"), error));
+  EXPECT_EQ(error.Text(), "Access denied");
   EXPECT_EQ(NamesIn(), Names{"MASTBLT.SBJ"});
 
   // The same when the directory appears while the listing is being written.
-  ASSERT_TRUE(out.Open("MASTBLTG.SBJ", error));
+  ASSERT_TRUE(Kept(out.Open("MASTBLTG.SBJ"), error));
   out.WriteLine("x");
   fs::create_directory("MASTBLTG.SBJ");
-  EXPECT_FALSE(out.Commit(error));
-  EXPECT_EQ(error.Code(), 75);
+  EXPECT_FALSE(Kept(out.Commit(), error));
+  EXPECT_EQ(error.code, DosCode::AccessDenied);
+  EXPECT_EQ(error.path + ": " + error.Reason(), "MASTBLTG.SBJ: Is a directory") << "the log's words";
   EXPECT_EQ(NamesIn(), (Names{"MASTBLT.SBJ", "MASTBLTG.SBJ"}));
   EXPECT_TRUE(fs::is_empty("MASTBLTG.SBJ"));
 }
@@ -289,8 +294,8 @@ TEST_F(OutputFileTest, AReadOnlyDirectoryIsRefused) {
   chmod("ro", 0555);
   DosError error;
   OutputFile out;
-  EXPECT_FALSE(out.Open("ro/MASTBLT.SBJ", error));
-  EXPECT_EQ(error.Code(), 75);
+  EXPECT_FALSE(Kept(out.Open("ro/MASTBLT.SBJ"), error));
+  EXPECT_EQ(error.code, DosCode::AccessDenied);
   EXPECT_EQ(ReadFile("ro/MASTBLT.SBJ"), "old");
   EXPECT_EQ(NamesIn("ro"), Names{"MASTBLT.SBJ"});
 }
@@ -305,13 +310,13 @@ TEST_F(OutputFileTest, AFailedWriteLeavesThePreviousListingAndNoTemporary) {
     const FileSizeLimit limit(100 * 1024);
     ASSERT_TRUE(limit.Set());
     OutputFile out;
-    opened = out.Open("MASTER.$$$", error);
+    opened = Kept(out.Open("MASTER.$$$"), error);
     for (int i = 0; opened && i < 5000; ++i) out.WriteLine(std::string(70, 'x'));
-    committed = opened && out.Commit(error);
+    committed = opened && Kept(out.Commit(), error);
   }
   ASSERT_TRUE(opened);
   EXPECT_FALSE(committed);
-  EXPECT_EQ(DosErrorText(error.Code()), "Disk is full");
+  EXPECT_EQ(error.Text(), "Disk is full");
   EXPECT_EQ(ReadFile("MASTER.$$$"), "old");
   EXPECT_EQ(NamesIn(), Names{"MASTER.$$$"});
 }
@@ -320,11 +325,11 @@ TEST_F(OutputFileTest, BadNamesAndMissingDirectoriesAreRefused) {
   DosError error;
   OutputFile out;
   for (const std::string& name : {std::string(), std::string("dir/"), std::string("A\0B", 3)}) {
-    EXPECT_FALSE(out.Open(name, error));
-    EXPECT_EQ(error.Code(), 64);
+    EXPECT_FALSE(Kept(out.Open(name), error));
+    EXPECT_EQ(error.code, DosCode::BadFilename);
   }
-  EXPECT_FALSE(out.Open("nodir/MASTBLT.SBJ", error));
-  EXPECT_EQ(DosErrorText(error.Code()), "Path not found");
+  EXPECT_FALSE(Kept(out.Open("nodir/MASTBLT.SBJ"), error));
+  EXPECT_EQ(error.Text(), "Path not found");
   EXPECT_TRUE(NamesIn().empty());
 }
 
@@ -334,9 +339,9 @@ TEST_F(OutputFileTest, ALinkedTargetIsWrittenWhereItPoints) {
   fs::create_symlink("bulletins/blt1", "MASTBLT.SBJ");
   DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("MASTBLT.SBJ", error));
+  ASSERT_TRUE(Kept(out.Open("MASTBLT.SBJ"), error));
   out.WriteLine("new");
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_TRUE(fs::is_symlink("MASTBLT.SBJ"));
   EXPECT_EQ(ReadFile("bulletins/blt1"), "new\r\n");
   EXPECT_EQ(NamesIn(), (Names{"MASTBLT.SBJ", "bulletins"}));
@@ -347,9 +352,9 @@ TEST_F(OutputFileTest, ALeftoverTemporaryOfTheSameNameDoesNotBlockTheListing) {
   MakeFile(OwnTemporary("MASTBLT.ULN"), "left by a dead run");
   DosError error;
   OutputFile out;
-  ASSERT_TRUE(out.Open("MASTBLT.ULN", error));
+  ASSERT_TRUE(Kept(out.Open("MASTBLT.ULN"), error));
   out.WriteLine("fresh");
-  ASSERT_TRUE(out.Commit(error));
+  ASSERT_TRUE(Kept(out.Commit(), error));
   EXPECT_EQ(ReadFile("MASTBLT.ULN"), "fresh\r\n");
   EXPECT_EQ(NamesIn(), Names{"MASTBLT.ULN"});
 }

@@ -15,7 +15,6 @@ TEST(WindowStack, OpenClearsAndFramesAndCloseRestoresExactly) {
   TextScreen s = before;
   WindowStack windows;
   windows.Open(s, 1, {3, 10, 7, 40}, 14);
-  EXPECT_EQ(windows.Level(), 1);
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenColumns; ++col) {
       const bool inside = row >= 3 && row <= 7 && col >= 10 && col <= 40;
@@ -39,7 +38,6 @@ TEST(WindowStack, OpenClearsAndFramesAndCloseRestoresExactly) {
   PrintAt(s, " Title ", 3, 12, 15);  // the caller's contents go with the window
   windows.Close(s, 1);
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 }
 
 TEST(WindowStack, OverlappingWindowsCloseInReverseOrder) {
@@ -50,12 +48,10 @@ TEST(WindowStack, OverlappingWindowsCloseInReverseOrder) {
   PrintAt(s, " File Selection: ", 6, 25, 14);
   const TextScreen withFirst = s;
   windows.Open(s, 2, {6, 20, 15, 50}, 14);
-  EXPECT_EQ(windows.Level(), 2);
   windows.Close(s, 2);
   EXPECT_EQ(s.cells, withFirst.cells);
   windows.Close(s, 1);
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 }
 
 TEST(WindowStack, ColourZeroClearsToBlackWithoutAFrame) {
@@ -76,13 +72,10 @@ TEST(WindowStack, AScopedWindowClosesAtTheEndOfItsScope) {
     {
       const ScopedWindow inner(windows, s, 2, {5, 5, 8, 60}, 79);
       PrintAt(s, "message", 6, 7, 79);
-      EXPECT_EQ(windows.Level(), 2);
     }
     EXPECT_EQ(s.cells, withFirst.cells);
-    EXPECT_EQ(windows.Level(), 1);
   }
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 }
 
 TEST(WindowStack, CallerErrorsChangeNothingAndLaterWindowsStillWork) {
@@ -96,15 +89,14 @@ TEST(WindowStack, CallerErrorsChangeNothingAndLaterWindowsStillWork) {
   windows.Close(s, 11);
   windows.Close(s, -1);
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 
   // Eleven windows at once: the eleventh is ignored, the ten close back to the start.
-  for (int w = 1; w <= 10; ++w) windows.Open(s, w, {w, w, w + 4, w + 20}, 14);
+  for (int w = 1; w <= kWindowCount; ++w) windows.Open(s, w, {w, w, w + 4, w + 20}, 14);
+  const TextScreen withTen = s;
   windows.Open(s, 10, {11, 11, 15, 31}, 14);
-  EXPECT_EQ(windows.Level(), kWindowCount);
+  EXPECT_EQ(s.cells, withTen.cells) << "the eleventh window is not drawn";
   for (int w = 10; w >= 1; --w) windows.Close(s, w);
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 
   // Windows partly or wholly off the screen.
   windows.Open(s, 1, {20, 70, 30, 90}, 14);
@@ -120,7 +112,6 @@ TEST(WindowStack, CallerErrorsChangeNothingAndLaterWindowsStillWork) {
   EXPECT_EQ(s.At(3, 10), (Cell{201, 14}));
   windows.Close(s, 1);
   EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(windows.Level(), 0);
 }
 
 }  // namespace
