@@ -9,7 +9,8 @@ CatalogueFeed::CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& form
     : head_(head), formatter_(formatter), uploads_(uploads) {}
 
 void CatalogueFeed::Line(std::string_view line) {
-  const LineClass lineClass = ClassifyLine(line);
+  std::int64_t size = 0;
+  const LineClass lineClass = ClassifyLine(line, size);
   if (lineClass == LineClass::ContinuationLine) {
     if (fileOpen_) formatter_.FileContinued(TrimBlanks(line), ContinuationText(line));
     return;
@@ -26,7 +27,7 @@ void CatalogueFeed::Line(std::string_view line) {
       break;
     case LineClass::OnlineFile:
     case LineClass::OfflineFile: {
-      const CatalogueFile file = FileOnLine(line, lineClass, head_.settings);
+      const CatalogueFile file = FileOnLine(line, lineClass, size, head_.settings);
       if (lineClass == LineClass::OnlineFile && RecentDay(file.dayNumber, head_.settings))
         uploads_.Note(line, subjectOpen_ ? subject_.number : 0);
       if (!subjectOpen_) break;

@@ -73,11 +73,11 @@ CatalogueFile UploadFile(const UploadEntry& entry) {
   return file;
 }
 
-CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings) {
+CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, std::int64_t size, const Settings& settings) {
   CatalogueFile file;
   file.name = TrimBlanks(Columns(line, 1, 12));
   file.offline = lineClass == LineClass::OfflineFile;
-  file.size = file.offline ? 0 : FileLineSize(line);
+  file.size = file.offline ? 0 : size;
   file.dateText = Columns(line, 24, 31);
   file.dayNumber = FileLineDay(line);
   file.description = FileDescription(line);

@@ -66,8 +66,9 @@ std::string_view ContinuationText(std::string_view line);
 // recent uploads.
 bool RecentDay(std::int32_t day, const Settings& settings);
 
-// The file on a file line, without continuation lines; `recent` by the settings' days.
-CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings);
+// The file on a file line, without continuation lines, of the class and size (of an on-line
+// file) that ClassifyLine gives; `recent` by the settings' days.
+CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, std::int64_t size, const Settings& settings);
 
 // The recent uploads as the by-date bulletin orders them (newest first, then by the name
 // key's bytes; the table itself is left as it is), each with the subject it stands in. The
