@@ -6,10 +6,17 @@
 namespace catalox {
 
 CatalogueFeed::CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter, RecentUploads& uploads)
-    : head_(head), formatter_(formatter), uploads_(uploads) {}
+    : head_(head), formatter_(formatter), uploads_(uploads), told_(&uploads) {}
+
+CatalogueFeed::CatalogueFeed(const CatalogueHead& head, CatalogueFormatter& formatter, const RecentUploads& uploads,
+                             std::vector<NotedUpload>& notes, std::int32_t subjectsBefore)
+    : head_(head), formatter_(formatter), uploads_(uploads), notes_(&notes) {
+  subject_.number = subjectsBefore;
+}
 
 void CatalogueFeed::Line(std::string_view line) {
-  const LineClass lineClass = ClassifyLine(line);
+  std::int64_t size = 0;
+  const LineClass lineClass = ClassifyLine(line, size);
   if (lineClass == LineClass::ContinuationLine) {
     if (fileOpen_) formatter_.FileContinued(TrimBlanks(line), ContinuationText(line));
     return;
@@ -26,9 +33,9 @@ void CatalogueFeed::Line(std::string_view line) {
       break;
     case LineClass::OnlineFile:
     case LineClass::OfflineFile: {
-      const CatalogueFile file = FileOnLine(line, lineClass, head_.settings);
+      const CatalogueFile file = FileOnLine(line, lineClass, size, head_.settings);
       if (lineClass == LineClass::OnlineFile && RecentDay(file.dayNumber, head_.settings))
-        uploads_.Note(line, subjectOpen_ ? subject_.number : 0);
+        Noted(line, subjectOpen_ ? subject_.number : 0);
       if (!subjectOpen_) break;
       formatter_.FileBegin(file);
       fileOpen_ = subjectFiles_ = true;
@@ -36,6 +43,15 @@ void CatalogueFeed::Line(std::string_view line) {
     }
     case LineClass::BlankLine: subjectClosed_ = subjectOpen_; break;
     default: break;
+  }
+}
+
+void CatalogueFeed::Noted(std::string_view line, std::int32_t subject) {
+  const RecentUploads::SameLine found = uploads_.Find(line);
+  if (told_ != nullptr) {
+    told_->Note(found, subject);
+  } else if (found.first != found.end) {
+    notes_->push_back({found, subject});
   }
 }
 

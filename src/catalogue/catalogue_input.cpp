@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_input.h"
 
 #include <algorithm>
+#include <array>
 
 #include "listing/line_class.h"
 #include "listing/subject_summary.h"
@@ -73,11 +74,11 @@ CatalogueFile UploadFile(const UploadEntry& entry) {
   return file;
 }
 
-CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings) {
+CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, std::int64_t size, const Settings& settings) {
   CatalogueFile file;
   file.name = TrimBlanks(Columns(line, 1, 12));
   file.offline = lineClass == LineClass::OfflineFile;
-  file.size = file.offline ? 0 : FileLineSize(line);
+  file.size = file.offline ? 0 : size;
   file.dateText = Columns(line, 24, 31);
   file.dayNumber = FileLineDay(line);
   file.description = FileDescription(line);
@@ -101,10 +102,13 @@ RecentUploads::RecentUploads(const ListTables& tables) : tables_(tables) {
   subjects_.assign(used, -1);
 }
 
-void RecentUploads::Note(std::string_view line, std::int32_t subject) {
-  key_.assign(line.substr(0, kUploadLineWidth));
-  key_.resize(kUploadLineWidth, ' ');
-  const std::string_view key = key_;
+RecentUploads::SameLine RecentUploads::Find(std::string_view line) const {
+  // The line as the table holds it: its first 80 characters, blanks after a shorter one.
+  std::array<char, kUploadLineWidth> held;
+  held.fill(' ');
+  const std::string_view cut = line.substr(0, kUploadLineWidth);
+  std::copy(cut.begin(), cut.end(), held.begin());
+  const std::string_view key(held.data(), held.size());
   const auto lineOf = [&](std::uint32_t i) -> std::string_view { return tables_.uploads[i].line; };
   const auto first = std::lower_bound(byLine_.begin(), byLine_.end(), key, [&](std::uint32_t i, std::string_view k) {
     return TextBefore(lineOf(i), k);
@@ -112,7 +116,13 @@ void RecentUploads::Note(std::string_view line, std::int32_t subject) {
   const auto last = std::upper_bound(first, byLine_.end(), key, [&](std::string_view k, std::uint32_t i) {
     return TextBefore(k, lineOf(i));
   });
+  return {static_cast<std::uint32_t>(first - byLine_.begin()), static_cast<std::uint32_t>(last - byLine_.begin())};
+}
+
+void RecentUploads::Note(SameLine uploads, std::int32_t subject) {
   // Uploads of the same line get their subjects in turn, so those given one lead the run.
+  const auto first = byLine_.begin() + uploads.first;
+  const auto last = byLine_.begin() + uploads.end;
   const auto free = std::partition_point(first, last, [&](std::uint32_t i) { return subjects_[i] >= 0; });
   if (free != last) subjects_[*free] = subject;
 }

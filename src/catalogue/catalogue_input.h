@@ -66,8 +66,9 @@ std::string_view ContinuationText(std::string_view line);
 // recent uploads.
 bool RecentDay(std::int32_t day, const Settings& settings);
 
-// The file on a file line, without continuation lines; `recent` by the settings' days.
-CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Settings& settings);
+// The file on a file line, without continuation lines, of the class and size (of an on-line
+// file) that ClassifyLine gives; `recent` by the settings' days.
+CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, std::int64_t size, const Settings& settings);
 
 // The recent uploads as the by-date bulletin orders them (newest first, then by the name
 // key's bytes; the table itself is left as it is), each with the subject it stands in. The
@@ -75,9 +76,19 @@ CatalogueFile FileOnLine(std::string_view line, LineClass lineClass, const Setti
 // tells each upload's line with its subject, and the upload of the same line gets it.
 class RecentUploads {
  public:
+  // The uploads of the table that have the same line: a range of them in the order by line.
+  struct SameLine {
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+  };
+
   explicit RecentUploads(const ListTables& tables);
   // An on-line file line of a recent day, in subject n (0 above the first header).
-  void Note(std::string_view line, std::int32_t subject);
+  void Note(std::string_view line, std::int32_t subject) { Note(Find(line), subject); }
+  // The same in two steps: the uploads of the line (a lookup that may run on several threads
+  // at once), and the subject given to the first of them without one.
+  SameLine Find(std::string_view line) const;
+  void Note(SameLine uploads, std::int32_t subject);
   const std::vector<const UploadEntry*>& ByDate() const { return byDate_; }
   // The subject of an upload of the table; 0 when no line of the pass gave it one.
   std::int32_t Subject(const UploadEntry& upload) const;
@@ -87,7 +98,13 @@ class RecentUploads {
   std::vector<const UploadEntry*> byDate_;
   std::vector<std::uint32_t> byLine_;  // indices of the uploads in use, ordered by their line
   std::vector<std::int32_t> subjects_;  // by index; -1 until noted
-  std::string key_;                     // the line being looked up, as the table holds it
+};
+
+// A recent upload met by a reading of a piece of the list, noted to be told to RecentUploads
+// once the pieces before it have told theirs.
+struct NotedUpload {
+  RecentUploads::SameLine uploads;
+  std::int32_t subject = 0;
 };
 
 // The receiver of the catalogue's input: Begin; then each subject in list order, with each
@@ -101,6 +118,10 @@ class CatalogueFormatter {
   virtual ~CatalogueFormatter() = default;
   void OnPiece(std::function<void()> pieceDone) { pieceDone_ = std::move(pieceDone); }
   virtual void Begin(const CatalogueHead& head) = 0;
+  // For a formatter whose text follows that of others, which began `subjects` subjects (a
+  // formatter of a piece of the list, or the one that ends the catalogue after the pieces):
+  // it goes on from there instead of from Begin.
+  virtual void TakeUpAfter(std::int32_t subjects) { static_cast<void>(subjects); }
   // The subject's number and name; its figures come with SubjectEnd.
   virtual void SubjectBegin(const CatalogueSubject& subject) = 0;
   virtual void FileBegin(const CatalogueFile& file) = 0;

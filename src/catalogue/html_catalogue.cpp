@@ -168,27 +168,23 @@ void TotalsRow(std::string& out, std::string_view label, std::int64_t value) {
   out += "</tr>\n";
 }
 
-// The date as YYYY-MM-DD; as written in the list when it is not a date.
-void DateCell(std::string& out, const CatalogueFile& file) {
-  out += "<td>"sv;
-  if (!AppendIsoDate(out, file.dayNumber)) Text(out, TrimBlanks(file.dateText));
-  out += "</td>"sv;
-}
-
-// A file row up to its description's cell, left open for the description.
+// A file row up to its description's cell, left open for the description: the date as
+// YYYY-MM-DD, as written in the list when it is not a date.
 void OpenFileRow(std::string& out, const CatalogueFile& file) {
-  out += file.offline ? "<tr class=\"off\"><td>"sv : file.recent ? "<tr class=\"new\"><td>"sv : "<tr><td>"sv;
-  Text(out, file.name);
-  if (file.recent) out += " <mark>NEW</mark>"sv;
-  out += "</td><td>"sv;
+  TextPieces row(out);
+  row << (file.offline ? "<tr class=\"off\"><td>"sv : file.recent ? "<tr class=\"new\"><td>"sv : "<tr><td>"sv);
+  AddHtmlText(row, file.name);
+  if (file.recent) row << " <mark>NEW</mark>"sv;
+  row << "</td><td>"sv;
   if (file.offline) {
-    out += "OFFLINE"sv;
+    row << "OFFLINE"sv;
   } else {
-    AppendGroupedDigits(out, file.size);
+    row.Put(kMostGroupedDigits, [&](char* to) { return WriteGroupedDigits(to, file.size); });
   }
-  out += "</td>"sv;
-  DateCell(out, file);
-  out += "<td>"sv;
+  row << "</td><td>"sv;
+  if (row.Put(kIsoDateSize, [&](char* to) { return WriteIsoDate(to, file.dayNumber); }) == 0)
+    AddHtmlText(row, TrimBlanks(file.dateText));
+  row << "</td><td>"sv;
 }
 
 constexpr std::string_view kCloseFileRow = "</td></tr>\n";

@@ -11,18 +11,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// The date as a string, or null.
-void DateValue(std::string& out, std::int32_t dayNumber) {
-  const std::size_t at = out.size();
-  out += '"';
-  if (AppendIsoDate(out, dayNumber)) {
-    out += '"';
-  } else {
-    out.resize(at);
-    out += "null"sv;
-  }
-}
-
 void Key(std::string& out, std::string_view key) {
   out += '"';
   out += key;
@@ -42,22 +30,27 @@ void Numbers(std::string& out,
 // Text already in its JSON form.
 void AppendText(std::string& out, std::string_view json) { out += json; }
 
-// A file object up to its description's text, left open for the description.
+// A file object up to its description's text, left open for the description: the date as a
+// string, or null.
 void OpenFileObject(std::string& out, const CatalogueFile& file, bool withListFields) {
-  out += R"({"name": )"sv;
-  AppendJsonString(out, file.name);
-  out += R"(, "size": )"sv;
+  TextPieces object(out);
+  object << R"({"name": )"sv;
+  AddJsonString(object, file.name);
+  object << R"(, "size": )"sv;
   if (file.offline) {
-    out += "null"sv;
+    object << "null"sv;
   } else {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, file.size).ptr;
-    out.append(digits, end);
+    object.Put(24, [&](char* to) { return static_cast<std::size_t>(std::to_chars(to, to + 24, file.size).ptr - to); });
   }
-  if (withListFields) out += file.offline ? R"(, "offline": true)"sv : R"(, "offline": false)"sv;
-  out += R"(, "date": )"sv;
-  DateValue(out, file.dayNumber);
-  out += R"(, "description": ")"sv;
+  if (withListFields) object << (file.offline ? R"(, "offline": true)"sv : R"(, "offline": false)"sv);
+  object << R"(, "date": )"sv;
+  if (object.Put(kIsoDateSize + 2, [&](char* to) {
+        const std::size_t date = WriteIsoDate(to + 1, file.dayNumber);
+        to[0] = to[date + 1] = '"';
+        return date == 0 ? 0 : date + 2;
+      }) == 0)
+    object << "null"sv;
+  object << R"(, "description": ")"sv;
 }
 
 void Totals(std::string& out, const ListTotals& t) {
@@ -155,10 +148,10 @@ void JsonCatalogue::FileEnd() {
       out_ += '"';
     }
     out_ += ']';
+    out_ += recent_ ? R"(, "recent": true})"sv : R"(, "recent": false})"sv;
   } else {
-    out_ += '"';
+    out_ += recent_ ? R"(", "recent": true})"sv : R"(", "recent": false})"sv;
   }
-  out_ += recent_ ? R"(, "recent": true})"sv : R"(, "recent": false})"sv;
   PieceDone();
 }
 

@@ -19,6 +19,7 @@ class JsonCatalogue : public CatalogueFormatter {
   explicit JsonCatalogue(std::string& out) : out_(out) {}
 
   void Begin(const CatalogueHead& head) override;
+  void TakeUpAfter(std::int32_t subjects) override { firstSubject_ = subjects == 0; }
   void SubjectBegin(const CatalogueSubject& subject) override;
   void FileBegin(const CatalogueFile& file) override;
   void FileContinued(std::string_view line, std::string_view text) override;

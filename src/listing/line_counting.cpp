@@ -4,6 +4,7 @@
 #include <string>
 
 #include "listing/line_class.h"
+#include "listing/shared_pass.h"
 #include "listing/subject_summary.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -117,9 +118,13 @@ NewListPlan PlanRecorder::Finish(std::int64_t lines, const LineReader& reader) {
 LineCounting::LineCounting(ListTables& tables, const ReadSettings& settings, bool startsTheList)
     : tables_(tables),
       recent_(settings.cutoffDay, settings.todayDay + 1),
+      placeStretch_(std::max<std::uint64_t>(settings.sharing.placeStretch, 1)),
       headLinesBefore_(startsTheList ? 0 : kListHeadLines) {
   tables_.totals = ListTotals{};
   tables_.newList = NewListPlan{};
+  tables_.cutPlaces.clear();
+  // A piece past the list's start begins with a subject header after a blank line.
+  if (!startsTheList) progress_.previousClass = LineClass::BlankLine;
 }
 
 LineClass LineCounting::Take(std::string_view line, std::uint64_t lineStart, const LineReader& reader) {
@@ -129,7 +134,10 @@ LineClass LineCounting::Take(std::string_view line, std::uint64_t lineStart, con
     case LineClass::OnlineFile: CountOnlineFile(line, fileSize); break;
     case LineClass::OfflineFile: CountOfflineFile(); break;
     case LineClass::BlankLine: CloseSubject(); break;
-    case LineClass::SubjectHeader: StartSubject(line); break;
+    case LineClass::SubjectHeader:
+      if (progress_.previousClass == LineClass::BlankLine) NotePlace(lineStart, reader);
+      StartSubject(line);
+      break;
     case LineClass::TotalsLine:
       tables_.totals.databaseBytes = TotalsLineBytes(line);
       progress_.totalsSeen = true;
@@ -180,6 +188,12 @@ void LineCounting::CloseSubject() {
   entry.onlineBytes = progress_.subjectBytes;
 }
 
+void LineCounting::NotePlace(std::uint64_t lineStart, const LineReader& reader) {
+  std::vector<CutPlace>& places = tables_.cutPlaces;
+  if (!places.empty() && places.back().offset / placeStretch_ == lineStart / placeStretch_) return;
+  if (CutsAt(reader, lineStart)) places.push_back({lineStart, tables_.totals.subjectCount});
+}
+
 void LineCounting::StartSubject(std::string_view line) {
   progress_.subjectBytes = 0;
   progress_.subjectOnline = 0;
@@ -206,6 +220,13 @@ void LineCounting::Append(LineCounting&& next) {
   next.tables_.subjects = {};
   next.tables_.uploads = {};
   plan_.Append(std::move(next.plan_), t.subjectCount);
+  // The places of the next piece, but for one in the stretch of the last place here.
+  for (CutPlace place : next.tables_.cutPlaces) {
+    if (!tables_.cutPlaces.empty() && tables_.cutPlaces.back().offset / placeStretch_ == place.offset / placeStretch_)
+      continue;
+    place.headersBefore += t.subjectCount;
+    tables_.cutPlaces.push_back(place);
+  }
   t = TotalsAfter(t, n, p.totalsSeen);
   progress_ = ProgressAfter(progress_, p, n.onlineCount > 0);
 }

@@ -71,10 +71,13 @@ class LineCounting {
   void CountOnlineFile(std::string_view line, std::int64_t size);
   void CountOfflineFile();
   void CloseSubject();
+  // A subject header after a blank line: the first place to cut in its stretch of the list.
+  void NotePlace(std::uint64_t lineStart, const LineReader& reader);
   void StartSubject(std::string_view line);
 
   ListTables& tables_;
   RecentDays recent_;
+  std::uint64_t placeStretch_;
   PassProgress progress_;
   PlanRecorder plan_;
   std::int64_t headLinesBefore_;  // of the list's head lines, those before the first line counted

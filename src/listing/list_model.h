@@ -95,12 +95,21 @@ struct NewListPlan {
   std::shared_ptr<const KeptFile> file;  // the list read, for a list on disk
 };
 
+// A place where a later reading may cut the list into pieces, each read as a list of its own
+// (a subject header after a blank line, as the pass's own cuts), and the subject headers
+// before it.
+struct CutPlace {
+  std::uint64_t offset = 0;
+  std::int32_t headersBefore = 0;
+};
+
 // The shared tables. Entry n of the program's numbering (from 1) is element n - 1.
 struct ListTables {
   std::vector<SubjectEntry> subjects = std::vector<SubjectEntry>(kInitialSubjects);
   std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
   ListTotals totals{};
   NewListPlan newList;
+  std::vector<CutPlace> cutPlaces;  // in offset order, the first in each stretch of the list
 };
 
 }  // namespace catalox

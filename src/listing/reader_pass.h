@@ -14,10 +14,13 @@
 namespace catalox {
 
 // How a pass whose observer does not follow every line may share a large list out: in
-// pieces of at least leastPiece bytes, read on up to `threads` threads at once.
+// pieces of at least leastPiece bytes, read on up to `threads` threads at once. Any pass
+// notes the first place where a later reading could cut the list in each stretch of
+// placeStretch bytes (from the start of the list), as ListTables::cutPlaces.
 struct PassSharing {
   unsigned threads = 1;  // 1: the list is read in one piece
   std::uint64_t leastPiece = 4 << 20;
+  std::uint64_t placeStretch = 128 << 10;
 };
 
 // What a reading takes from the settings, and the processors it may use.

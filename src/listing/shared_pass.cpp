@@ -69,7 +69,7 @@ struct Piece {
         counting(first ? passTables : ownTables, settings, first) {}
   LineReader ownReader;
   LineReader& reader;
-  ListTables ownTables{{}, {}, {}, {}};  // no entries until the piece's lines set them
+  ListTables ownTables{{}, {}, {}, {}, {}};  // no entries until the piece's lines set them
   LineCounting counting;
   std::uint64_t end = 0;
   std::vector<std::string> totalsLines;
@@ -119,6 +119,24 @@ std::optional<PassEnd> TakeUpLastPiece(LineReader& reader, const Piece& before, 
 }
 
 }  // namespace
+
+bool CutsAt(const LineReader& reader, std::uint64_t at) {
+  if (at < kBeforeCut) return false;
+  return CutAt(reader.BytesAt(at - kBeforeCut, kBeforeCut + kLongestHeader + 2), kBeforeCut);
+}
+
+std::vector<ListPiece> PiecesAtPlaces(const LineReader& reader, const std::vector<CutPlace>& places,
+                                      std::uint64_t length) {
+  if (places.empty() || reader.Length() != length || !CrEnded(reader)) return {};
+  std::vector<ListPiece> pieces;
+  pieces.push_back({0, places.front().offset, 0});
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    if (!CutsAt(reader, places[n].offset)) return {};
+    const std::uint64_t end = n + 1 < places.size() ? places[n + 1].offset : std::numeric_limits<std::uint64_t>::max();
+    pieces.push_back({places[n].offset, end, places[n].headersBefore});
+  }
+  return pieces;
+}
 
 std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing& sharing, bool shortLastPiece) {
   const std::uint64_t length = reader.Length();

@@ -30,4 +30,25 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
 // others.
 std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing& sharing, bool shortLastPiece = false);
 
+// True when the pass could cut the list at `at`, where a line starts: a subject header that
+// follows a blank line, where the lines read the same whatever came before them.
+bool CutsAt(const LineReader& reader, std::uint64_t at);
+
+// A piece of the list for a reading of its lines shared out in many pieces: the bytes from
+// `start` to `end`, read as a list of its own (LineReader::OpenPiece), and the subject
+// headers of the list before them.
+struct ListPiece {
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;
+  std::int32_t headersBefore = 0;
+};
+
+// The list that the reader has open cut at the places that the reading pass noted, which
+// read a list of `length` bytes: from its start to the first place, from each place to the
+// next, and from the last on to the list's end. Nothing when the reader's list is not one
+// the pass could cut, or not the list the pass read (another length, a place that is no
+// longer one).
+std::vector<ListPiece> PiecesAtPlaces(const LineReader& reader, const std::vector<CutPlace>& places,
+                                      std::uint64_t length);
+
 }  // namespace catalox

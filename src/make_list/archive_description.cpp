@@ -1,8 +1,5 @@
 #include "make_list/archive_description.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "model/text_layout.h"
+#include "platform/archive_library.h"
 #include "platform/kept_file.h"
 
 namespace catalox {
@@ -21,7 +19,8 @@ constexpr std::string_view kSdiName = "DESC.SDI";
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 struct ArchiveCloser {
-  void operator()(archive* a) const { archive_read_free(a); }
+  decltype(&archive_read_free) readFree;
+  void operator()(archive* a) const { readFree(a); }
 };
 using ArchiveReader = std::unique_ptr<archive, ArchiveCloser>;
 
@@ -60,40 +59,36 @@ la_int64_t SkipOver(archive* a, void* data, la_int64_t request) {
 // A reader of the archive formats that BBS files come in. Formats that would read other files
 // from the disk (mtree) or take any file as an archive (raw) are not among them, nor filters
 // that run a program of their own.
-ArchiveReader OpenArchive(ArchiveFile& source) {
-  ArchiveReader reader(archive_read_new());
+ArchiveReader OpenArchive(const ArchiveLibrary& lib, ArchiveFile& source) {
+  ArchiveReader reader(lib.readNew(), ArchiveCloser{lib.readFree});
   if (!reader) return reader;
   archive* a = reader.get();
-  for (auto support : {archive_read_support_format_zip, archive_read_support_format_7zip,
-                       archive_read_support_format_rar, archive_read_support_format_rar5,
-                       archive_read_support_format_lha, archive_read_support_format_cab,
-                       archive_read_support_format_tar, archive_read_support_format_iso9660,
-                       archive_read_support_filter_gzip, archive_read_support_filter_bzip2,
-                       archive_read_support_filter_xz, archive_read_support_filter_lzma,
-                       archive_read_support_filter_compress})
+  for (auto support : {lib.formatZip, lib.format7zip, lib.formatRar, lib.formatRar5, lib.formatLha, lib.formatCab,
+                       lib.formatTar, lib.formatIso9660, lib.filterGzip, lib.filterBzip2, lib.filterXz,
+                       lib.filterLzma, lib.filterCompress})
     support(a);
-  archive_read_set_read_callback(a, ReadBlock);
-  archive_read_set_seek_callback(a, SeekTo);
-  archive_read_set_skip_callback(a, SkipOver);
-  archive_read_set_callback_data(a, &source);
-  if (archive_read_open1(a) != ARCHIVE_OK) reader.reset();
+  lib.setReadCallback(a, ReadBlock);
+  lib.setSeekCallback(a, SeekTo);
+  lib.setSkipCallback(a, SkipOver);
+  lib.setCallbackData(a, &source);
+  if (lib.open1(a) != ARCHIVE_OK) reader.reset();
   return reader;
 }
 
 // The entry's name at the top level of the archive ("./" before it removed); empty for an
 // entry in a folder.
-std::string_view TopLevelName(archive_entry* entry) {
-  const char* path = archive_entry_pathname(entry);
+std::string_view TopLevelName(const ArchiveLibrary& lib, archive_entry* entry) {
+  const char* path = lib.entryPathname(entry);
   std::string_view name = path != nullptr ? path : "";
   if (name.starts_with("./")) name.remove_prefix(2);
   return name.find('/') == std::string_view::npos ? name : std::string_view();
 }
 
-std::optional<std::string> EntryData(archive* a) {
+std::optional<std::string> EntryData(const ArchiveLibrary& lib, archive* a) {
   std::string data;
   char chunk[8192];
   while (data.size() < kArchiveDescriptionLimit) {
-    const la_ssize_t got = archive_read_data(a, chunk, sizeof chunk);
+    const la_ssize_t got = lib.readData(a, chunk, sizeof chunk);
     if (got < 0) return std::nullopt;
     if (got == 0) break;
     data.append(chunk, static_cast<std::size_t>(got));
@@ -104,23 +99,28 @@ std::optional<std::string> EntryData(archive* a) {
 
 }  // namespace
 
+const std::string& ArchivesUnreadable() { return ProgramArchiveLibrary().error; }
+
 std::optional<std::string> ArchiveDescription(const std::string& path) {
+  const std::optional<ArchiveLibrary>& library = ProgramArchiveLibrary().library;
+  if (!library) return std::nullopt;
+  const ArchiveLibrary& lib = *library;
   Expected<std::shared_ptr<const KeptFile>> file = KeptFile::Open(path);
   if (!file) return std::nullopt;
   ArchiveFile source{std::move(*file)};
-  const ArchiveReader reader = OpenArchive(source);
+  const ArchiveReader reader = OpenArchive(lib, source);
   if (!reader) return std::nullopt;
   archive* a = reader.get();
   std::optional<std::string> sdi;
   archive_entry* entry = nullptr;
-  for (int status = archive_read_next_header(a, &entry); status == ARCHIVE_OK || status == ARCHIVE_WARN;
-       status = archive_read_next_header(a, &entry)) {
-    if (archive_entry_filetype(entry) != AE_IFREG) continue;
-    const std::string_view name = TopLevelName(entry);
+  for (int status = lib.nextHeader(a, &entry); status == ARCHIVE_OK || status == ARCHIVE_WARN;
+       status = lib.nextHeader(a, &entry)) {
+    if (lib.entryFiletype(entry) != AE_IFREG) continue;
+    const std::string_view name = TopLevelName(lib, entry);
     if (EqualFold(name, kDizName)) {
-      if (std::optional<std::string> diz = EntryData(a)) return diz;
+      if (std::optional<std::string> diz = EntryData(lib, a)) return diz;
     } else if (!sdi && EqualFold(name, kSdiName)) {
-      sdi = EntryData(a);
+      sdi = EntryData(lib, a);
     }
   }
   return sdi;

@@ -152,9 +152,15 @@ std::vector<AreaFile> NamedFiles(std::vector<DescribedFile> described, const std
   return files;
 }
 
-void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>& files) {
+// The descriptions that the area's files without one carry in their archives; when no archive
+// can be read, `unreadable` says why.
+void AddArchiveDescriptions(const std::string& directory, std::vector<AreaFile>& files, std::string& unreadable) {
   for (AreaFile& file : files) {
     if (!file.onDisk || file.size == 0 || HasText(file.description)) continue;
+    if (!ArchivesUnreadable().empty()) {
+      unreadable = ArchivesUnreadable();
+      return;
+    }
     if (const std::optional<std::string> bytes = ArchiveDescription(JoinPath(directory, file.name))) {
       file.description = DescriptionLines(*bytes);
       file.archiveDescription = true;
@@ -223,7 +229,7 @@ AreaRead ReadArea(const AreaPlace& place) {
     if (used[i] || file.name.starts_with('.') || IsDescriptionFileName(file.name, source)) continue;
     result.files.push_back({file.name, file.missingTarget.empty(), file.size, file.changed, {}, false, file.missingTarget});
   }
-  AddArchiveDescriptions(place.directory, result.files);
+  AddArchiveDescriptions(place.directory, result.files, result.archivesUnreadable);
   return result;
 }
 

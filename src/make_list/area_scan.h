@@ -33,6 +33,7 @@ struct AreaRead {
   std::vector<AreaFile> files;
   std::string descriptionPath;  // the description file read; empty: none
   std::string error;            // empty when the area was read
+  std::string archivesUnreadable;  // why its files' archives could not be read; empty: they could
 };
 
 // Reads an area: the files its description file names, in that order (names matched with
@@ -40,7 +41,8 @@ struct AreaRead {
 // files on disk that it does not name, in name order. Hidden files (names starting with
 // "."), FILES.BBS and DESCRIPT.ION, and the description file itself are not listed. Without
 // a description file named in the areas file, FILES.BBS is used, else DESCRIPT.ION, else
-// none. A file on disk without a description gets the one its archive carries, if any. A
+// none. A file on disk without a description gets the one its archive carries, if any (when
+// libarchive cannot be loaded, archivesUnreadable says why and no archive is read). A
 // named file that is not on disk, and a symbolic link whose target is missing, are files
 // not on disk.
 AreaRead ReadArea(const AreaPlace& place);

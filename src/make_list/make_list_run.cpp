@@ -87,10 +87,11 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOut
 }
 
 // The warnings of a run by what they are about: the file problems, area names cut, names
-// listed twice.
+// listed twice, archives not read (said once a run).
 constexpr std::size_t kNameCutWarnings = kHoldProblems;
 constexpr std::size_t kListedTwiceWarnings = kHoldProblems + 1;
-constexpr std::size_t kWarningKinds = kHoldProblems + 2;
+constexpr std::size_t kArchivesUnreadableWarnings = kHoldProblems + 2;
+constexpr std::size_t kWarningKinds = kHoldProblems + 3;
 using WarningCounts = std::array<std::int64_t, kWarningKinds>;
 
 // The warning that follows an area's first few of a kind: the count of the others.
@@ -317,6 +318,10 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
     Error(where + ": " + PrintableText(read.error));
     return false;
   }
+  if (!read.archivesUnreadable.empty() && warnings_[kArchivesUnreadableWarnings] == 0) {
+    Error("warning: descriptions inside archives are not read: " + PrintableText(read.archivesUnreadable));
+    ++warnings_[kArchivesUnreadableWarnings];
+  }
   if (RefusedTarget(read.descriptionPath, "the description file of the area at " + where)) return false;
   descriptionName_ = BaseName(read.descriptionPath);
   subjects_.push_back(entry.subject);
@@ -359,6 +364,7 @@ void MakeListRun::PrintSummary() {
       {"archive description cut", "archive descriptions cut"},
       {"area name cut", "area names cut"},
       {"name listed twice", "names listed twice"},
+      {"archive library not loaded", "archive library not loaded"},
   }};
   std::int64_t all = 0;
   std::string kinds;

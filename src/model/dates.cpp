@@ -180,19 +180,26 @@ std::string IsoDateTime(const DateTime& when) {
 }
 
 bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
-  if (dayNumber == kInvalidDay) return false;
+  char text[kIsoDateSize];
+  const std::size_t written = WriteIsoDate(text, dayNumber);
+  out.append(text, written);
+  return written > 0;
+}
+
+std::size_t WriteIsoDate(char* to, std::int32_t dayNumber) {
+  if (dayNumber == kInvalidDay) return 0;
   using namespace std::chrono;
   // Day 1 is 1 January 1980.
   const year_month_day date{sys_days{year{1979} / December / 31} + days{dayNumber}};
   const int y = static_cast<int>(date.year());
-  if (y < 0 || y > 9999) return false;
+  if (y < 0 || y > 9999) return 0;
   // Written in one piece: a long list's document has a date for each of millions of files.
-  char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
-  WriteDigits(text, static_cast<unsigned>(y), 4);
-  WriteDigits(text + 5, unsigned{date.month()}, 2);
-  WriteDigits(text + 8, unsigned{date.day()}, 2);
-  out.append(text, sizeof text);
-  return true;
+  WriteDigits(to, static_cast<unsigned>(y), 4);
+  to[4] = '-';
+  WriteDigits(to + 5, unsigned{date.month()}, 2);
+  to[7] = '-';
+  WriteDigits(to + 8, unsigned{date.day()}, 2);
+  return kIsoDateSize;
 }
 
 }  // namespace catalox

@@ -2,6 +2,7 @@
 // days counted from 31 December 1979 (1 January 1980 is day 1).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,5 +54,8 @@ std::string IsoDateTime(const DateTime& when);
 // Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
 // a date.
 bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
+// The same written at `to`: kIsoDateSize bytes, or none (0) for a day that is not a date.
+inline constexpr std::size_t kIsoDateSize = 10;
+std::size_t WriteIsoDate(char* to, std::int32_t dayNumber);
 
 }  // namespace catalox

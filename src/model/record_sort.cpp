@@ -19,4 +19,13 @@ int CompareBytes(const std::string& a, const std::string& b, std::size_t length)
   return 0;
 }
 
+std::uint64_t BytesRank(const std::string& text, std::size_t length) {
+  std::uint64_t rank = 0;
+  for (std::size_t k = 0; k < sizeof rank; ++k) {
+    const unsigned char byte = k < length && k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+    rank = rank << 8 | byte;
+  }
+  return rank;
+}
+
 }  // namespace catalox

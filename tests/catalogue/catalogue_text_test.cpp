@@ -44,14 +44,14 @@ TEST(CatalogueText, JsonStringsAreThoseOfTheLibrary) {
   EXPECT_EQ(out, "\"say \\\"caf\u00E9\\\"\u25D9\"");
 }
 
-// Runs of plain text are found in words of eight bytes: a byte to escape is found at every
-// place of a word, and in the few bytes after the last whole word.
+// Runs of plain text are found in blocks of sixteen bytes: a byte to escape is found at every
+// place of a block, and in the few bytes after the last whole block.
 TEST(CatalogueText, ABytesFormIsTheSameAtEveryPlaceInALongText) {
   // Control bytes, " & ' < > \\, DEL and bytes above 127.
   for (const int c : {0x01, 0x1F, 0x22, 0x26, 0x27, 0x3C, 0x3E, 0x5C, 0x7F, 0x80, 0x82, 0xFF}) {
     std::string alone;
     AppendHtmlText(alone, std::string(1, static_cast<char>(c)));
-    for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t length = 1; length <= 40; ++length) {
       for (std::size_t at = 0; at < length; ++at) {
         std::string text(length, 'x');
         text[at] = static_cast<char>(c);
@@ -71,6 +71,10 @@ TEST(CatalogueText, GroupedDigits) {
       {0, "0"},           {999, "999"},         {1000, "1,000"},
       {1234567, "1,234,567"}, {52814399, "52,814,399"}, {-1234, "-1,234"},
       {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+      {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+      {7, "7"},           {42, "42"},           {100, "100"},
+      {12345, "12,345"},  {100000, "100,000"},  {1000001, "1,000,001"},
+      {-999, "-999"},     {-1000000, "-1,000,000"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(GroupedDigits(value), text) << value;
 }

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <nlohmann/json.hpp>
 
 #include "catalogue_rig.h"
+#include "listing/shared_pass.h"
 #include "model/screen_text.h"
 #include "output/listing_file.h"
 #include "model/text_layout.h"
@@ -41,7 +43,7 @@ TEST_F(CatalogueWriterTest, TheExampleBoardsPageAndDocumentAreTheExpectedFiles) 
        {std::tuple{CatalogueKind::Html, "MASTER.HTM", "example.htm"},
         std::tuple{CatalogueKind::Json, "MASTER.JSON", "example.json"}}) {
     int lines = 0;
-    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [&] { ++lines; });
+    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [&](std::size_t n) { lines += static_cast<int>(n); }, {});
     EXPECT_TRUE(outcome.written) << outcome.errorText;
     EXPECT_EQ(lines, 48) << "once for every line of the list";
     const std::string written = ReadFile(name);
@@ -83,6 +85,86 @@ TEST_F(CatalogueWriterTest, ThePageAndTheDocumentArePassedOnInSmallPieces) {
   }
 }
 
+// A board of some hundred subjects for the catalogue written in pieces: files on line and
+// OFFLINE, recent or not, descriptions of several lines and of markup, control bytes and
+// code page 437, the same recent upload in several subjects, subjects without files or
+// without a closing blank line, files above the first header, and `hazards` at their places.
+std::vector<std::string> PieceBoard(const std::vector<std::pair<int, std::vector<std::string>>>& hazards) {
+  std::mt19937 random(24);
+  std::vector<std::string> lines = {"", "  The Board", "", "", "", "  All Its Files  ", std::string(60, '='), ""};
+  for (int f = 0; f < 30; ++f) lines.push_back(FileLine("TOP" + std::to_string(f) + ".ZIP", "77", "12/20/26", "Above all"));
+  lines.push_back("");
+  const std::vector<std::string> descriptions = {"A plain utility", "<script>alert('x')</script> & \"more\"",
+                                                 "caf\x82 \xC9\xCD\xBB \x1b[31m red\x07", "back\\slash\ttab", ""};
+  for (int s = 1; s <= 120; ++s) {
+    for (const auto& [before, extra] : hazards)
+      if (before == s) lines.insert(lines.end(), extra.begin(), extra.end());
+    lines.push_back("Subject " + std::to_string(s) + (s % 7 == 0 ? " <&>" : ""));
+    const int files = s % 11 == 0 ? 0 : static_cast<int>(random() % 60);
+    for (int f = 0; f < files; ++f) {
+      const bool offline = random() % 9 == 0;
+      const std::string date = random() % 3 == 0 ? "12/1" + std::to_string(random() % 10) + "/26" : "03/15/91";
+      const std::string name = random() % 40 == 0 ? "SAME.ZIP" : "F" + std::to_string(s) + "_" + std::to_string(f) + ".ZIP";
+      const std::string description = descriptions[random() % descriptions.size()];
+      if (name == "SAME.ZIP") {
+        lines.push_back(FileLine(name, "4242", "12/21/26", "The same upload"));
+        continue;
+      }
+      lines.push_back(FileLine(name, offline ? "OFFLINE" : std::to_string(1 + random() % 900000), date, description));
+      if (random() % 5 == 0) lines.push_back(std::string(32, ' ') + "| more about it \xB3 <b>");
+      if (random() % 13 == 0) lines.push_back(std::string(32, ' ') + "+ and a third line");
+    }
+    if (s % 17 != 0) lines.push_back("");  // a subject that the next header closes
+  }
+  lines.push_back("  2912 Files, 1234567 Bytes In Database");
+  return lines;
+}
+
+// A large list is formatted in pieces on several threads, and a piece too large to hold is
+// formatted as it is written: the files must be those of the reading line by line, and the
+// lines read counted the same.
+TEST_F(CatalogueWriterTest, AListWrittenInPiecesOnThreadsGivesTheSameFiles) {
+  const std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<std::string>>>>> boards = {
+      {"busy", {{40, {"  812 Files,  35261442 Bytes In Database", ""}}, {60, {std::string(40, '#'), ""}}}},
+      {"a Ctrl-Z part way", {{70, {"Last\x1a rest"}}}},
+      {"a long subject", {{50, std::vector<std::string>(3000, FileLine("LONG.ZIP", "5", "12/12/26", "In a long subject"))}}},
+  };
+  for (const auto& [label, hazards] : boards) {
+    ReadList(PieceBoard(hazards));
+    // The list read again, noting a place to cut it in every 2 KiB.
+    ReadSettings read = ReadSettingsOf(settings);
+    read.sharing.placeStretch = 2048;
+    MasterListRead again = ReadMasterListBatch(screen, host, Input().list, read);
+    ASSERT_EQ(again.outcome, ReadOutcome::Read);
+    tables = std::move(again.tables);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open(Input().list));
+    const std::vector<ListPiece> pieces = PiecesAtPlaces(reader, tables.cutPlaces, tables.newList.length);
+    ASSERT_GT(pieces.size(), 20U) << label;
+    const bool longPiece = std::any_of(pieces.begin() + 1, pieces.end() - 1,
+                                       [](const ListPiece& p) { return p.end - p.start > 100000; });
+    EXPECT_EQ(longPiece, label == "a long subject");
+    for (const CatalogueKind kind : {CatalogueKind::Html, CatalogueKind::Json}) {
+      const std::string name = CatalogueName(listFileName, kind);
+      WriterView view = View();
+      std::size_t plainLines = 0;
+      ASSERT_TRUE(WriteCatalogueFile(view, Input(), kind, [&](std::size_t n) { plainLines += n; }, {}).written);
+      const std::string plain = ReadFile(name);
+      for (const unsigned threads : {2U, 3U, 8U}) {
+        for (const std::uint64_t mostHeld : {std::uint64_t{1} << 20, std::uint64_t{4096}}) {
+          SCOPED_TRACE(label + ", " + name + " on " + std::to_string(threads) + " threads, held to " +
+                       std::to_string(mostHeld));
+          std::size_t lines = 0;
+          const CatalogueSharing sharing{{threads, 1024, 2048}, mostHeld};
+          ASSERT_TRUE(WriteCatalogueFile(view, Input(), kind, [&](std::size_t n) { lines += n; }, sharing).written);
+          EXPECT_EQ(lines, plainLines);
+          EXPECT_TRUE(ReadFile(name) == plain) << "not the file written line by line";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CatalogueWriterTest, NamesAreThoseOfTheNewListWithTheirOwnEnding) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
       {"MASTER.LST", "MASTER.HTM", "MASTER.JSON"},
@@ -102,7 +184,7 @@ TEST_F(CatalogueWriterTest, NeitherIsWrittenOverTheMasterList) {
     listFileName = list;
     ReadList(SmallBoard());
     WriterView view = View();
-    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [] {});
+    const WriteOutcome outcome = WriteCatalogueFile(view, Input(), kind, [](std::size_t) {}, {});
     EXPECT_FALSE(outcome.written) << list;
     EXPECT_EQ(outcome.errorText, "Not written: " + CatalogueName(list, kind) + " is the master list");
     EXPECT_EQ(ReadFile(list), CrLfFile(SmallBoard())) << list;
@@ -128,10 +210,22 @@ TEST_F(CatalogueWriterTest, AStopRequestLeavesNoFile) {
   ReadList(SmallBoard());
   WriterView view = View();
   host.RequestStop();
-  const WriteOutcome outcome = WriteCatalogueFile(view, Input(), CatalogueKind::Html, [] {});
+  const WriteOutcome outcome = WriteCatalogueFile(view, Input(), CatalogueKind::Html, [](std::size_t) {}, {});
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(outcome.errorText, kStoppedText);
   EXPECT_FALSE(std::filesystem::exists("MASTER.HTM"));
+}
+
+TEST_F(CatalogueWriterTest, AStopRequestLeavesNoFileOfAListWrittenInPieces) {
+  ReadList(PieceBoard({}));
+  ASSERT_GT(tables.cutPlaces.size(), 1U);
+  WriterView view = View();
+  host.RequestStop();
+  const WriteOutcome outcome =
+      WriteCatalogueFile(view, Input(), CatalogueKind::Json, [](std::size_t) {}, {{4, 1024}});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, kStoppedText);
+  EXPECT_FALSE(std::filesystem::exists("MASTER.JSON"));
 }
 
 }  // namespace

@@ -261,6 +261,46 @@ TEST(MakeList, AnAreasWarningsOfAKindNameTheFirstFiveAndCountTheRest) {
   EXPECT_EQ(checked.status, 0) << checked.out;
 }
 
+// A system where libarchive cannot be loaded: a broken file of its name comes first on the
+// library path. The program starts without it; the list is made without the descriptions
+// inside archives, which one warning says.
+TEST(MakeList, WithoutLibarchiveTheListIsMadeWithoutArchiveDescriptionsAndOneWarning) {
+  TempDir dir;
+  MakeBoard(dir);
+  ASSERT_TRUE(WriteArchive(dir.Path("files/games/QUAKE.ZIP"), {{"FILE_ID.DIZ", "Quake\r\n"}}));
+  std::filesystem::create_directories(dir.Path("lib"));
+  dir.Write("lib/libarchive.so.13", "");
+  const std::vector<std::string> env = {"/usr/bin/env", "LD_LIBRARY_PATH=" + dir.Path("lib")};
+  auto run = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), CATALOX_BINARY);
+    arguments.insert(arguments.begin(), env.begin(), env.end());
+    return RunProcess(arguments, dir.Root());
+  };
+
+  const ProcessResult made = run({"--make-list", "AREAS.CNF", "MASTER.LST"});
+  ASSERT_TRUE(made.exited);
+  EXPECT_EQ(made.status, 0) << made.err;
+  const std::string warning = "catalox: warning: descriptions inside archives are not read: " + dir.Path("lib") +
+                              "/libarchive.so.13: file too short\n";
+  EXPECT_NE(made.err.find(warning), std::string::npos) << made.err;
+  EXPECT_EQ(made.err.find(warning), made.err.rfind(warning)) << made.err;  // once, though two areas have archives
+  const std::string list = dir.Read("MASTER.LST");
+  EXPECT_NE(list.find("  01/02/96 (no description)\r\n"), std::string::npos) << list;  // NEWCOMM.ZIP
+  EXPECT_EQ(list.find("NewComm"), std::string::npos) << list;
+  EXPECT_NE(made.out.find(" 5 warnings: 1 name not 8.3, 1 file not on disk, 1 link target missing, 1 area name cut, "
+                          "1 archive library not loaded\n"),
+            std::string::npos)
+      << made.out;
+
+  for (const char* letters : {"/L/D/N/S/H/J", "--check"}) {
+    const ProcessResult other = std::string(letters) == "--check" ? run({"--check", "MASTER.LST"})
+                                                                  : run({"MASTER.LST", letters});
+    ASSERT_TRUE(other.exited) << letters;
+    EXPECT_EQ(other.status, 0) << letters << other.err;
+    EXPECT_EQ(other.err, "") << letters;
+  }
+}
+
 TEST(MakeList, WithoutTwoNamesItShowsHowToCallIt) {
   TempDir dir;
   for (const std::vector<std::string>& argv :

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "listing/line_class.h"
 #include "listing/list_lines.h"
 #include "listing/master_list_reader.h"
 #include "listing/subject_summary.h"
@@ -47,12 +49,21 @@ struct Reading {
   std::optional<UnreadTail> unread;  // what a Ctrl-Z left unread, as the sysop is told
 };
 
+// The places a reading noted to cut the list at later, as offset and headers before.
+std::vector<std::pair<std::uint64_t, std::int32_t>> Places(const ListTables& tables) {
+  std::vector<std::pair<std::uint64_t, std::int32_t>> places;
+  for (const CutPlace& place : tables.cutPlaces) places.emplace_back(place.offset, place.headersBefore);
+  return places;
+}
+
+constexpr std::uint64_t kPlaceStretch = 4096;
+
 Reading Read(const ListSource& source, unsigned threads) {
   Reading r;
   ReadSettings settings;
   settings.todayDay = DateToDayNumber("07/15/90");
   settings.cutoffDay = DateToDayNumber("06/15/90");
-  settings.sharing = {threads, 1};  // pieces as small as the reader allows
+  settings.sharing = {threads, 1, kPlaceStretch};  // pieces as small as the reader allows
   LineReader reader;
   EXPECT_TRUE(reader.Open(source));
   r.cuts = PassCuts(reader, settings.sharing).size();
@@ -92,6 +103,7 @@ void ExpectSameReading(const Reading& shared, const Reading& whole, const std::s
     ASSERT_EQ(std::tie(sp.marks[m].offset, sp.marks[m].skipped, sp.marks[m].subject),
               std::tie(wp.marks[m].offset, wp.marks[m].skipped, wp.marks[m].subject)) << m;
   }
+  EXPECT_EQ(Places(shared.tables), Places(whole.tables));
   EXPECT_EQ(shared.observer.seen, whole.observer.seen);
   EXPECT_EQ(shared.observer.lines, whole.observer.lines);
   ASSERT_EQ(shared.unread.has_value(), whole.unread.has_value());
@@ -247,7 +259,7 @@ ShownReading ReadShown(const std::string& bytes, unsigned threads) {
   ReadSettings settings;
   settings.todayDay = DateToDayNumber("07/15/90");
   settings.cutoffDay = DateToDayNumber("06/15/90");
-  settings.sharing = {threads, 1};
+  settings.sharing = {threads, 1, kPlaceStretch};
   const ListSource source{"LIST", bytes};
   LineReader reader;
   EXPECT_TRUE(reader.Open(source));
@@ -313,8 +325,58 @@ TEST(SharedPass, TheInteractiveReadingEndsOnTheScreenOfFollowingEveryLine) {
       EXPECT_EQ(shared.tables.totals.fileCount, whole.tables.totals.fileCount);
       EXPECT_EQ(shared.tables.newList.marks.size(), whole.tables.newList.marks.size());
       EXPECT_EQ(shared.tables.totals.uploadCount, whole.tables.totals.uploadCount);
+      EXPECT_EQ(Places(shared.tables), Places(whole.tables));
     }
   }
+}
+
+// The places a reading notes are, in each stretch of the list that has any, the first line
+// where the pass could cut it (worked out here from every line's start), each with the
+// subject headers before it; none come after a Ctrl-Z that ends the reading, and a list of
+// Linux lines, which is not cut, has them too but no pieces to cut at them.
+TEST(SharedPass, EachStretchOfTheListNotesItsFirstPlaceToCut) {
+  const std::vector<std::pair<std::string, std::string>> lists = {
+      {"plain", BusyList(900, {})},
+      {"hazards", BusyList(900, {{100, FileLine("LOOSE.ZIP", "10", "07/10/90", "x") + "\r\n\r\n"},
+                                 {300, "\r\n\r\nX\r\n\r\n" + std::string(34, 'H') + "\r\n\r\n"},
+                                 {500, "Odd\nline\r\n"}})},
+      {"a Ctrl-Z part way", BusyList(900, {{600, "Last\r\n\x1a rest\r\n"}})},
+  };
+  for (const auto& [label, bytes] : lists) {
+    const ListSource source{"LIST", bytes};
+    const Reading reading = Read(source, 1);
+    LineReader reader;
+    ASSERT_TRUE(reader.Open(source));
+    std::vector<std::pair<std::uint64_t, std::int32_t>> expected;
+    std::int32_t headers = 0;
+    std::string_view line;
+    for (std::uint64_t at = reader.Consumed(); reader.NextLine(line); at = reader.Consumed()) {
+      const bool newStretch = expected.empty() || expected.back().first / kPlaceStretch != at / kPlaceStretch;
+      if (newStretch && CutsAt(reader, at)) expected.emplace_back(at, headers);
+      if (ClassifyLine(line) == LineClass::SubjectHeader) ++headers;
+    }
+    EXPECT_GT(expected.size(), 100U) << label;
+    EXPECT_EQ(Places(reading.tables), expected) << label;
+    const std::vector<ListPiece> pieces = PiecesAtPlaces(reader, reading.tables.cutPlaces, bytes.size());
+    ASSERT_EQ(pieces.size(), expected.size() + 1) << label;
+    EXPECT_EQ(pieces.front().start, 0U);
+    EXPECT_EQ(pieces.back().end, std::numeric_limits<std::uint64_t>::max());
+    for (std::size_t n = 1; n < pieces.size(); ++n) {
+      ASSERT_EQ(pieces[n].start, pieces[n - 1].end) << label;
+      ASSERT_EQ(std::pair(pieces[n].start, pieces[n].headersBefore), expected[n - 1]) << label;
+    }
+    // Another list than the one read: its length, or bytes where a place was.
+    EXPECT_TRUE(PiecesAtPlaces(reader, reading.tables.cutPlaces, bytes.size() + 1).empty()) << label;
+    std::string moved = bytes;
+    moved[reading.tables.cutPlaces[5].offset - 3] = 'x';
+    LineReader movedReader;
+    ASSERT_TRUE(movedReader.Open(ListSource{"LIST", moved}));
+    EXPECT_TRUE(PiecesAtPlaces(movedReader, reading.tables.cutPlaces, moved.size()).empty()) << label;
+  }
+  const std::string linux = Replaced(BusyList(900, {}), "\r\n", "\n");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open(ListSource{"LIST", linux}));
+  EXPECT_TRUE(PiecesAtPlaces(reader, Read(ListSource{"LIST", linux}, 1).tables.cutPlaces, linux.size()).empty());
 }
 
 TEST(SharedPass, AStopEndsTheSharedReading) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +109,100 @@ TEST(SortRecordsByKeys, SecondKeyOrdersWithinEqualFirstKeysOnly) {
       ASSERT_LE(CompareBytes(a.nameKey, b.nameKey, 8), 0) << k;
     }
   }
+}
+
+// A random table of uploads: names from an alphabet of `letters` letters (few letters give
+// many equal keys), some shorter than the key, some of bytes above 127 or 0, and some equal in
+// their first 8 bytes only; days from a range of `days`.
+std::vector<Upload> RandomUploads(std::mt19937& random, std::size_t count, int letters, int days) {
+  const std::string alphabet = std::string("AB\x80\xFF\0Z", 6) + "CDEFGHIJKLMNOPQRSTUVWXY";
+  std::vector<Upload> records(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    Upload& r = records[k];
+    const std::size_t length = random() % 11;
+    for (std::size_t n = 0; n < length; ++n) r.nameKey += alphabet[random() % static_cast<unsigned>(letters)];
+    r.dayNumber = static_cast<std::int32_t>(random() % static_cast<unsigned>(days)) - days / 2;
+    r.tag = static_cast<int>(k);
+  }
+  return records;
+}
+
+// The ranked sort against the plain one, on the same tables: by name, by day, and newest
+// first then by name, as the bulletins sort; tables of every size up to a few, of some
+// hundreds and of thousands, with and without equal keys, in random, sorted and reversed
+// order, and with extreme days.
+TEST(SortRecordsByKeys, RankedSortGivesThePlainSortsOrderTiesIncluded) {
+  const std::vector<SortKey<Upload>> byName = {FieldKey(&Upload::nameKey, TextKey(8))};
+  const std::vector<SortKey<Upload>> byDay = {FieldKey(&Upload::dayNumber, KeyType::Int32)};
+  const std::vector<SortKey<Upload>> byDate = {FieldKey(&Upload::dayNumber, KeyType::Int32, true),
+                                               FieldKey(&Upload::nameKey, TextKey(8))};
+  const std::vector<SortKey<Upload>> byLongName = {FieldKey(&Upload::nameKey, TextKey(12), true)};
+  std::mt19937 random(2024);
+  struct Shape {
+    std::size_t count;
+    int letters;  // 29: few equal names; 2: nearly all equal
+    int days;
+  };
+  const std::vector<Shape> shapes = {{0, 29, 5},    {1, 29, 5},    {2, 2, 1},    {3, 2, 2},     {7, 29, 3},
+                                     {16, 2, 2},    {300, 29, 30}, {300, 2, 3},  {300, 29, 1},  {4700, 29, 60},
+                                     {4700, 3, 30}, {5000, 29, 100000}};
+  for (const Shape& shape : shapes) {
+    for (const auto* keys : {&byName, &byDay, &byDate, &byLongName}) {
+      for (int arrangement = 0; arrangement < 3; ++arrangement) {
+        std::vector<Upload> table = RandomUploads(random, shape.count, shape.letters, shape.days);
+        if (arrangement > 0) {
+          SortRecordsByKeys(std::span(table), *keys, SortPath::Plain);
+          if (arrangement == 2) std::reverse(table.begin(), table.end());
+        }
+        if (shape.count > 2) {
+          table[1].dayNumber = std::numeric_limits<std::int32_t>::min();
+          table[2].dayNumber = std::numeric_limits<std::int32_t>::max();
+        }
+        std::vector<Upload> plain = table;
+        SortRecordsByKeys(std::span(plain), *keys, SortPath::Plain);
+        std::vector<Upload> ranked = table;
+        SortRecordsByKeys(std::span(ranked), *keys);
+        ASSERT_EQ(Labels(ranked), Labels(plain)) << shape.count << " records, " << shape.letters
+                                                 << " letters, arrangement " << arrangement;
+      }
+    }
+  }
+  // A single key takes the same path.
+  std::vector<Upload> plain = RandomUploads(random, 500, 3, 10);
+  std::vector<Upload> ranked = plain;
+  SortRecords(std::span(plain), byDate[0], SortPath::Plain);
+  SortRecords(std::span(ranked), byDate[0]);
+  EXPECT_EQ(Labels(ranked), Labels(plain));
+}
+
+TEST(FieldKey, RanksInTheOrderOfItsCompare) {
+  using namespace std::string_literals;
+  const std::vector<std::string> names = {"", "\0"s, "A", "A\0"s, "AB", "ABCDEFGH", "ABCDEFGHZ", "\x7F", "\x80",
+                                          "\xFF\xFF", "a"};
+  const std::vector<std::int32_t> days = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, 30000,
+                                          std::numeric_limits<std::int32_t>::max()};
+  for (const bool descending : {false, true}) {
+    for (const int bytes : {0, 3, 8}) {
+      const SortKey<Upload> key = FieldKey(&Upload::nameKey, TextKey(bytes), descending);
+      ASSERT_TRUE(key.rank);
+      for (const std::string& a : names)
+        for (const std::string& b : names) {
+          const Upload x{a, 0, 0};
+          const Upload y{b, 0, 0};
+          ASSERT_EQ(key.rank(x) < key.rank(y), record_sort_detail::Before(key, x, y)) << a << " " << b << bytes;
+          ASSERT_EQ(key.rank(x) == key.rank(y), key.compare(x, y) == 0) << a << " " << b << bytes;
+        }
+    }
+    const SortKey<Upload> key = FieldKey(&Upload::dayNumber, KeyType::Int32, descending);
+    for (const std::int32_t a : days)
+      for (const std::int32_t b : days) {
+        const Upload x{"", a, 0};
+        const Upload y{"", b, 0};
+        ASSERT_EQ(key.rank(x) < key.rank(y), record_sort_detail::Before(key, x, y)) << a << " " << b;
+        ASSERT_EQ(key.rank(x) == key.rank(y), a == b);
+      }
+  }
+  EXPECT_FALSE(FieldKey(&Upload::nameKey, TextKey(9)).rank);  // too long for a number
 }
 
 TEST(CompareBytes, UnsignedBytesOverTheGivenLengthMissingOnesAsZero) {
