@@ -6,10 +6,9 @@
 #include "catalogue/html_catalogue.h"
 #include "catalogue/json_catalogue.h"
 #include "listing/line_reader.h"
-#include "listing/progress.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
-#include "output/writer_presentation.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 namespace {
@@ -43,7 +42,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
                                                      input.list.name))
     return *refused;
   LineReader reader;
-  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::Failed(opened.Error().Text());
+  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::ListFailed(input.list.name, opened.Error());
   std::string text;
   const std::unique_ptr<CatalogueFormatter> formatter = Formatter(kind, text);
   formatter->OnPiece([&] {
@@ -60,7 +59,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
     if (!KeepGoing(view.host)) return WriteOutcome::Failed(std::string(kStoppedText));
 
   }
-  if (reader.ReadFailed()) return WriteOutcome::Failed(reader.ReadError().Text());
+  if (reader.ReadFailed()) return WriteOutcome::ListFailed(input.list.name, reader.ReadError());
   feed.Finish();
   formatter->End(head, uploads);
   Flush(file, text);
@@ -68,19 +67,17 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
 }
 
 WriteOutcome WriteCatalogueBatch(WriterView& view, const ListingInput& input, CatalogueKind kind,
-                                 int& batchRow) {
-  TextScreen& screen = view.screen;
+                                 BatchLog& log) {
   const std::string what = kind == CatalogueKind::Html ? "Writing HTML Page to: "
                                                        : "Writing JSON Catalogue to: ";
-  ShowBatchLine(screen, what + CatalogueName(input.list.name, kind), batchRow);
-  ++batchRow;
-  view.spinnerTick = 0;
-  ShowBatchText(screen, "Writing...", batchRow, 34);
+  log.Centred(what + CatalogueName(input.list.name, kind));
+  log.Advance();
+  view.spinner.Restart();
+  log.Text("Writing...", 34);
   const WriteOutcome outcome = WriteCatalogueFile(view, input, kind, [&] {
-    AdvanceSpinnerTick(view.spinnerTick);
-    ShowSpinner(screen, batchRow, 45, 7, view.spinnerTick);
+    view.spinner.Turn(view.screen, log.Row(), 45, kPlainColour);
   });
-  ClearBatchLine(screen, batchRow);
+  log.Clear();
   return outcome;
 }
 

@@ -20,8 +20,8 @@ std::string CatalogueName(std::string_view listFileName, CatalogueKind kind);
 WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, CatalogueKind kind,
                                 const std::function<void()>& lineRead);
 
-// Batch form: the progress line on row batchRow, which is raised by one.
+// Batch form: the progress line on the log's row, and the log moved on by one.
 WriteOutcome WriteCatalogueBatch(WriterView& view, const ListingInput& input, CatalogueKind kind,
-                                 int& batchRow);
+                                 BatchLog& log);
 
 }  // namespace catalox

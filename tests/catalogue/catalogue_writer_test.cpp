@@ -114,9 +114,9 @@ TEST_F(CatalogueWriterTest, TheBatchFormShowsItsProgressLineAndRaisesTheRow) {
   for (const auto& [kind, text] : {std::pair{CatalogueKind::Html, "Writing HTML Page to: MASTER.HTM"},
                                    std::pair{CatalogueKind::Json, "Writing JSON Catalogue to: MASTER.JSON"}}) {
     WriterView view = View();
-    int row = 10;
-    EXPECT_TRUE(WriteCatalogueBatch(view, Input(), kind, row).written);
-    EXPECT_EQ(row, 11);
+    BatchLog log(screen, 10);
+    EXPECT_TRUE(WriteCatalogueBatch(view, Input(), kind, log).written);
+    EXPECT_EQ(log.Row(), 11);
     EXPECT_EQ(RenderRowText(screen, 10), std::string(static_cast<std::size_t>(CentreColumn(text) - 1), ' ') + text);
     EXPECT_EQ(RenderRowText(screen, 11), "") << "the spinner's row is cleared for the message";
   }

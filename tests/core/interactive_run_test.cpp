@@ -266,7 +266,7 @@ TEST_F(InteractiveRunTest, EscAtTheMenuDescribesQuittingAndEndsWithAClearedScree
   EXPECT_EQ(RowOf(last, 25).substr(0, 30), "Quit Program and Return to DOS");
   EXPECT_EQ(TrimmedCells(last, 9, 31, 19), Shade(19)) << "the menu is off the screen";
   EXPECT_EQ(TrimmedCells(last, 4, 13, 10), Shade(10)) << "and the statistics window with it";
-  EXPECT_FALSE(state.statsWindowOpen);
+  EXPECT_FALSE(state.statistics);
   ExpectClearedWithCursorOnRowOne(state.screen);
 }
 

@@ -27,8 +27,8 @@ class NewList : public testing::WriterTest {
   WriteOutcome Batch() {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteNewListBatch(view, input, row);
+    BatchLog log(screen, 10);
+    return WriteNewListBatch(view, input, log);
   }
 };
 
@@ -217,9 +217,9 @@ TEST_F(NewList, BatchWritesItsProgressLineAndLeavesTheNextRowClear) {
   ReadList(FixtureFile("board/MASTER.LST"));
   WriterView view = View();
   const ListingInput input = Input();
-  int row = 10;
-  ASSERT_TRUE(WriteNewListBatch(view, input, row).written);
-  EXPECT_EQ(row, 11);
+  BatchLog log(screen, 10);
+  ASSERT_TRUE(WriteNewListBatch(view, input, log).written);
+  EXPECT_EQ(log.Row(), 11);
   const std::string progress = "Writing New List to: MASTER.$$$";
   EXPECT_EQ(RenderRowText(screen, 10), std::string(CentreColumn(progress) - 1, ' ') + progress);
   EXPECT_EQ(screen.At(10, CentreColumn(progress)).attr, 7);
@@ -231,9 +231,9 @@ TEST_F(NewList, BatchFailureStillTakesItsRow) {
   ReadList(FixtureFile("board/MASTER.LST"));
   WriterView view = View();
   const ListingInput input = Input();
-  int row = 10;
-  EXPECT_FALSE(WriteNewListBatch(view, input, row).written);
-  EXPECT_EQ(row, 11);
+  BatchLog log(screen, 10);
+  EXPECT_FALSE(WriteNewListBatch(view, input, log).written);
+  EXPECT_EQ(log.Row(), 11);
   EXPECT_NE(RenderRowText(screen, 10).find("Writing New List to: MASTER.$$$"), std::string::npos);
 }
 

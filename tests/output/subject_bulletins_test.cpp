@@ -21,8 +21,8 @@ class SubjectBulletins : public testing::WriterTest {
   WriteOutcome Batch() {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteSubjectBulletinsBatch(view, input, row);
+    BatchLog log(screen, 10);
+    return WriteSubjectBulletinsBatch(view, input, log);
   }
 };
 
@@ -126,9 +126,9 @@ TEST_F(SubjectBulletins, BatchNamesBothFilesOnItsRow) {
   ReadList(FixtureFile("board/MASTER.LST"));
   WriterView view = View();
   const ListingInput input = Input();
-  int row = 13;
-  ASSERT_TRUE(WriteSubjectBulletinsBatch(view, input, row).written);
-  EXPECT_EQ(row, 14);
+  BatchLog log(screen, 13);
+  ASSERT_TRUE(WriteSubjectBulletinsBatch(view, input, log).written);
+  EXPECT_EQ(log.Row(), 14);
   const std::string progress = "Writing Subject Lists: MASTBLT.SBJ & MASTBLTG.SBJ";
   EXPECT_EQ(RenderRowText(screen, 13), std::string(CentreColumn(progress) - 1, ' ') + progress);
   EXPECT_EQ(screen.At(13, CentreColumn(progress)).attr, 7);

@@ -33,8 +33,8 @@ class UploadBulletins : public testing::WriterTest {
   WriteOutcome Batch(UploadOrder order) {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteUploadBulletinsBatch(view, input, order, row);
+    BatchLog log(screen, 10);
+    return WriteUploadBulletinsBatch(view, input, order, log);
   }
 
   // The names of the entry lines of a bulletin, in order.
@@ -152,9 +152,9 @@ TEST_F(UploadBulletins, BatchReplacesSortingByTheLineThatNamesBothFiles) {
     const UploadOrderTexts texts = UploadTexts(listFileName, order);
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 16;
-    ASSERT_TRUE(WriteUploadBulletinsBatch(view, input, order, row).written);
-    EXPECT_EQ(row, 17);
+    BatchLog log(screen, 16);
+    ASSERT_TRUE(WriteUploadBulletinsBatch(view, input, order, log).written);
+    EXPECT_EQ(log.Row(), 17);
     const std::string progress = "Writing Uploads " + texts.heading + " Lists: " +
                                  texts.names.plain + " & " + texts.names.colour;
     EXPECT_EQ(RenderRowText(screen, 16), std::string(CentreColumn(progress) - 1, ' ') + progress);
