@@ -6,6 +6,7 @@
 
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
+#include "listing/list_format.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
 #include "output/subject_bulletins.h"
@@ -21,9 +22,6 @@
 namespace catalox {
 namespace {
 
-// Lines of the master list that head it and are not copied.
-constexpr int kHeadLines = 8;
-constexpr int kTitleLine = 6;
 // The body is copied in pieces of this size, the presentation told after each.
 constexpr std::uint64_t kPieceSize = 4 << 20;
 
@@ -82,13 +80,13 @@ void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line
 }
 
 // Reads the head lines of the master list; they are not copied, but their subject headers
-// are counted. Gives the listing title from the sixth.
+// are counted. Gives the listing title from the title line.
 std::string ReadHeadLines(LineReader& reader, CopyState& state) {
   std::string title;
   std::string line;
-  for (int n = 1; n <= kHeadLines && reader.ReadLine(line); ++n) {
+  for (std::int64_t n = 1; n <= list_format::kHeadLines && reader.ReadLine(line); ++n) {
     CountHeader(state, ClassifyLine(line));
-    if (n == kTitleLine) title = TrimBlanks(line);
+    if (n == list_format::kTitleLine) title = TrimBlanks(line);
   }
   return title;
 }
