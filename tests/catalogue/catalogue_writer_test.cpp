@@ -124,6 +124,21 @@ TEST_F(CatalogueWriterTest, TheBatchFormShowsItsProgressLineAndRaisesTheRow) {
   EXPECT_TRUE(std::filesystem::exists("MASTER.JSON"));
 }
 
+// The second pass reads the list again: when it has gone since the reading, nothing is
+// written and the error names the list for the log.
+TEST_F(CatalogueWriterTest, AListGoneSinceTheReadingWritesNothingAndNamesTheList) {
+  ReadList(SmallBoard());
+  std::filesystem::remove(listFileName);
+  WriterView view = View();
+  const WriteOutcome outcome = WriteCatalogueFile(view, Input(), CatalogueKind::Json, [] {});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, "File not found");
+  ASSERT_TRUE(outcome.listError);
+  EXPECT_EQ(outcome.listError->path, listFileName);
+  EXPECT_EQ(outcome.listError->Reason(), "No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists("MASTER.JSON"));
+}
+
 TEST_F(CatalogueWriterTest, AStopRequestLeavesNoFile) {
   ReadList(SmallBoard());
   WriterView view = View();

@@ -167,7 +167,11 @@ TEST_F(NewList, AMasterListGoneSinceTheReadingLeavesThePreviousNewList) {
   std::filesystem::remove(listFileName);
   const WriteOutcome outcome = Batch();
   EXPECT_FALSE(outcome.written);
-  EXPECT_FALSE(outcome.errorText.empty());
+  EXPECT_EQ(outcome.errorText, "File not found");
+  // The log names the list with the system's reason.
+  ASSERT_TRUE(outcome.listError);
+  EXPECT_EQ(outcome.listError->path, listFileName);
+  EXPECT_EQ(outcome.listError->Reason(), "No such file or directory");
   EXPECT_EQ(ReadFile("MASTER.$$$"), "previous");
   EXPECT_EQ(NamesIn(), std::vector<std::string>{"MASTER.$$$"});
 }
