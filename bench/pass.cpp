@@ -20,7 +20,7 @@
 #include <optional>
 #include <string_view>
 
-#include "listing/master_list_reader.h"
+#include "reading_screens/master_list_reader.h"
 #include "model/text_screen.h"
 #include "platform/headless_host.h"
 

@@ -20,7 +20,7 @@
 #include "fuzz_support.h"
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
-#include "listing/master_list_reader.h"
+#include "reading_screens/master_list_reader.h"
 #include "output/writers.h"
 #include "platform/listing_store.h"
 #include "support/html_check.h"
@@ -175,7 +175,7 @@ struct Presentation {
   ScriptedHost host;
   TextScreen screen;
   WindowStack windows;
-  int spinnerTick = 0;
+  Spinner spinner;
   MemoryStore store;
   std::optional<MasterListRead> read;  // made by the reading, so no empty tables are built first
 
@@ -183,7 +183,7 @@ struct Presentation {
     host.SetHasKeyboard(false);
     host.AttachScreen(screen);
   }
-  WriterView View() { return {screen, host, windows, spinnerTick}; }
+  WriterView View() { return {screen, host, windows, spinner}; }
 };
 
 void RunBatch(Presentation& p, const ListSource& list, const Settings& settings) {
@@ -192,15 +192,15 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
   if (p.read->tables.totals.subjectCount == 0 && p.read->tables.totals.fileCount == 0) return;
   WriterView view = p.View();
   const ListingInput input{list, settings, p.read->tables, p.store};
-  int row = 10;
-  Check(WriteNewListBatch(view, input, row).written, "the new list is written");
-  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, row).written,
+  BatchLog log(p.screen);
+  Check(WriteNewListBatch(view, input, log).written, "the new list is written");
+  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, log).written,
         "the uploads by date are written");
-  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, row).written,
+  Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, log).written,
         "the uploads by name are written");
-  Check(WriteSubjectBulletinsBatch(view, input, row).written, "the subject lists are written");
-  Check(WriteCatalogueBatch(view, input, CatalogueKind::Html, row).written, "the page is written");
-  Check(WriteCatalogueBatch(view, input, CatalogueKind::Json, row).written, "the document is written");
+  Check(WriteSubjectBulletinsBatch(view, input, log).written, "the subject lists are written");
+  Check(WriteCatalogueBatch(view, input, CatalogueKind::Html, log).written, "the page is written");
+  Check(WriteCatalogueBatch(view, input, CatalogueKind::Json, log).written, "the document is written");
 }
 
 // The new list written line by line from the same tables.
@@ -209,8 +209,8 @@ std::string NewListByLines(Presentation& p, const ListSource& list, const Settin
   tables.newList.copyable = false;
   MemoryStore store;
   WriterView view = p.View();
-  int row = 10;
-  Check(WriteNewListBatch(view, {list, settings, tables, store}, row).written,
+  BatchLog log(p.screen);
+  Check(WriteNewListBatch(view, {list, settings, tables, store}, log).written,
         "the new list is written line by line");
   return store.files["MASTER.$$$"];
 }

@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "check/list_check.h"
-#include "core/batch_driver.h"
 #include "core/command_tail.h"
 #include "core/program_state.h"
 #include "core/startup.h"
@@ -76,7 +75,7 @@ int ExitStatus(int programStatus) {
 
 // The batch run's rows as plain text, on standard output.
 void PrintTranscript(const catalox::ProgramState& state) {
-  std::fputs(catalox::BatchTranscript(state).c_str(), stdout);
+  std::fputs(state.batchLog.Transcript().c_str(), stdout);
   std::fflush(stdout);
 }
 

@@ -14,12 +14,11 @@
 #include "catalogue/html_catalogue.h"
 #include "catalogue/json_catalogue.h"
 #include "listing/line_reader.h"
-#include "listing/progress.h"
 #include "listing/shared_pass.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
-#include "output/writer_presentation.h"
 #include "platform/work_threads.h"
+#include "ui/colour_scheme.h"
 
 namespace catalox {
 namespace {
@@ -113,6 +112,7 @@ struct PieceSource {
   const LineReader& whole;
   const CatalogueHead& head;
   CatalogueKind kind;
+  std::string_view listName;  // named when the list cannot be read again
 };
 
 // The feed of one piece into a formatter of its own writing to `text`, read to its end.
@@ -162,27 +162,27 @@ void MakePieces(PieceWork& work, const PieceSource& source, const RecentUploads&
 
 // The writing thread's side: the pieces' texts written in order, each one's recent uploads
 // told in turn; a piece that no formatting thread takes is made here as it is written. The
-// error text when the writing fails or is stopped; `subjects` the subject headers read.
+// failure when the writing fails or is stopped; `subjects` the subject headers read.
 class PieceWriter {
  public:
   PieceWriter(PieceWork& work, const PieceSource& source, WriterView& view, ListingFile& file,
               RecentUploads& uploads, const std::function<void(std::size_t)>& linesRead)
       : work_(work), source_(source), view_(view), file_(file), uploads_(uploads), linesRead_(linesRead) {}
 
-  std::string WriteAll(std::int32_t& subjects) {
+  std::optional<WriteOutcome> WriteAll(std::int32_t& subjects) {
     for (std::size_t n = 0; n < work_.pieces.size(); ++n) {
       const std::optional<FeedEnd> end = TakenByThread(n) ? WriteMade(n) : MakeAndWrite(n);
-      if (!end || end->stopped) return std::string(kStoppedText);
-      if (end->readError) return end->readError->Text();
+      if (!end || end->stopped) return WriteOutcome::Failed(std::string(kStoppedText));
+      if (end->readError) return WriteOutcome::ListFailed(source_.listName, *end->readError);
       subjects = end->subjects;
       {
         std::lock_guard lock(work_.mutex);
         ++work_.written;
       }
       work_.pieceWritten.notify_one();
-      if (!KeepGoing(view_.host)) return std::string(kStoppedText);
+      if (!KeepGoing(view_.host)) return WriteOutcome::Failed(std::string(kStoppedText));
     }
-    return {};
+    return std::nullopt;
   }
 
  private:
@@ -245,25 +245,26 @@ class PieceWriter {
 };
 
 // The subjects and files of a shared-out list written in pieces, as described at
-// CatalogueSharing; the error text when the writing fails or is stopped.
-std::string WriteInPieces(const std::vector<ListPiece>& pieces, const CatalogueSharing& sharing,
-                          const PieceSource& source, WriterView& view, ListingFile& file, RecentUploads& uploads,
-                          const std::function<void(std::size_t)>& linesRead, std::int32_t& subjects) {
+// CatalogueSharing; the failure when the writing fails or is stopped.
+std::optional<WriteOutcome> WriteInPieces(const std::vector<ListPiece>& pieces, const CatalogueSharing& sharing,
+                                          const PieceSource& source, WriterView& view, ListingFile& file,
+                                          RecentUploads& uploads, const std::function<void(std::size_t)>& linesRead,
+                                          std::int32_t& subjects) {
   PieceWork work(pieces, sharing, source.whole.Length());
-  std::string error;
+  std::optional<WriteOutcome> failure;
   RunAtOnce(sharing.pass.threads + 1, [&](unsigned n) {
     if (n > 0) {
       MakePieces(work, source, uploads);
       return;
     }
-    error = PieceWriter(work, source, view, file, uploads, linesRead).WriteAll(subjects);
+    failure = PieceWriter(work, source, view, file, uploads, linesRead).WriteAll(subjects);
     {
       std::lock_guard lock(work.mutex);
       work.ended = true;
     }
     work.pieceWritten.notify_all();
   });
-  return error;
+  return failure;
 }
 
 }  // namespace
@@ -288,7 +289,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
                                                      input.list.name))
     return *refused;
   LineReader reader;
-  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::Failed(opened.Error().Text());
+  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::ListFailed(input.list.name, opened.Error());
   std::string text;
   const std::unique_ptr<CatalogueFormatter> formatter = Formatter(kind, text);
   formatter->OnPiece([&] {
@@ -303,8 +304,9 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
   if (pieces.size() > 1) {
     Flush(file, text);
     std::int32_t subjects = 0;
-    std::string error = WriteInPieces(pieces, sharing, {reader, head, kind}, view, file, uploads, linesRead, subjects);
-    if (!error.empty()) return WriteOutcome::Failed(std::move(error));
+    if (std::optional<WriteOutcome> failure = WriteInPieces(pieces, sharing, {reader, head, kind, input.list.name}, view,
+                                                            file, uploads, linesRead, subjects))
+      return *failure;
     formatter->TakeUpAfter(subjects);
   } else {
     CatalogueFeed feed(head, *formatter, uploads);
@@ -313,7 +315,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
       return KeepGoing(view.host);
     });
     if (end.stopped) return WriteOutcome::Failed(std::string(kStoppedText));
-    if (end.readError) return WriteOutcome::Failed(end.readError->Text());
+    if (end.readError) return WriteOutcome::ListFailed(input.list.name, *end.readError);
   }
   formatter->End(head, uploads);
   Flush(file, text);
@@ -321,28 +323,18 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
 }
 
 WriteOutcome WriteCatalogueBatch(WriterView& view, const ListingInput& input, CatalogueKind kind,
-                                 int& batchRow) {
-  TextScreen& screen = view.screen;
+                                 BatchLog& log) {
   const std::string what = kind == CatalogueKind::Html ? "Writing HTML Page to: "
                                                        : "Writing JSON Catalogue to: ";
-  ShowBatchLine(screen, what + CatalogueName(input.list.name, kind), batchRow);
-  ++batchRow;
-  view.spinnerTick = 0;
-  ShowBatchText(screen, "Writing...", batchRow, 34);
+  log.Centred(what + CatalogueName(input.list.name, kind));
+  log.Advance();
+  view.spinner.Restart();
+  log.Text("Writing...", 34);
   const WriteOutcome outcome = WriteCatalogueFile(
       view, input, kind,
-      [&](std::size_t lines) {
-        // The spinner's last turn draws every glyph that the turns before it drew.
-        constexpr std::size_t kTurn = 61;
-        const std::size_t drawn = std::min(lines, kTurn);
-        view.spinnerTick = static_cast<int>((static_cast<std::size_t>(view.spinnerTick) + lines - drawn) % kTurn);
-        for (std::size_t n = 0; n < drawn; ++n) {
-          AdvanceSpinnerTick(view.spinnerTick);
-          ShowSpinner(screen, batchRow, 45, 7, view.spinnerTick);
-        }
-      },
+      [&](std::size_t lines) { view.spinner.Turns(view.screen, log.Row(), 45, kPlainColour, lines); },
       ProgramCatalogueSharing(input.settings));
-  ClearBatchLine(screen, batchRow);
+  log.Clear();
   return outcome;
 }
 

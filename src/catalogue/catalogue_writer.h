@@ -38,8 +38,8 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
                                 const std::function<void(std::size_t)>& linesRead,
                                 const CatalogueSharing& sharing);
 
-// Batch form: the progress line on row batchRow, which is raised by one.
+// Batch form: the progress line on the log's row, and the log moved on by one.
 WriteOutcome WriteCatalogueBatch(WriterView& view, const ListingInput& input, CatalogueKind kind,
-                                 int& batchRow);
+                                 BatchLog& log);
 
 }  // namespace catalox

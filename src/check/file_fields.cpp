@@ -2,16 +2,19 @@
 
 #include <array>
 
+#include "listing/list_format.h"
 #include "model/dates.h"
 #include "model/text_layout.h"
 
 namespace catalox {
 namespace {
 
-constexpr std::size_t kNameWidth = 12;
+using list_format::kLargestSize;
+using list_format::kNameWidth;
+using list_format::kShortestFileLine;
+using list_format::kSizeWidth;
+
 constexpr std::size_t kLongestName = 64;
-constexpr std::size_t kShortestFileLine = 35;
-constexpr std::int64_t kLargestSize = 999'999'999;
 constexpr std::size_t kMostSizeDigits = 15;
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -254,7 +257,7 @@ std::optional<std::string> LaidOutLine(std::string_view line, const FileFields& 
   if (!fields.size.offline) {
     if (fields.size.value < 1 || fields.size.value > kLargestSize) return std::nullopt;
     const std::string digits = std::to_string(fields.size.value);
-    size = Blanks(9 - digits.size()) + digits;
+    size = Blanks(kSizeWidth - digits.size()) + digits;
   }
   const DateWord& date = fields.date;
   int year = date.year;

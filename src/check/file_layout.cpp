@@ -5,6 +5,7 @@
 
 #include "check/report_text.h"
 #include "listing/line_class.h"
+#include "listing/list_format.h"
 #include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -207,7 +208,7 @@ std::optional<Finding> MissedFileLayout(std::string_view line, LineClass lineCla
     clauses.Add(FindingKind::ShortLine,
                 "file line of " + length + " characters is read as a subject header (a file line has at least 35)");
   NameProblem(line, fields, clauses);
-  if (!header && line.size() <= 34)
+  if (!header && line.size() < list_format::kShortestFileLine)
     clauses.Add(FindingKind::ShortLine, "it has " + length + " characters (the reader needs at least 35)");
   DateProblem(line, fields, clauses);
   if (fields.size.offline)
@@ -221,7 +222,7 @@ std::optional<Finding> MissedFileLayout(std::string_view line, LineClass lineCla
 std::optional<Finding> MisreadSize(std::string_view line) {
   const std::size_t offset = Columns(line, 13, 21).find_first_not_of(" \t");
   if (offset == std::string_view::npos) return std::nullopt;
-  const LinePiece size = WordAt(line, 12 + offset);
+  const LinePiece size = WordAt(line, list_format::kNameWidth + offset);
   const std::string counted = CountOf(FileLineSize(line), "byte", "bytes");
   if (SizeLike(size.text) && !AllDigits(size.text))
     return Finding{

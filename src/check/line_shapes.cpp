@@ -5,6 +5,7 @@
 
 #include "check/report_text.h"
 #include "listing/line_class.h"
+#include "listing/list_format.h"
 
 namespace catalox {
 namespace {
@@ -16,8 +17,6 @@ bool IsDecoration(char c) {
   const auto code = static_cast<unsigned char>(c);
   return c == '=' || c == '-' || c == '*' || c == '#' || c == ' ' || c == '\t' || (code >= 0xB0 && code <= 0xDF);
 }
-
-constexpr std::size_t kLongestHeader = 33;
 
 }  // namespace
 
@@ -51,8 +50,8 @@ std::string_view BannerText(std::string_view line) {
 }
 
 bool ShortTotalsLine(std::string_view line) {
-  return line.size() <= kLongestHeader && line.ends_with(" Bytes In Database") &&
-         Columns(line, 1, 14).find("Files,") != std::string_view::npos;
+  return line.size() <= list_format::kLongestHeader && line.ends_with(list_format::kTotalsEnd) &&
+         Columns(line, 1, 14).find(list_format::kTotalsFilesWord) != std::string_view::npos;
 }
 
 }  // namespace catalox

@@ -4,7 +4,7 @@
 
 #include "check/layout_survey.h"
 #include "check/report_text.h"
-#include "listing/reader_pass.h"
+#include "listing/master_list_read.h"
 #include "listing/unread_tail.h"
 #include "platform/files.h"
 #include "platform/headless_host.h"
@@ -49,29 +49,24 @@ Expected<CheckOutcome, std::string> CheckSource(const ListSource& source, std::i
                                                 const ShownLine& shown) {
   const Expected<ListLayout> layout = SurveyListLayout(source);
   if (!layout) return layout.Error().Reason();
-  LineReader reader;
-  if (Expected<> opened = reader.Open(source); !opened) return opened.Error().Reason();
-  ListTables tables;
   FindingLog log(Severity::Warning, FindingLabel);
   ListChecker checker(todayDay, *layout, log, shown);
   HeadlessHost host;
   ReadSettings settings;
   settings.todayDay = todayDay;
   settings.cutoffDay = kNoUploads;
-  switch (RunReaderPass(reader, tables, settings, host, checker)) {
-    case PassEnd::Finished:
-      break;
-    case PassEnd::ReadFailed:
-      return reader.ReadError().Reason();
-    case PassEnd::Stopped:
-      return std::string("stopped");
+  const MasterListRead read = ReadMasterList(source, settings, host, checker);
+  switch (read.outcome) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::OpenFailed:
+    case ReadOutcome::ReadFailed: return read.error.Reason();
+    case ReadOutcome::Stopped: return std::string("stopped");
   }
-  checker.Finish(tables);
-  if (const std::optional<UnreadTail> unread = UnreadAfterCtrlZ(reader, source, checker.Lines()))
-    checker.CutShort(unread->line, UnreadTailText(*unread));
+  checker.Finish(read.tables);
+  if (read.unread) checker.CutShort(read.unread->line, UnreadTailText(*read.unread));
   CheckOutcome outcome;
-  outcome.totals = tables.totals;
-  outcome.lines = checker.Lines();
+  outcome.totals = read.tables.totals;
+  outcome.lines = checker.LinesRead();
   outcome.findings = checker.Findings();
   outcome.groups = checker.GroupsText();
   outcome.report = log.Finish();

@@ -8,14 +8,15 @@
 #include "check/line_shapes.h"
 #include "check/report_text.h"
 #include "listing/line_class.h"
+#include "listing/list_format.h"
 #include "listing/subject_summary.h"
 #include "model/text_layout.h"
 
 namespace catalox {
 namespace {
 
-// The new master list does not copy the first eight lines of the list.
-constexpr std::int64_t kHeadLines = 8;
+// The new master list does not copy the list's head lines.
+using list_format::kHeadLines;
 
 std::string SubjectRef(std::int32_t number, std::string_view name) {
   return "subject " + std::to_string(number) + " " + QuotedVisible(name);
@@ -178,7 +179,7 @@ void ListChecker::OtherLine(std::int64_t n, std::string_view line, LineClass lin
     return;
   }
   if (lineClass == LineClass::OtherLine && MissedLayout(line, lineClass)) return;
-  if (previous_ == LineClass::BlankLine && line.size() > 33)
+  if (previous_ == LineClass::BlankLine && line.size() > list_format::kLongestHeader)
     banner_ = Banner{n, line.size(), subject_, subjectName_, 0};
 }
 

@@ -14,6 +14,7 @@
 #include "check/finding_log.h"
 #include "check/layout_survey.h"
 #include "check/name_index.h"
+#include "listing/master_list_read.h"
 #include "listing/reader_pass.h"
 
 namespace catalox {
@@ -22,7 +23,7 @@ namespace catalox {
 // list that was made from another one, the line it was made from.
 using ShownLine = std::function<std::int64_t(std::int64_t line)>;
 
-class ListChecker : public PassObserver {
+class ListChecker : public ReadingView {
  public:
   // todayDay: today's day number, for the dates later than tomorrow. layout: what most of
   // the list's file lines share.
@@ -39,7 +40,7 @@ class ListChecker : public PassObserver {
   // it left unread.
   void CutShort(std::int64_t n, std::string text) { Add(n, FindingKind::CtrlZBeforeEnd, std::move(text)); }
   // Lines read so far.
-  std::int64_t Lines() const { return lineCount_; }
+  std::int64_t LinesRead() const override { return lineCount_; }
   // Every finding, the lines in the list's layout included.
   std::int64_t Findings() const { return log_.Count() + laidOut_.lines; }
   // The findings by group: "339 lines in the list's layout, 8 subjects not closed".

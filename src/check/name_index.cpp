@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "listing/list_format.h"
+
 namespace catalox {
 namespace {
 
-constexpr std::size_t kNameBytes = 12;
+using list_format::kNameWidth;
 constexpr std::size_t kFirstSlots = 1024;
 
 unsigned char UpperAscii(char c) {
@@ -37,8 +39,8 @@ void NameIndex::Grow() {
 }
 
 std::uint32_t NameIndex::FirstLine(std::string_view name, std::int64_t line) {
-  unsigned char bytes[kNameBytes] = {};
-  const std::size_t length = std::min(name.size(), kNameBytes);
+  unsigned char bytes[kNameWidth] = {};
+  const std::size_t length = std::min(name.size(), kNameWidth);
   for (std::size_t i = 0; i < length; ++i) bytes[i] = UpperAscii(name[i]);
   std::uint64_t head = 0;
   std::uint32_t tail = 0;

@@ -6,14 +6,13 @@
 #include "core/configuration.h"
 #include "core/program_titles.h"
 #include "core/run_log.h"
-#include "listing/master_list_reader.h"
-#include "output/writer_presentation.h"
+#include "model/text_layout.h"
 #include "output/writers.h"
 #include "platform/files.h"
 #include "platform/listing_store.h"
 #include "platform/output_file.h"
-#include "model/screen_text.h"
-#include "model/text_layout.h"
+#include "reading_screens/master_list_reader.h"
+#include "ui/batch_log.h"
 #include "ui/colour_scheme.h"
 #include "ui/prompts.h"
 
@@ -21,25 +20,11 @@ namespace catalox {
 namespace {
 
 constexpr int kListErrorRow = 13;
-constexpr int kListErrorColour = 15;
+constexpr int kListErrorColour = kBrightColour;
 
 // A message about the list on row 13, centred.
 void ShowListError(TextScreen& screen, std::string_view text) {
   PrintOnRow(screen, text, kListErrorRow, CentreColumn(text), kListErrorColour);
-}
-
-// Makes room for `rows` rows of log from batchRow on: when they would run past the last
-// row, the log below the reader's rows scrolls up (the header stays) and batchRow with it.
-// The rows that leave the screen are kept for the transcript.
-void MakeRoom(ProgramState& state, int& batchRow, int rows) {
-  TextScreen& screen = state.screen;
-  const int excess = batchRow + rows - 1 - kScreenRows;
-  if (excess <= 0) return;
-  for (int row = kFirstBatchRow; row < kFirstBatchRow + excess; ++row)
-    state.scrolledOffRows.push_back(RenderRowText(screen, row));
-  ScrollRegionUp(screen, {kFirstBatchRow, 1, kScreenRows, kScreenColumns}, excess);
-  ClearRegion(screen, {kScreenRows - excess + 1, 1, kScreenRows, kScreenColumns}, kPlainColour);
-  batchRow -= excess;
 }
 
 // Why the list named cannot be read, on row 13 and in the log.
@@ -94,49 +79,43 @@ struct ActionResult {
   const char* message;
 };
 
-ActionResult RunAction(WriterView& view, const ListingInput& input, char letter, int& batchRow) {
+ActionResult RunAction(WriterView& view, const ListingInput& input, char letter, BatchLog& log) {
   switch (letter) {
-    case 'L': return {WriteNewListBatch(view, input, batchRow), "New File List Written to Disk!"};
+    case 'L': return {WriteNewListBatch(view, input, log), "New File List Written to Disk!"};
     case 'D':
-      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, batchRow),
-              "Uploads Lists Written!"};
+      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, log), "Uploads Lists Written!"};
     case 'N':
-      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, batchRow),
-              "Uploads (Name) List Written!"};
-    case 'H':
-      return {WriteCatalogueBatch(view, input, CatalogueKind::Html, batchRow), "HTML Page Written!"};
-    case 'J':
-      return {WriteCatalogueBatch(view, input, CatalogueKind::Json, batchRow),
-              "JSON Catalogue Written!"};
-    default: return {WriteSubjectBulletinsBatch(view, input, batchRow), "Subject Lists Written!"};
+      return {WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, log), "Uploads (Name) List Written!"};
+    case 'H': return {WriteCatalogueBatch(view, input, CatalogueKind::Html, log), "HTML Page Written!"};
+    case 'J': return {WriteCatalogueBatch(view, input, CatalogueKind::Json, log), "JSON Catalogue Written!"};
+    default: return {WriteSubjectBulletinsBatch(view, input, log), "Subject Lists Written!"};
   }
 }
 
 // Runs the action of every known letter in tail order, each reported on its row; the
 // closing message follows unless the run was stopped. False when a listing was not written.
 bool RunBatchActions(ProgramState& state) {
-  WriterView view{state.screen, state.host, state.windows, state.spinnerTick};
+  WriterView view{state.screen, state.host, state.windows, state.spinner};
   const ListSource list{state.listFileName, {}};
   DiskStore store;
   const ListingInput input{list, state.settings, state.tables, store};
+  BatchLog& log = state.batchLog;
   bool allWritten = true;
-  int batchRow = kFirstBatchRow;
   ShowCursor(state.screen, false);
   for (std::size_t i = 1; i < state.params.size(); ++i) {
     const char letter = BatchLetter(state.params[i]);
     if (letter == 0) continue;
-    MakeRoom(state, batchRow, 2);
-    const ActionResult result = RunAction(view, input, letter, batchRow);
+    log.MakeRoom(2);
+    const ActionResult result = RunAction(view, input, letter, log);
     if (state.host.StopRequested()) return false;
     LogWriteOutcome(state.host, std::string("/") + letter, result.outcome);
     allWritten = allWritten && result.outcome.written;
-    ShowBatchLine(state.screen, result.outcome.written ? result.message : result.outcome.errorText,
-                  batchRow);
-    batchRow += 2;
+    log.Centred(result.outcome.written ? result.message : result.outcome.errorText);
+    log.Advance(2);
   }
-  MakeRoom(state, batchRow, 1);
+  log.MakeRoom(1);
   const std::string completed = " File Processing Completed! ";
-  PrintAt(state.screen, completed, batchRow, CentreColumn(completed) - 1, kStatusColour);
+  log.Text(completed, CentreColumn(completed) - 1, kStatusColour);
   return allWritten;
 }
 
@@ -174,18 +153,6 @@ char BatchLetter(std::string_view piece) {
   return std::string_view("LDNSHJ").find(c) != std::string_view::npos ? c : 0;
 }
 
-std::string BatchTranscript(const ProgramState& state) {
-  std::string text;
-  const auto add = [&text](std::string_view row) {
-    text += row;
-    text += '\n';
-  };
-  for (int row = 1; row < kFirstBatchRow; ++row) add(RenderRowText(state.screen, row));
-  for (const std::string& row : state.scrolledOffRows) add(row);
-  for (int row = kFirstBatchRow; row <= kScreenRows; ++row) add(RenderRowText(state.screen, row));
-  return text;
-}
-
 void ShowBatchHeader(ProgramState& state) {
   TextScreen& s = state.screen;
   PrintOnRow(s, kBatchTitle, 1, CentreColumn(kBatchTitle), kPlainColour);
@@ -201,6 +168,7 @@ void ShowBatchHeader(ProgramState& state) {
 }
 
 void RunBatch(ProgramState& state) {
+  state.batchLog = BatchLog(state.screen);
   ShowBatchHeader(state);
   const bool allKnown = LogUnknownPieces(state);
   std::optional<Settings> settings =

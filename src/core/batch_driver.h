@@ -10,19 +10,12 @@
 
 namespace catalox {
 
-// The first row of the batch log, below the header and the reader's two rows.
-inline constexpr int kFirstBatchRow = 10;
-
 // Runs the batch sequence on state.params; every warning and error also goes to the host's
 // log. state.exitStatus is 0 when every listing asked for was written, 1 after a
 // configuration error, a missing, unreadable or empty list, a listing that failed, or a stop
 // request (which ends the run at once), and otherwise 2 when a piece of the tail named no
 // listing (the others still ran).
 void RunBatch(ProgramState& state);
-
-// The run as plain text, one line per row in the order written: the header and the reader's
-// rows, the rows of the log that scrolled off the screen, and the rest of the screen.
-std::string BatchTranscript(const ProgramState& state);
 
 // The batch header on rows 1 to 5.
 void ShowBatchHeader(ProgramState& state);

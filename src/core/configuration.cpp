@@ -10,6 +10,7 @@
 #include "platform/disk_files.h"
 #include "platform/files.h"
 #include "ui/prompts.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 namespace {
@@ -47,15 +48,14 @@ ConfigurationRead ReadConfigurationFile() {
 // row names the error alone.
 void ShowConfigurationError(TextScreen& screen, Host& host, WindowStack& windows,
                             std::string_view text) {
-  constexpr int kErrorWindow = 2;
-  ShowErrorWindow(windows, screen, kErrorWindow, 11, text);
+  ScopedWindow window = ShowErrorWindow(windows, screen, kMessageWindow, 11, text);
   if (!host.HasKeyboard()) {
     ShowStatusText(screen, "Error with Configuration File!");
+    window.LeaveOpen();
     return;
   }
   ShowStatusText(screen, "Error with Configuration File!   Press <ESC> to Exit...");
   WaitForKey(host, keys::Esc);
-  windows.Close(screen, kErrorWindow);
 }
 
 // True when the text holds a number where the number is read: after blanks, tabs and line

@@ -11,6 +11,7 @@
 #include "model/record_sort.h"
 #include "model/text_layout.h"
 #include "ui/prompts.h"
+#include "ui/status_rows.h"
 #include "ui/text_field.h"
 #include "ui/vertical_menu.h"
 
@@ -23,16 +24,13 @@ constexpr int kFieldColumn = 43;
 constexpr std::size_t kFieldWidth = 12;
 constexpr int kPickListLowestRow = 22;
 
-constexpr int kFieldWindowNumber = 1;
-constexpr int kRefusalWindowNumber = 2;
-constexpr int kFieldTitleColour = 14;
-
 // One selection in progress.
 struct Selection {
   SelectionContext& c;
   bool firstList;               // no list has been in use yet
   std::string currentListName;  // the list in use (before the first, KRB11.CNF's list name)
   std::string typed;            // the name last typed or picked in this selection
+  int pickHighlight;            // where the pick list's highlight stands
 };
 
 // What one pass of the field came to.
@@ -94,14 +92,14 @@ bool PickFromList(Selection& s) {
     if (EqualFold(TrimRightBlanks(std::string_view(items[i]).substr(0, kFieldWidth)),
                   s.currentListName) ||
         EqualFold(entries[i].realName, s.currentListName))
-      c.pickIndex = static_cast<int>(i) + 1;
+      s.pickHighlight = static_cast<int>(i) + 1;
   ShowStatusText(c.screen, "Highlight desired file and press <Enter>...");
   ShowKeyHelp(c.screen);
   MoveCursor(c.screen, 9, CentreColumn(items.front()) - 1);
   VerticalMenu menu(c.screen, c.host, items, static_cast<int>(items.front().size()),
                     c.menuColours, kPickListLowestRow);
-  const std::optional<int> picked = menu.Pick(c.pickIndex);
-  c.pickIndex = menu.Choice();
+  const std::optional<int> picked = menu.Pick(s.pickHighlight);
+  s.pickHighlight = menu.Choice();
   if (!picked || *picked > static_cast<int>(entries.size())) return false;
   s.typed = entries[static_cast<std::size_t>(*picked - 1)].realName;
   return true;
@@ -128,16 +126,14 @@ std::string Refusal(Host& host, const std::string& name) {
 }
 
 void Refuse(SelectionContext& c, const std::string& message) {
-  ShowErrorWindow(c.windows, c.screen, kRefusalWindowNumber, 13, message);
+  const ScopedWindow window = ShowErrorWindow(c.windows, c.screen, kMessageWindow, 13, message);
   ShowEnterPrompt(c.screen);
   WaitForEnter(c.host);
-  c.windows.Close(c.screen, kRefusalWindowNumber);
 }
 
 Pass SelectOnce(Selection& s, bool takeLongText) {
   SelectionContext& c = s.c;
-  const ScopedWindow window(c.windows, c.screen, kFieldWindowNumber, kFieldWindow,
-                            kDialogFrameColour);
+  const ScopedWindow window(c.windows, c.screen, kPanelWindow, kFieldWindow, kDialogFrameColour);
   PrintAt(c.screen, " File Selection: ", kFieldRow, 25, kFieldTitleColour);
   ShowStatusText(c.screen, "Press <Enter> to pick from list... (Alt-C=Clear  Alt-R=Restore)");
   const std::string start = StartingText(s, takeLongText);
@@ -169,17 +165,18 @@ std::string PickListEntry(const DirEntry& entry) {
   return out;
 }
 
-std::optional<std::string> SelectListFile(SelectionContext& context, const SelectionStart& start) {
+Selected SelectListFile(SelectionContext& context, const SelectionStart& start) {
   Selection selection{.c = context,
                       .firstList = !start.listInUse,
                       .currentListName = start.listInUse.value_or(std::string()),
-                      .typed = {}};
+                      .typed = {},
+                      .pickHighlight = start.pickHighlight};
   for (bool firstPass = true; !context.host.StopRequested(); firstPass = false) {
     const Pass pass = SelectOnce(selection, firstPass && !start.afterUnusableList);
-    if (pass.kind == Pass::Chosen) return pass.name;
-    if (pass.kind == Pass::Cancelled) return std::nullopt;
+    if (pass.kind == Pass::Chosen) return {pass.name, selection.pickHighlight};
+    if (pass.kind == Pass::Cancelled) break;
   }
-  return std::nullopt;
+  return {std::nullopt, selection.pickHighlight};
 }
 
 }  // namespace catalox

@@ -16,8 +16,7 @@
 
 namespace catalox {
 
-// What a selection reads, and the pick list's highlight, which it keeps from one selection to
-// the next.
+// What a selection works with and reads.
 struct SelectionContext {
   TextScreen& screen;
   Host& host;
@@ -26,7 +25,6 @@ struct SelectionContext {
   const Settings& settings;
   const ColourScheme& menuColours;
   const std::string& commandLine;
-  int& pickIndex;
 };
 
 // How a selection starts.
@@ -38,11 +36,19 @@ struct SelectionStart {
   // The selection follows a chosen list that could not be read or used: its first pass starts
   // as a later one does, so that a starting text too long for the field is not taken again.
   bool afterUnusableList = false;
+  // The pick list's highlight where the last selection left it (0 before the first).
+  int pickHighlight = 0;
 };
 
-// The name of the chosen list, as typed or picked (it is opened by that name, found in any
-// case); nothing when the operator cancelled or the program was asked to stop.
-std::optional<std::string> SelectListFile(SelectionContext& context, const SelectionStart& start);
+// What a selection came to: the name of the chosen list, as typed or picked (it is opened by
+// that name, found in any case), nothing when the operator cancelled or the program was asked
+// to stop; and the pick list's highlight, for the next selection to start on.
+struct Selected {
+  std::optional<std::string> list;
+  int pickHighlight = 0;
+};
+
+Selected SelectListFile(SelectionContext& context, const SelectionStart& start);
 
 // A pick-list entry of 31 characters: name, ".", extension in 12 columns, the size in 9,
 // two blanks and the date. A name that does not fit 12 columns is cut and ends in "~".

@@ -3,15 +3,15 @@
 #include "core/configuration.h"
 #include "core/file_selection.h"
 #include "core/run_log.h"
-#include "core/status_line.h"
-#include "listing/master_list_reader.h"
+#include "model/keys.h"
+#include "model/text_layout.h"
 #include "output/single_subject.h"
 #include "output/writers.h"
-#include "model/keys.h"
 #include "platform/output_file.h"
-#include "model/text_layout.h"
+#include "reading_screens/master_list_reader.h"
 #include "ui/main_menu.h"
 #include "ui/prompts.h"
+#include "ui/status_rows.h"
 #include "ui/vertical_menu.h"
 
 namespace catalox {
@@ -20,7 +20,6 @@ namespace {
 constexpr int kMainMenuWidth = 15;
 constexpr int kMainMenuLowestRow = 22;
 constexpr int kDescriptionEnd = 59;  // the description's columns on the status row
-constexpr int kListErrorWindow = 2;
 
 enum class ReadResult { Read, Failed, Stopped };
 
@@ -51,10 +50,9 @@ ReadResult ReadChosenList(ProgramState& s) {
     s.tables = std::move(fresh);
     return ReadResult::Read;
   }
-  ShowErrorWindow(s.windows, s.screen, kListErrorWindow, 11, failure);
+  const ScopedWindow window = ShowErrorWindow(s.windows, s.screen, kMessageWindow, 11, failure);
   ShowStatusText(s.screen, "List not used!   Press <Enter> to continue...");
   WaitForEnter(s.host);
-  s.windows.Close(s.screen, kListErrorWindow);
   return ReadResult::Failed;
 }
 
@@ -65,10 +63,12 @@ bool ChooseAndRead(ProgramState& s) {
   for (bool afterFailure = false;; afterFailure = true) {
     const std::string before = s.listFileName;
     SelectionContext selection{s.screen,   s.host,        s.windows,     s.locks,
-                               s.settings, s.menuColours, s.commandLine, s.pickIndex};
-    const SelectionStart start{
-        before.empty() ? std::nullopt : std::optional<std::string>(before), afterFailure};
-    const std::optional<std::string> chosen = SelectListFile(selection, start);
+                               s.settings, s.menuColours, s.commandLine};
+    const SelectionStart start{before.empty() ? std::nullopt : std::optional<std::string>(before),
+                               afterFailure, s.pickIndex};
+    const Selected selected = SelectListFile(selection, start);
+    s.pickIndex = selected.pickHighlight;
+    const std::optional<std::string>& chosen = selected.list;
     if (s.host.StopRequested() || (!chosen && before.empty())) return false;
     if (!chosen) break;
     s.listFileName = *chosen;
@@ -77,7 +77,7 @@ bool ChooseAndRead(ProgramState& s) {
     if (read == ReadResult::Read) break;
     s.listFileName = before;
   }
-  ShowStatistics(s);
+  s.statistics.emplace(s.windows, s.screen, s.tables.totals);
   return true;
 }
 
@@ -94,16 +94,14 @@ std::optional<WriteOutcome> RunWriter(WriterView& view, const ListingInput& inpu
 }
 
 void RunAction(ProgramState& s, MainAction action) {
-  if (action == MainAction::SingleSubject) {
-    SingleSubjectContext single{s.screen,   s.host,   s.windows,           s.settings,
-                                s.tables,   s.listFileName, s.subjectMenuColours, s.spinnerTick};
-    WriteSingleSubject(single);
-    return;
-  }
-  WriterView view{s.screen, s.host, s.windows, s.spinnerTick};
+  WriterView view{s.screen, s.host, s.windows, s.spinner};
   const ListSource list{s.listFileName, {}};
   DiskStore store;
   const ListingInput input{list, s.settings, s.tables, store};
+  if (action == MainAction::SingleSubject) {
+    WriteSingleSubject(view, input, s.subjectMenuColours);
+    return;
+  }
   if (const std::optional<WriteOutcome> outcome = RunWriter(view, input, action))
     LogWriteOutcome(s.host, MainMenuItems()[static_cast<std::size_t>(MainMenuRow(action) - 1)], *outcome);
 }
@@ -145,23 +143,17 @@ MainAction MenuPass(ProgramState& s, MainMenu& menu) {
   return MainActionAt(menu.choice).value_or(MainAction::Quit);
 }
 
-void CloseStatistics(ProgramState& s) {
-  if (!s.statsWindowOpen) return;
-  s.windows.Close(s.screen, kStatisticsWindowNumber);
-  s.statsWindowOpen = false;
-}
-
 void EndRun(ProgramState& s) {
-  CloseStatistics(s);
+  s.statistics.reset();
   ShowCursor(s.screen, true);
-  StopClock(s);
+  StopClock(s.host);
   ClearScreen(s.screen);
 }
 
 }  // namespace
 
 void RunInteractive(ProgramState& s) {
-  ArmClock(s);
+  ArmClock(s.host, s.screen);
   std::optional<Settings> settings =
       ReadConfiguration(s.screen, s.host, s.windows, ConfigurationMode::Interactive);
   if (!settings) {
@@ -176,7 +168,7 @@ void RunInteractive(ProgramState& s) {
     const MainAction action = MenuPass(s, menu);
     if (action == MainAction::Quit || s.host.StopRequested()) break;
     if (action == MainAction::SelectNewList) {
-      CloseStatistics(s);
+      s.statistics.reset();
       running = ChooseAndRead(s);
       menu.choice = 0;
     } else {

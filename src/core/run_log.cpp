@@ -22,13 +22,4 @@ void LogListRead(Host& host, std::string_view name, const MasterListRead& read) 
     host.Log(list + ": no subject header and no file line: no listing is made from it");
 }
 
-void LogWriteOutcome(Host& host, std::string_view action, const WriteOutcome& outcome) {
-  if (outcome.written || host.StopRequested()) return;
-  if (outcome.listingError) {
-    host.Log(outcome.listingError->path + ": not written: " + outcome.listingError->Reason());
-  } else {
-    host.Log(std::string(action) + ": " + outcome.errorText);
-  }
-}
-
 }  // namespace catalox

@@ -1,14 +1,13 @@
-// The sysop's log lines that the batch and the interactive run share: what became of the
-// master list's reading and of a listing that was not written. The screen shows its own
-// texts; these lines name the file and give the system's reason.
+// The sysop's log lines that the batch and the interactive run share about the master list's
+// reading (the writers' are in output/writers.h). The screen shows its own texts; these
+// lines name the file and give the system's reason.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "listing/master_list_reader.h"
+#include "listing/master_list_read.h"
 #include "model/host.h"
-#include "output/writers.h"
 #include "platform/dos_error.h"
 
 namespace catalox {
@@ -20,10 +19,5 @@ void LogUnreadableList(Host& host, std::string_view name, const DosError& error)
 // What a reading of the list gives the log: why it could not be used, and the warning of a
 // Ctrl-Z that left lines unread ("MASTER.LST:57: warning: Ctrl-Z ...").
 void LogListRead(Host& host, std::string_view name, const MasterListRead& read);
-
-// A listing that was not written: "MASTER.$$$: not written: Permission denied" when a file
-// of the listing failed, else what the writer said, after the action's name ("/L: ...").
-// Nothing when the program is stopping.
-void LogWriteOutcome(Host& host, std::string_view action, const WriteOutcome& outcome);
 
 }  // namespace catalox

@@ -6,6 +6,7 @@
 #include "model/dates.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 
@@ -23,8 +24,7 @@ void DrawBackdrop(ProgramState& state) {
   TextScreen& s = state.screen;
   const DateTime now = state.host.Now();
   PrintAt(s, std::string(80, ' '), 1, 1, kStatusColour);
-  PrintAt(s, ShortDate(now), 1, 3, kStatusColour);
-  PrintAt(s, TimeOfDay(now), 1, 71, kStatusColour);
+  ShowClock(s, now);
   PrintAt(s, std::string(80, ' '), 25, 1, kStatusColour);
   PrintAt(s, std::string(23 * 80, '\xB1'), 2, 1, kPlainColour);
   PrintAt(s, kInteractiveTitle, 1, CentreColumn(kInteractiveTitle), kTitleColour);

@@ -7,19 +7,18 @@
 #include "check/report_text.h"
 #include "fix/line_repair.h"
 #include "listing/line_class.h"
+#include "listing/list_format.h"
 #include "model/number_format.h"
 
 namespace catalox {
 namespace {
 
-// The first eight lines are the list's head, which the new master list does not copy: only
-// file lines are mended there.
-constexpr std::int64_t kHeadLines = 8;
+// The list's head lines are not copied by the new master list: only file lines are mended
+// there.
+using list_format::kHeadLines;
+using list_format::kLongestHeader;
 // How many lines after a banner may be looked at for the file lines under it.
 constexpr std::size_t kLookahead = 3;
-constexpr std::size_t kLongestHeader = 33;
-constexpr std::size_t kShortestTotals = 34;
-constexpr std::string_view kFilesWord = "Files,";
 
 // The keys of the report's folding: a file line's departures from the layout have the low
 // bits; the other changes one bit each above them.
@@ -37,15 +36,9 @@ bool HeaderLooking(std::string_view line) {
 // The totals line with blanks after "Files," up to the length that the reader reads as one.
 std::string Widened(std::string_view line) {
   std::string text(line);
-  const std::size_t at = text.find(kFilesWord) + kFilesWord.size();
-  text.insert(at, kShortestTotals - text.size(), ' ');
+  const std::size_t at = text.find(list_format::kTotalsFilesWord) + list_format::kTotalsFilesWord.size();
+  text.insert(at, list_format::kShortestLongLine - text.size(), ' ');
   return text;
-}
-
-std::string TotalsText(std::int64_t files, std::int64_t bytes) {
-  std::string count = std::to_string(files);
-  if (count.size() < 7) count.insert(0, 7 - count.size(), ' ');
-  return count + " Files, " + std::to_string(bytes) + " Bytes In Database";
 }
 
 }  // namespace
@@ -146,7 +139,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
   const bool longLine = lineClass == LineClass::OtherLine || lineClass == LineClass::ContinuationLine;
   if (longLine && afterEmpty_) {
     const std::string_view banner = BannerText(text);
-    if (banner.size() >= 2 && banner.size() <= kLongestHeader && ClassifyLine(banner) == LineClass::SubjectHeader &&
+    if (banner.size() >= list_format::kShortestHeader && banner.size() <= kLongestHeader && ClassifyLine(banner) == LineClass::SubjectHeader &&
         !ReadFileFields(banner) && FilesFollow()) {
       Emit(banner, LineClass::SubjectHeader, line.n);
       Fixed(RepairKind::Banner, line.n,
@@ -173,7 +166,7 @@ bool ListFixer::RepairContext(const Held& line, LineClass lineClass) {
   Emit(widened, LineClass::TotalsLine, line.n);
   Fixed(RepairKind::TotalsWidened, line.n,
         "totals line of " + std::to_string(text.size()) + " characters (read as a subject header) widened to " +
-            std::to_string(kShortestTotals));
+            std::to_string(list_format::kShortestLongLine));
   return true;
 }
 
@@ -209,7 +202,7 @@ void ListFixer::Fixed(RepairKind kind, std::int64_t n, std::string text, std::ui
 // on and off line and the bytes of those on line.
 void ListFixer::AddTotals() {
   if (totalsSeen_ || files_ == 0) return;
-  const std::string totals = TotalsText(files_, bytes_);
+  const std::string totals = TotalsLineText(files_, bytes_);
   if (ClassifyLine(totals) != LineClass::TotalsLine) return;
   if (IsFileLine(previous_)) Emit("", LineClass::BlankLine, lastLine_);
   Emit(totals, LineClass::TotalsLine, lastLine_);

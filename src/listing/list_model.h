@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "listing/list_format.h"
 #include "model/settings.h"
 #include "platform/kept_file.h"
 
@@ -34,9 +35,6 @@ inline constexpr std::size_t kUploadLineWidth = 80;
 inline constexpr std::size_t kInitialSubjects = 250;
 inline constexpr std::size_t kInitialUploads = 300;
 
-// A subject header has 2 to 33 characters.
-inline constexpr std::size_t kHeaderWidth = 33;
-
 // A subject as its reading leaves it: the header and the figures of its summaries, kept as
 // numbers in the entry itself; the title and the summary texts are made from them when they
 // are written (subject_summary.h). A created entry has number 0 and no stored summaries: its
@@ -50,7 +48,7 @@ struct SubjectEntry {
   std::int32_t offlineFiles = 0;
   bool summariesStored = false;  // a blank line closed the subject's files
   std::uint8_t headerSize = 0;
-  std::array<char, kHeaderWidth> header{};
+  std::array<char, list_format::kLongestHeader> header{};
 
   std::string_view Header() const { return {header.data(), headerSize}; }
 };

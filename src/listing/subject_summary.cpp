@@ -10,7 +10,7 @@ namespace catalox {
 SubjectEntry StartedSubject(std::int32_t number, std::string_view header) {
   SubjectEntry entry;
   entry.number = number;
-  entry.headerSize = static_cast<std::uint8_t>(std::min(header.size(), kHeaderWidth));
+  entry.headerSize = static_cast<std::uint8_t>(std::min(header.size(), list_format::kLongestHeader));
   std::copy_n(header.begin(), entry.headerSize, entry.header.begin());
   return entry;
 }

@@ -4,6 +4,7 @@
 
 #include "check/file_layout.h"
 #include "listing/line_class.h"
+#include "listing/list_format.h"
 #include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
@@ -11,11 +12,12 @@
 namespace catalox {
 namespace {
 
-constexpr std::size_t kNameWidth = 12;
-constexpr std::size_t kSizeWidth = 9;
-constexpr std::size_t kShortestFileLine = 35;
-constexpr std::size_t kShortestContinuation = 34;
-constexpr std::size_t kHeadShift = 12;
+using list_format::kDescriptionColumn;
+using list_format::kLongestHeader;
+using list_format::kNameWidth;
+using list_format::kShortestFileLine;
+using list_format::kShortestLongLine;
+using list_format::kSizeWidth;
 constexpr int kFirstYear = 1980;
 constexpr int kLastYear = 2079;
 
@@ -38,7 +40,7 @@ ListLine HeadText(std::string_view text) {
   ListLine line{Centred(plain), ListLineKind::Head};
   // A heading that reads as a list line, or looks like a file line to the list check.
   if (!ReadsBackAs(line.text, ListLineKind::Head) || MissedFileLayout(line.text, ClassifyLine(line.text)))
-    line.text = PaddedTo(Blanks(kHeadShift) + std::string(TrimBlanks(plain)), kShortestContinuation);
+    line.text = PaddedTo(Blanks(kNameWidth) + std::string(TrimBlanks(plain)), kShortestLongLine);
   return line;
 }
 
@@ -55,8 +57,9 @@ std::string SizeColumns(const AreaFile& file, LaidOutFile& laidOut) {
   if (!file.onDisk)
     laidOut.problems.push_back(file.missingTarget.empty() ? HoldProblem::NotOnDisk : HoldProblem::LinkTargetMissing);
   if (file.onDisk && file.size == 0) laidOut.problems.push_back(HoldProblem::EmptyFile);
-  if (file.onDisk && file.size > kLargestListedSize) laidOut.problems.push_back(HoldProblem::TooLarge);
-  laidOut.online = file.onDisk && file.size > 0 && file.size <= kLargestListedSize;
+  constexpr auto kLargest = static_cast<std::uint64_t>(list_format::kLargestSize);
+  if (file.onDisk && file.size > kLargest) laidOut.problems.push_back(HoldProblem::TooLarge);
+  laidOut.online = file.onDisk && file.size > 0 && file.size <= kLargest;
   if (!laidOut.online) return "  OFFLINE";
   const std::string digits = std::to_string(file.size);
   return Blanks(kSizeWidth - digits.size()) + digits;
@@ -130,8 +133,8 @@ bool IsEightThreeName(std::string_view name) {
 
 ListLine SubjectHeaderLine(std::string_view subject, bool& cut) {
   std::string name = PlainText(subject);
-  cut = name.size() > kSubjectNameLimit;
-  if (cut) name.resize(kSubjectNameLimit);
+  cut = name.size() > kLongestHeader;
+  if (cut) name.resize(kLongestHeader);
   return {PaddedTo(std::move(name), 2), ListLineKind::SubjectHeader};
 }
 
@@ -150,16 +153,11 @@ LaidOutFile LayOutFile(const AreaFile& file) {
                            laidOut.online ? ListLineKind::OnlineFile : ListLineKind::OfflineFile});
   for (std::size_t i = 1; i < rows.size(); ++i)
     laidOut.lines.push_back(
-        {PaddedTo(Blanks(kDescriptionColumn - 1) + rows[i], kShortestContinuation), ListLineKind::Continuation});
+        {PaddedTo(Blanks(kDescriptionColumn - 1) + rows[i], kShortestLongLine), ListLineKind::Continuation});
   return laidOut;
 }
 
-ListLine TotalsLine(std::int64_t files, std::int64_t bytes) {
-  // The count right aligned in seven columns keeps "Files," within columns 1-14 and the line
-  // 34 characters or longer, so that a small board's totals never read as a subject header.
-  return {FormatInteger(files, "#######") + " Files, " + std::to_string(bytes) + " Bytes In Database",
-          ListLineKind::Totals};
-}
+ListLine TotalsLine(std::int64_t files, std::int64_t bytes) { return {TotalsLineText(files, bytes), ListLineKind::Totals}; }
 
 std::vector<std::string> WrapText(std::string_view text, std::size_t width) {
   std::vector<std::string> rows;

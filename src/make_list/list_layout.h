@@ -8,19 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "listing/list_format.h"
 #include "make_list/area_file.h"
 
 namespace catalox {
 
-inline constexpr std::size_t kSubjectNameLimit = 33;
-inline constexpr std::uint64_t kLargestListedSize = 999'999'999;
 inline constexpr std::string_view kNoDescription = "(no description)";
 inline constexpr std::string_view kListTitle = "Complete List of Downloadable Files";
 // The first heading without a KRB11.CNF.
 inline constexpr std::string_view kNeutralHeading = "Master File List";
 // Descriptions take columns 33 to 78.
-inline constexpr std::size_t kDescriptionColumn = 33;
-inline constexpr std::size_t kDescriptionWidth = 78 - kDescriptionColumn + 1;
+inline constexpr std::size_t kDescriptionWidth = 78 - list_format::kDescriptionColumn + 1;
 // The most continuation lines that an archive's own description gives its file: it comes
 // with an upload, and a caller's FILE_ID.DIZ may run to thousands of lines.
 inline constexpr std::size_t kArchiveContinuationLimit = 20;

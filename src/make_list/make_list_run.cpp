@@ -70,7 +70,7 @@ std::string ProblemText(HoldProblem problem, const AreaFile& file, const LaidOut
     case HoldProblem::EmptyFile: return "has 0 bytes: listed as OFFLINE";
     case HoldProblem::TooLarge:
       return "has " + Grouped(static_cast<std::int64_t>(file.size)) + " bytes, more than a list line holds (" +
-             Grouped(kLargestListedSize) + "): listed as OFFLINE";
+             Grouped(list_format::kLargestSize) + "): listed as OFFLINE";
     case HoldProblem::DateOutOfRange:
       return "is dated " + IsoDate(file.changed) + ", outside 1980-2079: listed as " +
              (file.changed.year < 1980 ? "01/01/80" : "12/31/79");
@@ -328,7 +328,7 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
   bool cut = false;
   const ListLine header = SubjectHeaderLine(entry.subject, cut);
   if (cut) {
-    Warning(entry, "the name is longer than " + std::to_string(kSubjectNameLimit) + " characters: cut to " +
+    Warning(entry, "the name is longer than " + std::to_string(list_format::kLongestHeader) + " characters: cut to " +
                       QuotedCp437(header.text));
     ++warnings_[kNameCutWarnings];
   }
@@ -344,7 +344,7 @@ bool MakeListRun::WriteArea(const AreaEntry& entry, const AreaPlace& place, std:
   if (!Write({"", ListLineKind::Blank})) return false;
   CountedWarnings(entry);
   ClearProgress();
-  out_ << Cp437ToUtf8(FixedWidth(header.text, kSubjectNameLimit)) << FormatInteger(area.files, "######,")
+  out_ << Cp437ToUtf8(FixedWidth(header.text, list_format::kLongestHeader)) << FormatInteger(area.files, "######,")
        << (area.files == 1 ? " file " : " files") << FormatInteger(area.offline, "#####,") << " offline"
        << FormatInteger(area.bytes, "#############,") << (area.bytes == 1 ? " byte" : " bytes") << '\n';
   totals_.files += area.files;

@@ -6,7 +6,7 @@
 
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
-#include "listing/progress.h"
+#include "listing/list_format.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
 #include "output/subject_bulletins.h"
@@ -16,13 +16,12 @@
 #include "model/number_format.h"
 #include "model/text_layout.h"
 #include "ui/colour_scheme.h"
+#include "ui/progress.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 namespace {
 
-// Lines of the master list that head it and are not copied.
-constexpr int kHeadLines = 8;
-constexpr int kTitleLine = 6;
 // The body is copied in pieces of this size, the presentation told after each.
 constexpr std::uint64_t kPieceSize = 4 << 20;
 
@@ -81,13 +80,13 @@ void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line
 }
 
 // Reads the head lines of the master list; they are not copied, but their subject headers
-// are counted. Gives the listing title from the sixth.
+// are counted. Gives the listing title from the title line.
 std::string ReadHeadLines(LineReader& reader, CopyState& state) {
   std::string title;
   std::string line;
-  for (int n = 1; n <= kHeadLines && reader.ReadLine(line); ++n) {
+  for (std::int64_t n = 1; n <= list_format::kHeadLines && reader.ReadLine(line); ++n) {
     CountHeader(state, ClassifyLine(line));
-    if (n == kTitleLine) title = TrimBlanks(line);
+    if (n == list_format::kTitleLine) title = TrimBlanks(line);
   }
   return title;
 }
@@ -122,7 +121,7 @@ bool PutHeads(ListingFile& file, WriterView& view, const ListingInput& input, st
 WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInput& input,
                           const NewListSteps& steps) {
   LineReader reader;
-  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::Failed(opened.Error().Text());
+  if (Expected<> opened = reader.Open(input.list); !opened) return WriteOutcome::ListFailed(input.list.name, opened.Error());
   steps.filesOpened();
   CopyState state;
   const std::string title = ReadHeadLines(reader, state);
@@ -139,7 +138,7 @@ WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInpu
     CopyLine(file, input.tables, line, lineClass, state);
     state.previous = PreviousClassAfter(state.previous, lineClass);
   }
-  if (reader.ReadFailed()) return WriteOutcome::Failed(reader.ReadError().Text());
+  if (reader.ReadFailed()) return WriteOutcome::ListFailed(input.list.name, reader.ReadError());
   return file.Commit();
 }
 
@@ -209,53 +208,45 @@ WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const
   return WriteByLines(file, view, input, again);
 }
 
-WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, int& batchRow) {
-  TextScreen& screen = view.screen;
+WriteOutcome WriteNewListBatch(WriterView& view, const ListingInput& input, BatchLog& log) {
   bool announced = false;
   auto announce = [&] {
-    ShowBatchLine(screen, "Writing New List to: " + NewListName(input.list.name), batchRow);
-    ++batchRow;
+    log.Centred("Writing New List to: " + NewListName(input.list.name));
+    log.Advance();
     announced = true;
   };
   NewListSteps steps;
   steps.filesOpened = announce;
   steps.headsWritten = [&] {
-    view.spinnerTick = 0;
-    ShowBatchText(screen, "Writing...", batchRow, 34);
+    view.spinner.Restart();
+    log.Text("Writing...", 34);
   };
-  steps.progressed = [&](std::uint64_t, std::uint64_t) {
-    AdvanceSpinnerTick(view.spinnerTick);
-    ShowSpinner(screen, batchRow, 45, 7, view.spinnerTick);
-  };
+  steps.progressed = [&](std::uint64_t, std::uint64_t) { view.spinner.Turn(view.screen, log.Row(), 45, kPlainColour); };
   const WriteOutcome outcome = WriteNewListFile(view, input, steps);
   if (!announced) announce();
-  ClearBatchLine(screen, batchRow);
+  log.Clear();
   return outcome;
 }
 
 WriteOutcome WriteNewListInteractive(WriterView& view, const ListingInput& input) {
   TextScreen& screen = view.screen;
-  ActionWindows windows;
+  MessageWindows windows(view.windows, screen);
   ShowStatusText(screen, "Writing...");
-  const std::string creating = "Creating Output File " + NewListName(input.list.name);
-  ShowMessage(view, windows, 2, MessageBox(8, creating), 14, creating, 12);
+  windows.Show(8, kWorkMessage, "Creating Output File " + NewListName(input.list.name));
   PercentGauge gauge(33);
   NewListSteps steps;
-  steps.filesOpened = [&] {
-    ShowMessage(view, windows, 3, {13, 28, 15, 55}, 11, "Writing New List to File", 13);
-  };
+  steps.filesOpened = [&] { windows.Show({13, 28, 15, 55}, kStepMessage, "Writing New List to File"); };
   steps.headsWritten = [&] {
-    view.spinnerTick = 0;
+    view.spinner.Restart();
     DrawPercentGauge(screen, 33);
   };
   steps.progressed = [&](std::uint64_t done, std::uint64_t length) {
-    AdvanceSpinnerTick(view.spinnerTick);
-    ShowSpinner(screen, 25, 12, kTitleColour, view.spinnerTick);
+    view.spinner.Turn(screen, 25, 12, kProgressColour);
     gauge.Show(screen, done, length);
   };
   const WriteOutcome outcome = WriteNewListFile(view, input, steps);
   FinishInteractive(view, windows, outcome, [&] {
-    ShowMessage(view, windows, 4, {18, 25, 20, 58}, 10, "New File List Written to Disk!", 15);
+    windows.Show({18, 25, 20, 58}, kDoneMessage, "New File List Written to Disk!");
     ShowEnterPrompt(screen, 30);
   });
   return outcome;

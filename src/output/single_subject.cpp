@@ -1,32 +1,22 @@
 #include "output/single_subject.h"
 
 #include <cstdio>
-#include <optional>
+#include <functional>
+#include <vector>
 
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
-#include "listing/progress.h"
 #include "listing/subject_summary.h"
 #include "model/dates.h"
 #include "model/text_layout.h"
-#include "ui/colour_scheme.h"
+#include "output/listing_file.h"
 #include "output/subject_totals.h"
-#include "platform/output_file.h"
 #include "ui/prompts.h"
+#include "ui/status_rows.h"
 #include "ui/vertical_menu.h"
 
 namespace catalox {
 namespace {
-
-constexpr int kSpinnerRow = 25;
-constexpr int kSpinnerColumn = 25;
-constexpr int kSpinnerColour = kTitleColour;
-
-// A message box of the action, three rows from top, centred on its text.
-void ShowBox(SingleSubjectContext& c, int window, int top, std::string_view text, int frame,
-             int colour) {
-  ShowMessageWindow(c.windows, c.screen, window, MessageBox(top, text), frame, text, colour);
-}
 
 std::vector<std::string> SubjectMenu(const ListTables& tables) {
   std::vector<std::string> items;
@@ -35,13 +25,11 @@ std::vector<std::string> SubjectMenu(const ListTables& tables) {
   return items;
 }
 
-// What became of one subject's listing: written (with a note when the subject ran to the end
-// of the list), refused or failed with the message to show, or stopped; and what the sysop's
-// log is told, when anything.
-struct ListingOutcome {
-  enum Kind { Written, Failed, Stopped } kind = Failed;
-  std::string text;
-  std::string logText;
+// What became of one subject's listing: the writer's outcome, and whether an empty line
+// closed the subject (when not, the listing runs to the end of the list).
+struct SubjectListing {
+  WriteOutcome outcome;
+  bool closed = true;
 };
 
 // The line after the header stands under the heading when it is the subject's first file
@@ -51,143 +39,118 @@ bool StandsUnderHeading(std::string_view line) {
   return IsFileLine(lineClass) || lineClass == LineClass::ContinuationLine;
 }
 
-class ListingWriter {
+// The file-writing path of one subject's listing: the list is read again from its first
+// line for the subject's header, and `lineSearched` runs after each line of the search.
+class SubjectListingWriter {
  public:
-  ListingWriter(SingleSubjectContext& c, int subject) : c_(c), subject_(subject) {}
+  SubjectListingWriter(Host& host, const ListingInput& input, int subject)
+      : host_(host), input_(input), subject_(subject) {}
 
-  ListingOutcome Write(const std::string& outputName) {
-    const std::string refusal = MasterListRefusal(outputName, c_.listFileName);
-    if (!refusal.empty()) return Failure(refusal);
+  SubjectListing Write(const std::string& outputName, const std::function<void()>& lineSearched) {
+    const std::string& listName = input_.list.name;
+    if (std::string refusal = input_.store.Refusal(outputName, listName); !refusal.empty())
+      return {WriteOutcome::Failed(std::move(refusal))};
     LineReader reader;
-    if (Expected<> opened = reader.Open(c_.listFileName); !opened)
-      return Failure(opened.Error().Text(), c_.listFileName + ": " + opened.Error().Reason());
-    const bool found = FindHeader(reader);
+    if (Expected<> opened = reader.Open(input_.list); !opened) return {WriteOutcome::ListFailed(listName, opened.Error())};
+    const bool found = FindHeader(reader, lineSearched);
     std::string line;
     const bool hasLine = found && reader.ReadLine(line);
-    if (const auto end = Interrupted(reader)) return *end;
-    if (!found)
-      return Failure("Subject " + std::to_string(subject_) + " not found in " + c_.listFileName);
-    if (!hasLine)
-      return Failure("Subject " + std::to_string(subject_) + " has no lines in " + c_.listFileName);
-    if (Expected<> opened = file_.Open(outputName); !opened) return FileFailure(outputName, opened.Error());
+    if (std::optional<WriteOutcome> end = Interrupted(reader)) return {std::move(*end)};
+    if (!found) return {WriteOutcome::Failed("Subject " + std::to_string(subject_) + " not found in " + listName)};
+    if (!hasLine) return {WriteOutcome::Failed("Subject " + std::to_string(subject_) + " has no lines in " + listName)};
+    if (std::optional<WriteOutcome> refused = file_.Open(input_.store, outputName, listName)) return {std::move(*refused)};
     const bool underHeading = StandsUnderHeading(line);
-    if (!underHeading) file_.WriteLine(line);
+    if (!underHeading) file_.Line(line);
     WriteHeading();
-    if (underHeading) file_.WriteLine(line);
+    if (underHeading) file_.Line(line);
     const bool closed = CopySubject(reader);
-    WriteTotals();
-    if (const auto end = Interrupted(reader)) {
-      file_.Abandon();
-      return *end;
-    }
-    if (Expected<> done = file_.Commit(); !done) return FileFailure(outputName, done.Error());
-    if (closed) return {ListingOutcome::Written, outputName + " Written to Disk!", {}};
-    return {ListingOutcome::Written, outputName + " Written to Disk! (the subject runs to the end of the list)",
-            outputName + ": warning: subject " + std::to_string(subject_) +
-                " runs to the end of the list: no empty line closes it"};
+    for (const std::string& totals : SubjectTotalsLines(Entry(), subject_)) file_.Line(totals);
+    if (std::optional<WriteOutcome> end = Interrupted(reader)) return {std::move(*end)};
+    return {file_.Commit(), closed};
   }
 
  private:
-  // A failure whose message the log is told as well, or in the log's own words.
-  static ListingOutcome Failure(std::string text, std::string logText = {}) {
-    if (logText.empty()) logText = text;
-    return {ListingOutcome::Failed, std::move(text), std::move(logText)};
-  }
-
-  static ListingOutcome FileFailure(const std::string& outputName, const DosError& error) {
-    return Failure(error.Text(), outputName + ": not written: " + error.Reason());
-  }
-
   // A stop request or a failed read that ended the reading early.
-  std::optional<ListingOutcome> Interrupted(const LineReader& reader) {
-    if (c_.host.StopRequested()) return ListingOutcome{ListingOutcome::Stopped, {}, {}};
-    if (reader.ReadFailed()) {
-      const DosError error = reader.ReadError();
-      return Failure(error.Text(), c_.listFileName + ": " + error.Reason());
-    }
+  std::optional<WriteOutcome> Interrupted(const LineReader& reader) const {
+    if (host_.StopRequested()) return WriteOutcome::Failed(std::string(kStoppedText));
+    if (reader.ReadFailed()) return WriteOutcome::ListFailed(input_.list.name, reader.ReadError());
     return std::nullopt;
   }
 
   // Finds the n-th subject header, counted from the first line as the reader numbers them.
-  bool FindHeader(LineReader& reader) {
+  bool FindHeader(LineReader& reader, const std::function<void()>& lineSearched) {
     std::string_view line;
     int headers = 0;
-    while (!c_.host.StopRequested() && reader.NextLine(line)) {
-      AdvanceSpinnerTick(c_.spinnerTick);
-      ShowSpinner(c_.screen, kSpinnerRow, kSpinnerColumn, kSpinnerColour, c_.spinnerTick);
-      c_.host.Pump();
+    while (!host_.StopRequested() && reader.NextLine(line)) {
+      lineSearched();
+      host_.Pump();
       if (ClassifyLine(line) == LineClass::SubjectHeader && ++headers == subject_) return true;
     }
     return false;
   }
 
   void WriteHeading() {
-    const Settings& s = c_.settings;
-    file_.WriteLine(Centred(s.headerLine1));
-    file_.WriteLine(Centred(s.headerLine2));
-    file_.WriteLine("");
-    const std::string title = "Single Subject Listing";
-    file_.WriteLine(Centred(title));
-    const std::string compiled = "Compiled  " + ShortDate(c_.host.Now());
-    file_.WriteLine(Centred(compiled));
-    file_.WriteLine("");
-    file_.WriteLine("");
-    file_.WriteLine("Subject " + std::string(TrimBlanks(SubjectTitle(Entry()))));
-    file_.WriteLine("");
+    const Settings& s = input_.settings;
+    file_.Line(Centred(s.headerLine1));
+    file_.Line(Centred(s.headerLine2));
+    file_.Line("");
+    file_.Line(Centred("Single Subject Listing"));
+    file_.Line(Centred("Compiled  " + ShortDate(host_.Now())));
+    file_.Line("");
+    file_.Line("");
+    file_.Line("Subject " + std::string(TrimBlanks(SubjectTitle(Entry()))));
+    file_.Line("");
   }
 
   // Copies the subject's lines up to its closing blank line; false when the list ended first.
   bool CopySubject(LineReader& reader) {
     std::string_view line;
-    while (!c_.host.StopRequested() && reader.NextLine(line)) {
+    while (!host_.StopRequested() && reader.NextLine(line)) {
       if (ClassifyLine(line) == LineClass::BlankLine) return true;
-      file_.WriteLine(line);
-      c_.host.Pump();
+      file_.Line(line);
+      host_.Pump();
     }
     return false;
   }
 
-  void WriteTotals() {
-    for (const std::string& line : SubjectTotalsLines(Entry(), subject_)) file_.WriteLine(line);
-  }
+  const SubjectEntry& Entry() const { return input_.tables.subjects[static_cast<std::size_t>(subject_ - 1)]; }
 
-  const SubjectEntry& Entry() const {
-    return c_.tables.subjects[static_cast<std::size_t>(subject_ - 1)];
-  }
-
-  SingleSubjectContext& c_;
+  Host& host_;
+  const ListingInput& input_;
   int subject_;
-  OutputFile file_;
+  ListingFile file_;
 };
 
 // Writes one subject's listing with its windows, and waits for Enter.
-void WriteChosenSubject(SingleSubjectContext& c, int subject) {
-  ShowStatusText(c.screen, "Searching input file...");
-  const std::string outputName = SingleSubjectFileName(c.listFileName, subject);
-  ShowBox(c, 2, 8, "Creating Output File " + outputName, 14, 12);
-  ShowBox(c, 3, 13, "Searching for Subject " + std::to_string(subject), 11, 13);
-  ListingWriter writer(c, subject);
-  const ListingOutcome outcome = writer.Write(outputName);
-  if (!outcome.logText.empty()) c.host.Log(outcome.logText);
-  if (outcome.kind != ListingOutcome::Stopped) {
-    if (outcome.kind == ListingOutcome::Written) {
-      ShowBox(c, 4, 18, outcome.text, 10, 15);
-    } else {
-      ShowErrorWindow(c.windows, c.screen, 4, 18, outcome.text);
-    }
-    ShowEnterPrompt(c.screen);
-    WaitForEnter(c.host);
-    c.windows.Close(c.screen, 4);
+void WriteChosenSubject(WriterView& view, const ListingInput& input, int subject) {
+  ShowStatusText(view.screen, "Searching input file...");
+  const std::string outputName = SingleSubjectFileName(input.list.name, subject);
+  MessageWindows windows(view.windows, view.screen);
+  windows.Show(8, kWorkMessage, "Creating Output File " + outputName);
+  windows.Show(13, kStepMessage, "Searching for Subject " + std::to_string(subject));
+  SubjectListingWriter writer(view.host, input, subject);
+  const SubjectListing listing =
+      writer.Write(outputName, [&view] { view.spinner.Turn(view.screen, 25, 25, kProgressColour); });
+  const WriteOutcome& outcome = listing.outcome;
+  if (!outcome.written && view.host.StopRequested()) return;
+  LogWriteOutcome(view.host, "", outcome);
+  if (outcome.written && listing.closed) {
+    windows.Show(18, kDoneMessage, outputName + " Written to Disk!");
+  } else if (outcome.written) {
+    view.host.Log(outputName + ": warning: subject " + std::to_string(subject) +
+                  " runs to the end of the list: no empty line closes it");
+    windows.Show(18, kDoneMessage, outputName + " Written to Disk! (the subject runs to the end of the list)");
+  } else {
+    windows.Show(18, kErrorMessage, outcome.errorText);
   }
-  c.windows.Close(c.screen, 3);
-  c.windows.Close(c.screen, 2);
+  ShowEnterPrompt(view.screen);
+  WaitForEnter(view.host);
 }
 
-void ShowNoSubjects(SingleSubjectContext& c) {
-  ShowErrorWindow(c.windows, c.screen, 2, 11, "No Subjects in List!");
-  ShowEnterPrompt(c.screen);
-  WaitForEnter(c.host);
-  c.windows.Close(c.screen, 2);
+void ShowNoSubjects(WriterView& view) {
+  const ScopedWindow window = ShowErrorWindow(view.windows, view.screen, kMessageWindow, 11, "No Subjects in List!");
+  ShowEnterPrompt(view.screen);
+  WaitForEnter(view.host);
 }
 
 }  // namespace
@@ -201,24 +164,24 @@ std::string SingleSubjectFileName(std::string_view listFileName, int subject) {
   return name + digits;
 }
 
-void WriteSingleSubject(SingleSubjectContext& c) {
-  if (c.tables.totals.subjectCount <= 0) {
-    ShowNoSubjects(c);
+void WriteSingleSubject(WriterView& view, const ListingInput& input, const ColourScheme& subjectMenuColours) {
+  if (input.tables.totals.subjectCount <= 0) {
+    ShowNoSubjects(view);
     return;
   }
-  std::vector<std::string> items = SubjectMenu(c.tables);
+  std::vector<std::string> items = SubjectMenu(input.tables);
   int subject = 1;
-  while (!c.host.StopRequested()) {
-    ShowStatusText(c.screen, "Highlight desired Subject  <Enter> Selects  <ESC> Quits...", 60);
-    ShowKeyHelp(c.screen);
-    ShowCursor(c.screen, false);
-    MoveCursor(c.screen, 8, 19);
-    VerticalMenu menu(c.screen, c.host, items, 42, c.subjectMenuColours, 23);
+  while (!view.host.StopRequested()) {
+    ShowStatusText(view.screen, "Highlight desired Subject  <Enter> Selects  <ESC> Quits...", 60);
+    ShowKeyHelp(view.screen);
+    ShowCursor(view.screen, false);
+    MoveCursor(view.screen, 8, 19);
+    VerticalMenu menu(view.screen, view.host, items, 42, subjectMenuColours, 23);
     const std::optional<int> picked = menu.Pick(subject);
     subject = menu.Choice();
-    ShowCursor(c.screen, false);
-    if (!picked || c.host.StopRequested()) return;
-    WriteChosenSubject(c, subject);
+    ShowCursor(view.screen, false);
+    if (!picked || view.host.StopRequested()) return;
+    WriteChosenSubject(view, input, subject);
   }
 }
 

@@ -4,31 +4,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "listing/list_model.h"
-#include "model/host.h"
-#include "model/text_screen.h"
+#include "output/writers.h"
 #include "ui/colour_scheme.h"
-#include "ui/window_stack.h"
 
 namespace catalox {
-
-struct SingleSubjectContext {
-  TextScreen& screen;
-  Host& host;
-  WindowStack& windows;
-  const Settings& settings;
-  const ListTables& tables;
-  const std::string& listFileName;
-  const ColourScheme& subjectMenuColours;
-  int& spinnerTick;
-};
 
 // Each listing holds the heading, the subject's lines up to its closing empty line, and its
 // totals. The line right after the header goes under the heading when it is a file line or
 // a continuation line; any other line (an empty line, a rule) stands above the heading.
 // Every failure, and a subject that no empty line closes, is also told to the host's log.
-void WriteSingleSubject(SingleSubjectContext& context);
+void WriteSingleSubject(WriterView& view, const ListingInput& input, const ColourScheme& subjectMenuColours);
 
 // The listing's name: the list's name up to and including its first ".", then the subject
 // number in three digits (MASTER.LST, subject 7 -> MASTER.007).

@@ -10,6 +10,7 @@
 #include "model/dates.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 namespace {
@@ -152,22 +153,20 @@ WriteOutcome WriteSubjectBulletinFiles(WriterView& view, const ListingInput& inp
                            colour, plainWritten);
 }
 
-WriteOutcome WriteSubjectBulletinsBatch(WriterView& view, const ListingInput& input, int& batchRow) {
+WriteOutcome WriteSubjectBulletinsBatch(WriterView& view, const ListingInput& input, BatchLog& log) {
   const BulletinNames names = SubjectBulletinNames(input.list.name);
-  ShowBatchLine(view.screen, "Writing Subject Lists: " + names.plain + " & " + names.colour,
-                batchRow);
-  ++batchRow;
+  log.Centred("Writing Subject Lists: " + names.plain + " & " + names.colour);
+  log.Advance();
   return WriteSubjectBulletinFiles(view, input, [] {});
 }
 
 WriteOutcome WriteSubjectBulletinsInteractive(WriterView& view, const ListingInput& input) {
-  ActionWindows windows;
+  MessageWindows windows(view.windows, view.screen);
   ShowStatusText(view.screen, "Writing...");
-  ShowMessage(view, windows, 2, {8, 25, 10, 57}, 14, "Writing Subject Lists to File", 12);
-  WriteOutcome outcome =
-      WriteSubjectBulletinFiles(view, input, [&] { ShowAsciiWritten(view, windows); });
+  windows.Show({8, 25, 10, 57}, kWorkMessage, "Writing Subject Lists to File");
+  WriteOutcome outcome = WriteSubjectBulletinFiles(view, input, [&] { ShowAsciiWritten(windows); });
   FinishInteractive(view, windows, outcome, [&] {
-    ShowAnsiWritten(view, windows);
+    ShowAnsiWritten(windows);
     ShowEnterPrompt(view.screen, kScreenColumns);
   });
   return outcome;

@@ -13,6 +13,7 @@
 #include "model/number_format.h"
 #include "model/record_sort.h"
 #include "model/text_layout.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 namespace {
@@ -173,29 +174,26 @@ WriteOutcome WriteUploadBulletinFiles(WriterView& view, const ListingInput& inpu
       plainWritten);
 }
 
-WriteOutcome WriteUploadBulletinsBatch(WriterView& view, const ListingInput& input, UploadOrder order, int& batchRow) {
+WriteOutcome WriteUploadBulletinsBatch(WriterView& view, const ListingInput& input, UploadOrder order,
+                                       BatchLog& log) {
   const UploadOrderTexts texts = UploadTexts(input.list.name, order);
-  ShowBatchLine(view.screen, "Sorting...", batchRow);
+  log.Centred("Sorting...");
   auto sorted = [&] {
-    ClearBatchLine(view.screen, batchRow);
-    ShowBatchLine(view.screen,
-                  "Writing Uploads " + texts.heading + " Lists: " + texts.names.plain + " & " +
-                      texts.names.colour,
-                  batchRow);
-    ++batchRow;
+    log.Clear();
+    log.Centred("Writing Uploads " + texts.heading + " Lists: " + texts.names.plain + " & " + texts.names.colour);
+    log.Advance();
   };
   return WriteUploadBulletinFiles(view, input, order, sorted, [] {});
 }
 
 WriteOutcome WriteUploadBulletinsInteractive(WriterView& view, const ListingInput& input, UploadOrder order) {
-  ActionWindows windows;
+  MessageWindows windows(view.windows, view.screen);
   ShowStatusText(view.screen, "Sorting Files...");
-  ShowMessage(view, windows, 2, {8, 25, 10, 57}, 14, "Writing Uploads Lists to File", 12);
+  windows.Show({8, 25, 10, 57}, kWorkMessage, "Writing Uploads Lists to File");
   WriteOutcome outcome = WriteUploadBulletinFiles(
-      view, input, order, [&] { ShowStatusText(view.screen, "Writing..."); },
-      [&] { ShowAsciiWritten(view, windows); });
+      view, input, order, [&] { ShowStatusText(view.screen, "Writing..."); }, [&] { ShowAsciiWritten(windows); });
   FinishInteractive(view, windows, outcome, [&] {
-    ShowAnsiWritten(view, windows);
+    ShowAnsiWritten(windows);
     ShowEnterPrompt(view.screen, kScreenColumns);
   });
   return outcome;

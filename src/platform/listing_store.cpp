@@ -4,27 +4,9 @@
 
 #include "model/text_layout.h"
 #include "model/text_lines.h"
-#include "platform/output_file.h"
 
 namespace catalox {
 namespace {
-
-// A listing file.
-class FileSink : public ByteSink {
- public:
-  Expected<> Open(std::string_view target) { return file_.Open(target); }
-  void WriteLine(std::string_view text) override { file_.WriteLine(text); }
-  void Write(std::string_view bytes) override { file_.Write(bytes); }
-  bool Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) override {
-    if (from.file) return file_.CopyFrom(from.file->Descriptor(), offset, length);
-    file_.Write(from.memory.substr(offset, length));
-    return true;
-  }
-  Expected<> Commit() override { return file_.Commit(); }
-
- private:
-  OutputFile file_;
-};
 
 class MemorySink : public ByteSink {
  public:
@@ -59,9 +41,9 @@ std::string DiskStore::Refusal(std::string_view target, std::string_view listFil
 }
 
 Expected<std::unique_ptr<ByteSink>> DiskStore::Create(std::string_view target) {
-  auto sink = std::make_unique<FileSink>();
-  if (Expected<> opened = sink->Open(target); !opened) return opened.Error();
-  return std::unique_ptr<ByteSink>(std::move(sink));
+  auto file = std::make_unique<OutputFile>();
+  if (Expected<> opened = file->Open(target); !opened) return opened.Error();
+  return std::unique_ptr<ByteSink>(std::move(file));
 }
 
 std::string MemoryStore::Refusal(std::string_view target, std::string_view listFileName) const {

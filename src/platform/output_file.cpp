@@ -153,6 +153,12 @@ void OutputFile::WriteLine(std::string_view text) {
   Write(line_);
 }
 
+bool OutputFile::Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) {
+  if (from.file) return CopyFrom(from.file->Descriptor(), offset, length);
+  Write(from.memory.substr(offset, length));
+  return true;
+}
+
 bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
   // Read into the buffer and written with the rest. The kernel's copy between files
   // (copy_file_range) costs more here, and makes the rename that follows dearer: the pieces

@@ -5,12 +5,26 @@
 namespace catalox {
 
 inline constexpr int kPlainColour = 7;        // light grey on black: the shaded work area, batch text
+inline constexpr int kBrightColour = 15;      // white on black: the batch run's word on the list
 inline constexpr int kStatusColour = 112;     // black on light grey: the top bar and row 25
 inline constexpr int kTitleColour = 116;      // red on light grey: the title in the top bar
+inline constexpr int kProgressColour = 116;   // the same on row 25: the gauge's filled part, the spinner
 inline constexpr int kNoticeColour = 120;     // dark grey on light grey: the maker's notice
-inline constexpr int kErrorFrameColour = 14;  // yellow frame of an error window
-inline constexpr int kErrorTextColour = 140;  // blinking light red on black
-inline constexpr int kDialogFrameColour = 13;  // light magenta frame of the statistics and file windows
+inline constexpr int kDialogFrameColour = 13;  // light magenta frame of a panel: statistics, file, dashboard
+inline constexpr int kFieldTitleColour = 14;  // yellow: the title in the file selection's frame
+
+// A message box: the frame (and the box inside it), and the text.
+struct MessageColours {
+  int frame;
+  int text;
+};
+
+// The message boxes of an action in the order they come: what it makes, the step under way,
+// what it wrote; and an error, whose text blinks.
+inline constexpr MessageColours kWorkMessage{14, 12};    // yellow frame, light red text
+inline constexpr MessageColours kStepMessage{11, 13};    // light cyan frame, light magenta text
+inline constexpr MessageColours kDoneMessage{10, 15};    // light green frame, white text
+inline constexpr MessageColours kErrorMessage{14, 140};  // yellow frame, blinking light red text
 
 struct ColourScheme {
   int frameColour;  // the box and its frame

@@ -26,24 +26,9 @@ Rect OnScreen(Rect rect) {
 
 }  // namespace
 
-void ShowStatusText(TextScreen& screen, std::string_view text, int clearTo) {
-  ClearRegion(screen, {kScreenRows, 1, kScreenRows, clearTo}, kStatusColour);
-  PrintOnRow(screen, text, kScreenRows, 1, kStatusColour);
-}
-
-void ShowEnterPrompt(TextScreen& screen, int clearTo) {
-  ShowStatusText(screen, "Press <Enter> to continue...", clearTo);
-}
-
 void PrintOnRow(TextScreen& screen, std::string_view text, int row, int column, int colour) {
   const int from = std::max(column, 1);
   PrintAt(screen, FitOnRow(text, from, kScreenColumns), row, from, colour);
-}
-
-std::string KeyHelpText() { return "[\x18][\x19] Moves Hilite"; }
-
-void ShowKeyHelp(TextScreen& screen) {
-  PrintAt(screen, KeyHelpText(), kScreenRows, 61, kStatusColour);
 }
 
 void WaitForKey(Host& host, std::string_view key) {
@@ -53,12 +38,13 @@ void WaitForKey(Host& host, std::string_view key) {
 
 void WaitForEnter(Host& host) { WaitForKey(host, keys::Enter); }
 
-void ShowMessageWindow(WindowStack& windows, TextScreen& screen, int window, Rect rect,
-                       int frameColour, std::string_view text, int textColour) {
+ScopedWindow ShowMessageWindow(WindowStack& windows, TextScreen& screen, int window, Rect rect,
+                               MessageColours colours, std::string_view text) {
   const Rect placed = OnScreen(rect);
-  windows.Open(screen, window, placed, frameColour);
+  ScopedWindow opened(windows, screen, window, placed, colours.frame);
   const int column = placed.left + 2;
-  PrintAt(screen, FitOnRow(text, column, placed.right - 1), placed.top + 1, column, textColour);
+  PrintAt(screen, FitOnRow(text, column, placed.right - 1), placed.top + 1, column, colours.text);
+  return opened;
 }
 
 Rect MessageBox(int top, std::string_view text) {
@@ -66,10 +52,21 @@ Rect MessageBox(int top, std::string_view text) {
   return {top, left, top + 2, left + static_cast<int>(text.size()) + 3};
 }
 
-void ShowErrorWindow(WindowStack& windows, TextScreen& screen, int window, int top,
-                     std::string_view text) {
-  ShowMessageWindow(windows, screen, window, MessageBox(top, text), kErrorFrameColour, text,
-                    kErrorTextColour);
+ScopedWindow ShowErrorWindow(WindowStack& windows, TextScreen& screen, int window, int top,
+                             std::string_view text) {
+  return ShowMessageWindow(windows, screen, window, MessageBox(top, text), kErrorMessage, text);
+}
+
+void MessageWindows::Show(Rect rect, MessageColours colours, std::string_view text) {
+  const int window = open_.empty() ? kMessageWindow : open_.back().Number() + 1;
+  open_.push_back(ShowMessageWindow(windows_, screen_, window, rect, colours, text));
+}
+
+void MessageWindows::CloseAll() {
+  while (!open_.empty()) {
+    open_.back().Close();
+    open_.pop_back();
+  }
 }
 
 }  // namespace catalox

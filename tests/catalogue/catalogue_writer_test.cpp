@@ -134,7 +134,7 @@ TEST_F(CatalogueWriterTest, AListWrittenInPiecesOnThreadsGivesTheSameFiles) {
     // The list read again, noting a place to cut it in every 2 KiB.
     ReadSettings read = ReadSettingsOf(settings);
     read.sharing.placeStretch = 2048;
-    MasterListRead again = ReadMasterListBatch(screen, host, Input().list, read);
+    MasterListRead again = ReadQuietly(Input().list, read, host);
     ASSERT_EQ(again.outcome, ReadOutcome::Read);
     tables = std::move(again.tables);
     LineReader reader;
@@ -196,14 +196,29 @@ TEST_F(CatalogueWriterTest, TheBatchFormShowsItsProgressLineAndRaisesTheRow) {
   for (const auto& [kind, text] : {std::pair{CatalogueKind::Html, "Writing HTML Page to: MASTER.HTM"},
                                    std::pair{CatalogueKind::Json, "Writing JSON Catalogue to: MASTER.JSON"}}) {
     WriterView view = View();
-    int row = 10;
-    EXPECT_TRUE(WriteCatalogueBatch(view, Input(), kind, row).written);
-    EXPECT_EQ(row, 11);
+    BatchLog log(screen, 10);
+    EXPECT_TRUE(WriteCatalogueBatch(view, Input(), kind, log).written);
+    EXPECT_EQ(log.Row(), 11);
     EXPECT_EQ(RenderRowText(screen, 10), std::string(static_cast<std::size_t>(CentreColumn(text) - 1), ' ') + text);
     EXPECT_EQ(RenderRowText(screen, 11), "") << "the spinner's row is cleared for the message";
   }
   EXPECT_TRUE(std::filesystem::exists("MASTER.HTM"));
   EXPECT_TRUE(std::filesystem::exists("MASTER.JSON"));
+}
+
+// The second pass reads the list again: when it has gone since the reading, nothing is
+// written and the error names the list for the log.
+TEST_F(CatalogueWriterTest, AListGoneSinceTheReadingWritesNothingAndNamesTheList) {
+  ReadList(SmallBoard());
+  std::filesystem::remove(listFileName);
+  WriterView view = View();
+  const WriteOutcome outcome = WriteCatalogueFile(view, Input(), CatalogueKind::Json, [](std::size_t) {}, {});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.errorText, "File not found");
+  ASSERT_TRUE(outcome.listError);
+  EXPECT_EQ(outcome.listError->path, listFileName);
+  EXPECT_EQ(outcome.listError->Reason(), "No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists("MASTER.JSON"));
 }
 
 TEST_F(CatalogueWriterTest, AStopRequestLeavesNoFile) {

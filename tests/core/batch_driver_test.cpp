@@ -276,7 +276,7 @@ TEST_F(BatchTest, ACtrlZBeforeTheEndIsWarnedOfWithWhatItLeavesUnread) {
 TEST_F(BatchTest, TheTranscriptHoldsEveryRowInTheOrderWritten) {
   EXPECT_EQ(Run("MASTER.LST /L/D/N/S/H/J"), 0);
   std::vector<std::string> lines;
-  std::istringstream transcript(BatchTranscript(state));
+  std::istringstream transcript(state.batchLog.Transcript());
   for (std::string line; std::getline(transcript, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 25U + 3U);
   const std::vector<std::string> rows = Rows();

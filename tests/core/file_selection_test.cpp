@@ -52,9 +52,10 @@ class FileSelectionTest : public ::testing::Test {
   void Select(std::vector<Pause> pauses) {
     const TextScreen before = rig.screen;
     PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SelectionContext context{rig.screen,   rig.host, rig.windows, locks,
-                             rig.settings, colours,  commandLine, pickIndex};
-    chosen = SelectListFile(context, {listInUse, afterUnusableList});
+    SelectionContext context{rig.screen, rig.host, windows, locks, rig.settings, colours, commandLine};
+    const Selected selected = SelectListFile(context, {listInUse, afterUnusableList, pickIndex});
+    chosen = selected.list;
+    pickIndex = selected.pickHighlight;
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
     // Every window closed again: the work area below the input file's row is as it was.
@@ -68,13 +69,14 @@ class FileSelectionTest : public ::testing::Test {
     return RenderRowText(one, 1);
   }
 
-  ReaderRig rig;  // the temporary directory as the working directory, screen, host, windows
+  ReaderRig rig;  // the temporary directory as the working directory, screen, host
+  WindowStack windows;
   LockIndicators locks;
   ColourScheme colours{9, 15, 79};
   std::string commandLine;
   std::optional<std::string> listInUse;  // none: the first selection
   std::optional<std::string> chosen;
-  int pickIndex = 0;
+  int pickIndex = 0;  // the pick list's highlight, from one selection to the next
   bool afterUnusableList = false;
   std::vector<TextScreen> screens;
 };

@@ -266,7 +266,7 @@ TEST_F(InteractiveRunTest, EscAtTheMenuDescribesQuittingAndEndsWithAClearedScree
   EXPECT_EQ(RowOf(last, 25).substr(0, 30), "Quit Program and Return to DOS");
   EXPECT_EQ(TrimmedCells(last, 9, 31, 19), Shade(19)) << "the menu is off the screen";
   EXPECT_EQ(TrimmedCells(last, 4, 13, 10), Shade(10)) << "and the statistics window with it";
-  EXPECT_FALSE(state.statsWindowOpen);
+  EXPECT_FALSE(state.statistics);
   ExpectClearedWithCursorOnRowOne(state.screen);
 }
 
@@ -353,6 +353,38 @@ TEST_F(InteractiveRunTest, AfterSelectingAnotherListEveryActionWorksOnIt) {
   for (const char* name : {"MASTER.$$$", "MASTBLT.SBJ", "MASTER.001"})
     EXPECT_FALSE(Exists(name)) << name;
 }
+
+struct DisplayCase {
+  const char* name;
+  bool colour;
+  std::vector<int> mainMenu;     // frame, item, bar
+  std::vector<int> subjectMenu;  // frame, item, bar
+};
+
+class DisplayColours : public InteractiveRunTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+// The main menu and the subject menu as each display draws them: the frame, an item and the
+// highlight bar of each.
+TEST_P(DisplayColours, DrawTheMenus) {
+  host.SetColourDisplay(GetParam().colour);
+  EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}},
+                                {{keys::Enter}},
+                                {{"s", keys::Enter}},  // Single Subject
+                                {{keys::Esc}},
+                                {{keys::Esc}}}),
+            0);
+  // The main menu's box from row 8, column 31, the bar on item 1; the subject menu's from
+  // row 8, column 19, its bar on subject 1 of two.
+  EXPECT_EQ((std::vector<int>{At(2).At(8, 31).attr, MenuBar(At(2), 2), MenuBar(At(2), 1)}), GetParam().mainMenu);
+  const TextScreen& subjects = At(3);
+  EXPECT_EQ((std::vector<int>{subjects.At(8, 19).attr, subjects.At(10, 21).attr, subjects.At(9, 21).attr}),
+            GetParam().subjectMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayColours,
+                         ::testing::Values(DisplayCase{"Colour", true, {9, 15, 79}, {9, 14, 112}},
+                                           DisplayCase{"Monochrome", false, {112, 112, 15}, {112, 112, 15}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InteractiveRunTest, TheSingleSubjectMenuWritesOneListingPerSubjectUntilEsc) {
   EXPECT_EQ(Play("MASTER.LST", {{{keys::Enter}},

@@ -37,23 +37,6 @@ TEST(CommandTailTest, SplitAtEverySlashUntrimmed) {
   EXPECT_EQ(SplitAtDelimiters("a/b-c/d", "/-"), (Pieces{"a", "b", "c", "d"})) << "any of the delimiters";
 }
 
-TEST(ColourSchemeTest, AColourAndAMonochromeDisplayHaveTheirOwnSchemes) {
-  ScriptedHost host;
-  ProgramState state(host);
-  state.colourDisplay = true;
-  ChooseColourSchemes(state);
-  EXPECT_EQ((std::vector<int>{state.menuColours.frameColour, state.menuColours.itemColour,
-                              state.menuColours.barColour, state.subjectMenuColours.frameColour,
-                              state.subjectMenuColours.itemColour, state.subjectMenuColours.barColour}),
-            (std::vector<int>{9, 15, 79, 9, 14, 112}));
-  state.colourDisplay = false;
-  ChooseColourSchemes(state);
-  EXPECT_EQ((std::vector<int>{state.menuColours.frameColour, state.menuColours.itemColour,
-                              state.menuColours.barColour, state.subjectMenuColours.frameColour,
-                              state.subjectMenuColours.itemColour, state.subjectMenuColours.barColour}),
-            (std::vector<int>{112, 112, 15, 112, 112, 15}));
-}
-
 class StartupTest : public CoreTest {};
 
 TEST_F(StartupTest, BackdropOfTheInteractiveScreen) {

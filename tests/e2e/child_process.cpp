@@ -23,16 +23,35 @@ using Clock = std::chrono::steady_clock;
 
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
+// A file for one of the child's outputs; its path, empty when none could be made.
+int OutputFile(std::string& path) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "catalox-output-XXXXXX").string();
+  const int fd = mkstemp(pattern.data());
+  if (fd >= 0) path = pattern;
+  return fd;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& dir) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "catalox-output-XXXXXX").string();
-  const int output = mkstemp(pattern.data());
-  if (output < 0) return;
-  outputPath_ = pattern;
+  const int out = OutputFile(outPath_);
+  const int err = OutputFile(errPath_);
+  if (out < 0 || err < 0) {
+    if (out >= 0) close(out);
+    if (err >= 0) close(err);
+    return;
+  }
   pid_ = fork();
   if (pid_ != 0) {
-    close(output);
+    close(out);
+    close(err);
     return;
   }
   // The signals a test sends act as they would from a shell, whatever the test runner
@@ -43,9 +62,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
   sigprocmask(SIG_SETMASK, &none, nullptr);
   const int null = open("/dev/null", O_RDONLY);
   dup2(null, STDIN_FILENO);
-  dup2(output, STDOUT_FILENO);
-  dup2(output, STDERR_FILENO);
-  if (chdir(dir.c_str()) != 0) _exit(126);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  for (const int fd : {null, out, err}) close(fd);
+  if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -58,7 +78,8 @@ ChildProcess::~ChildProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  if (!outputPath_.empty()) unlink(outputPath_.c_str());
+  for (const std::string* path : {&outPath_, &errPath_})
+    if (!path->empty()) unlink(path->c_str());
 }
 
 void ChildProcess::Signal(int signal) const {
@@ -86,11 +107,18 @@ bool ChildProcess::Wait(int timeoutMs) {
   return true;
 }
 
-std::string ChildProcess::Output() const {
-  std::ifstream in(outputPath_, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string ChildProcess::Out() const { return ReadWhole(outPath_); }
+std::string ChildProcess::Err() const { return ReadWhole(errPath_); }
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& dir, int timeoutMs) {
+  ChildProcess child(argv, dir);
+  ProcessResult result;
+  if (!child.Wait(timeoutMs)) return result;  // killed as the child goes
+  result.exited = child.Exited();
+  result.status = child.ExitStatus();
+  result.out = child.Out();
+  result.err = child.Err();
+  return result;
 }
 
 bool WaitForFileSize(const std::string& path, long long bytes, int timeoutMs) {

@@ -1,65 +1,17 @@
 #include "e2e/e2e_support.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace catalox::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int MillisecondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::max<long long>(left.count(), 0));
-}
-
-[[noreturn]] void ExecChild(const std::vector<std::string>& argv, const std::string& dir, int out,
-                            int err) {
-  const int null = open("/dev/null", O_RDONLY);
-  dup2(null, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
-  if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
-
-// Reads both pipes to their ends; false when the deadline came first.
-bool ReadBoth(int out, int err, ProcessResult& result, Clock::time_point deadline) {
-  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
-  int open = 2;
-  while (open > 0) {
-    const int left = MillisecondsLeft(deadline);
-    if (left == 0 || poll(fds, 2, left) <= 0) return false;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else {
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -72,28 +24,6 @@ void CopyExampleBoard(const TempDir& dir) {
     std::filesystem::copy_file(std::filesystem::path(CATALOX_SOURCE_DIR) / "examples" / name,
                                std::filesystem::path(dir.Root()) / name,
                                std::filesystem::copy_options::overwrite_existing);
-}
-
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& dir,
-                         int timeoutMs) {
-  ProcessResult result;
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return result;
-  const pid_t pid = fork();
-  if (pid == 0) ExecChild(argv, dir, out[1], err[1]);
-  close(out[1]);
-  close(err[1]);
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  const bool finished = pid > 0 && ReadBoth(out[0], err[0], result, deadline);
-  close(out[0]);
-  close(err[0]);
-  if (pid <= 0) return result;
-  if (!finished) kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exited = finished && WIFEXITED(status);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -1,5 +1,5 @@
-// Running the real binary: without a terminal (pipes), and in a real terminal (a private tmux
-// server with a fixed window size), with the checks that the terminal tests share. Waiting is
+// Running the real binary: without a terminal (child_process.h), and in a real terminal (a
+// private tmux server with a fixed window size), with the checks that the terminal tests share. Waiting is
 // always a bounded poll for expected content.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/child_process.h"
 #include "support/temp_dir.h"
 
 namespace catalox::e2e {
@@ -17,18 +18,6 @@ using testing::TempDir;
 void WriteConfiguration(const TempDir& dir);
 // The example board of the source tree (KRB11.CNF and MASTER.LST), copied into dir.
 void CopyExampleBoard(const TempDir& dir);
-
-struct ProcessResult {
-  bool exited = false;  // ended by itself (not killed by a signal or the time limit)
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs argv in dir with standard input from /dev/null and both outputs captured; killed
-// after timeoutMs.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& dir,
-                         int timeoutMs = 20000);
 
 // Polls until the condition holds; false after timeoutMs.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);

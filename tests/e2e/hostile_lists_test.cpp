@@ -60,7 +60,7 @@ Outcome RunOn(const TempDir& dir, std::string list) {
   const std::size_t last = report.find_last_of('\n', report.size() >= 2 ? report.size() - 2 : 0);
   const long kilobytes = std::atol(report.c_str() + (last == std::string::npos ? 0 : last + 1));
   run.peakBytes = (timed ? kilobytes : child.PeakKilobytes()) * 1024;
-  run.screen = child.Output();
+  run.screen = child.Out();
   return run;
 }
 

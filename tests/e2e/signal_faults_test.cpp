@@ -46,7 +46,7 @@ std::string TemporaryOf(const TempDir& dir, pid_t pid) {
 // Starts a batch run of /L and returns once the new list is being written.
 void StartWriting(ChildProcess& run, const TempDir& dir) {
   ASSERT_GT(run.Pid(), 0);
-  ASSERT_TRUE(WaitForFileSize(TemporaryOf(dir, run.Pid()), 1)) << run.Output();
+  ASSERT_TRUE(WaitForFileSize(TemporaryOf(dir, run.Pid()), 1)) << run.Out() << run.Err();
 }
 
 TEST(SignalFaults, AStopSignalWhileWritingLeavesThePreviousNewListAndNoTemporary) {
@@ -193,8 +193,8 @@ TEST(SignalFaults, AListCutShortOrOverwrittenWhileTheNewListIsWrittenEndsTheRunN
     change.apply(dir.Root() + "/BIG.LST");
     ASSERT_TRUE(run.Wait());
     EXPECT_TRUE(run.Exited()) << "ended by signal " << run.TermSignal();
-    EXPECT_EQ(run.ExitStatus(), 0) << run.Output();
-    EXPECT_NE(run.Output().find("New File List Written to Disk!"), std::string::npos) << run.Output();
+    EXPECT_EQ(run.ExitStatus(), 0) << run.Out() << run.Err();
+    EXPECT_NE(run.Out().find("New File List Written to Disk!"), std::string::npos) << run.Out() << run.Err();
     const std::string written = dir.Read("BIG.$$$");
     EXPECT_TRUE(WellFormedListing(written));
     // The change may come before or after the writer has passed that part of the list, so

@@ -217,7 +217,7 @@ TEST(ReaderPass, AnEmptyListLeavesTheTotalsAtZero) {
 
 TEST(ReaderPass, AMissingListIsReportedAndAStopEndsThePass) {
   ReaderRig rig;
-  EXPECT_EQ(rig.Keep(ReadMasterListBatch(rig.screen, rig.host, rig.Source(), ReadSettingsOf(rig.settings))),
+  EXPECT_EQ(rig.Keep(testing::ReadQuietly(rig.Source(), ReadSettingsOf(rig.settings), rig.host)),
             ReadOutcome::OpenFailed);
   EXPECT_EQ(rig.error.Text(), "File not found");
   EXPECT_EQ(rig.error.Reason(), "No such file or directory");

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "listing/list_lines.h"
-#include "listing/master_list_reader.h"
+#include "listing/master_list_read.h"
+#include "listing/quiet_reading.h"
 #include "support/temp_dir.h"
 #include "model/dates.h"
 #include "support/scripted_host.h"
@@ -28,14 +29,10 @@ class ReaderRig {
 
   void WriteList(std::string_view bytes) { dir.Write(listFileName, bytes); }
 
+  // Keeps the list and reads it with no screen, as the batch run follows it.
   ReadOutcome Batch(std::string_view bytes) {
     WriteList(bytes);
-    return Keep(ReadMasterListBatch(screen, host, Source(), ReadSettingsOf(settings)));
-  }
-
-  ReadOutcome Interactive(std::string_view bytes) {
-    WriteList(bytes);
-    return Keep(ReadMasterListInteractive(screen, host, windows, Source(), ReadSettingsOf(settings)));
+    return Keep(ReadQuietly(Source(), ReadSettingsOf(settings), host));
   }
 
   ListSource Source() const { return ListSource{listFileName, {}}; }
@@ -50,7 +47,6 @@ class ReaderRig {
   TempDir dir;
   ScriptedHost host;
   TextScreen screen;
-  WindowStack windows;
   ListTables tables;
   Settings settings;
   std::string listFileName = "MASTER.LST";

@@ -7,27 +7,25 @@
 
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "listing/line_class.h"
 #include "listing/list_lines.h"
-#include "listing/master_list_reader.h"
 #include "listing/subject_summary.h"
 #include "listing/unread_tail.h"
 #include "model/dates.h"
-#include "model/keys.h"
-#include "model/screen_text.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace catalox {
 namespace {
 
+using testing::BusyList;
 using testing::CrLfFile;
 using testing::FileLine;
+using testing::Hazard;
 
 // The observer of a batch reading: the totals lines and the last count of lines read.
 class QuietObserver : public PassObserver {
@@ -111,37 +109,6 @@ void ExpectSameReading(const Reading& shared, const Reading& whole, const std::s
     EXPECT_EQ(std::tie(shared.unread->line, shared.unread->lines, shared.unread->bytes),
               std::tie(whole.unread->line, whole.unread->lines, whole.unread->bytes));
   }
-}
-
-// Eight head lines, then subjects of file lines (on line, OFFLINE, recent or not, some with
-// description lines), each closed by a blank line; `hazards` go in at their places.
-struct Hazard {
-  std::size_t beforeSubject;
-  std::string bytes;
-};
-
-// From subject `offlineFrom` on, every file is OFFLINE.
-std::string BusyList(int subjects, const std::vector<Hazard>& hazards, int offlineFrom = 0) {
-  std::mt19937 random(26);
-  std::vector<std::string> lines = {"", "  The Board", "", "", "", "  All Its Files  ", std::string(60, '='), ""};
-  std::string bytes = CrLfFile(lines);
-  for (int s = 1; s <= subjects; ++s) {
-    for (const Hazard& hazard : hazards)
-      if (hazard.beforeSubject == static_cast<std::size_t>(s)) bytes += hazard.bytes;
-    lines = {"Subject " + std::to_string(s)};
-    const int files = 5 + static_cast<int>(random() % 40);
-    for (int f = 0; f < files; ++f) {
-      const bool offline = random() % 10 == 0 || (offlineFrom > 0 && s >= offlineFrom);
-      const std::string date = random() % 4 == 0 ? "07/0" + std::to_string(1 + random() % 9) + "/90" : "01/15/89";
-      lines.push_back(FileLine("F" + std::to_string(s) + "_" + std::to_string(f) + ".ZIP",
-                               offline ? "OFFLINE" : std::to_string(1 + random() % 900000), date,
-                               "A file of subject " + std::to_string(s)));
-      if (random() % 8 == 0) lines.push_back(std::string(32, ' ') + "| more about it");
-    }
-    lines.push_back("");
-    bytes += CrLfFile(lines);
-  }
-  return bytes + "  123 Files, 4567 Bytes In Database\r\n";
 }
 
 TEST(SharedPass, PiecesReadOnThreadsGiveWhatOneReadingGives) {
@@ -243,90 +210,6 @@ TEST(SharedPass, CutsFallOnlyWhereTheLinesReadAsAHeaderAfterABlankLine) {
     LineReader reader;
     ASSERT_TRUE(reader.Open(ListSource{"LIST", bytes}));
     EXPECT_EQ(PassCuts(reader, {2, 1}), std::vector<std::uint64_t>{before.size()}) << label;
-  }
-}
-
-// The interactive reading's screen at its closing report, and its tables.
-struct ShownReading {
-  ReadOutcome outcome = ReadOutcome::Read;
-  TextScreen screen;
-  ListTables tables;
-  std::size_t cuts = 0;
-};
-
-ShownReading ReadShown(const std::string& bytes, unsigned threads) {
-  ShownReading r;
-  ReadSettings settings;
-  settings.todayDay = DateToDayNumber("07/15/90");
-  settings.cutoffDay = DateToDayNumber("06/15/90");
-  settings.sharing = {threads, 1, kPlaceStretch};
-  const ListSource source{"LIST", bytes};
-  LineReader reader;
-  EXPECT_TRUE(reader.Open(source));
-  r.cuts = PassCuts(reader, settings.sharing, true).size();
-  TextScreen screen;
-  WindowStack windows;
-  ScriptedHost host;
-  host.AttachScreen(screen);
-  host.OnEmptyRead([&](ScriptedHost& h) {  // at the closing report's prompt
-    r.screen = screen;
-    h.QueueKey(keys::Enter);
-    h.OnEmptyRead(nullptr);
-  });
-  MasterListRead read = ReadMasterListInteractive(screen, host, windows, source, settings);
-  r.outcome = read.outcome;
-  r.tables = std::move(read.tables);
-  return r;
-}
-
-// A list whose last piece on two threads is one subject of short lines: small subjects, then
-// one as long as them over the place where the last cut is looked for, then the last one.
-std::string OneSubjectLast() {
-  const std::string small = BusyList(1200, {});
-  std::vector<std::string> big = {"Big subject"};
-  for (int f = 0; big.size() * 64 < small.size(); ++f)
-    big.push_back(FileLine("B" + std::to_string(f) + ".ZIP", std::to_string(100 + f), "01/15/89", "Big"));
-  big.push_back("");
-  std::vector<std::string> last = {"Last subject"};
-  for (int f = 0; f < 40000; ++f) last.push_back(FileLine("Z" + std::to_string(f) + ".ZIP", "OFFLINE", "07/10/90", "z"));
-  return small.substr(0, small.rfind("  123 Files")) + CrLfFile(big) + CrLfFile(last);
-}
-
-// The interactive reading of a large list reads all but its last piece on threads and takes
-// up the last one with its screen as the lines before left it: the screen at the end must be
-// the one that following every line gives, whatever the last lines were. A totals line or a
-// Ctrl-Z before the last piece has the list read in one piece.
-TEST(SharedPass, TheInteractiveReadingEndsOnTheScreenOfFollowingEveryLine) {
-  using namespace std::string_literals;
-  const std::vector<std::tuple<std::string, std::string>> lists = {
-      {"plain", BusyList(2600, {})},
-      {"hazards", BusyList(2600, {{700, FileLine("LOOSE.ZIP", "10", "07/10/90", "x") + "\r\n\r\n"},
-                                  {1200, std::string(40, '#') + "\r\n"}, {2000, "Nul\0led\r\n"s}})},
-      {"only OFFLINE files at the end", BusyList(2600, {}, 1500)},
-      {"a long line last", BusyList(2600, {{2590, std::string(300, 'L') + "\r\n"}})},
-      {"a totals line part way", BusyList(2600, {{900, "  812 Files,  35261442 Bytes In Database\r\n"}})},
-      {"a Ctrl-Z part way", BusyList(2600, {{1800, "Last\r\n\x1a rest\r\n"}})},
-      {"one subject in the last piece", OneSubjectLast()},
-  };
-  for (const auto& [label, bytes] : lists) {
-    const ShownReading whole = ReadShown(bytes, 1);
-    ASSERT_NE(RenderScreenText(whole.screen).find("Total lines in input file"), std::string::npos) << label;
-    for (const unsigned threads : {2U, 8U}) {
-      const ShownReading shared = ReadShown(bytes, threads);
-      SCOPED_TRACE(label + " on " + std::to_string(threads) + " threads");
-      if (label == "one subject in the last piece") {
-        EXPECT_GE(shared.cuts, 1U);  // none in the two long subjects
-      } else {
-        EXPECT_EQ(shared.cuts, threads - 1);
-      }
-      EXPECT_EQ(shared.outcome, whole.outcome);
-      EXPECT_EQ(RenderScreenText(shared.screen), RenderScreenText(whole.screen));
-      EXPECT_TRUE(shared.screen.cells == whole.screen.cells);
-      EXPECT_EQ(shared.tables.totals.fileCount, whole.tables.totals.fileCount);
-      EXPECT_EQ(shared.tables.newList.marks.size(), whole.tables.newList.marks.size());
-      EXPECT_EQ(shared.tables.totals.uploadCount, whole.tables.totals.uploadCount);
-      EXPECT_EQ(Places(shared.tables), Places(whole.tables));
-    }
   }
 }
 

@@ -27,11 +27,11 @@ TEST_P(Golden, BatchLettersLDNSWriteTheExpectedFiles) {
   ReadList(FixturePart("MASTER.LST"));
   WriterView view = View();
   const ListingInput input = Input();
-  int row = 10;
-  EXPECT_TRUE(WriteNewListBatch(view, input, row).written);
-  EXPECT_TRUE(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, row).written);
-  EXPECT_TRUE(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, row).written);
-  EXPECT_TRUE(WriteSubjectBulletinsBatch(view, input, row).written);
+  BatchLog log(screen, 10);
+  EXPECT_TRUE(WriteNewListBatch(view, input, log).written);
+  EXPECT_TRUE(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, log).written);
+  EXPECT_TRUE(WriteUploadBulletinsBatch(view, input, UploadOrder::ByName, log).written);
+  EXPECT_TRUE(WriteSubjectBulletinsBatch(view, input, log).written);
   for (const char* name : kListings) {
     SCOPED_TRACE(name);
     const std::string written = ReadFile(name);

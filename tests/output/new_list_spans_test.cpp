@@ -114,8 +114,8 @@ class Spans : public testing::WriterTest,
   std::string WriteNewList() {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    EXPECT_TRUE(WriteNewListBatch(view, input, row).written);
+    BatchLog log(screen, 10);
+    EXPECT_TRUE(WriteNewListBatch(view, input, log).written);
     return ReadFile("MASTER.$$$");
   }
 
@@ -179,8 +179,8 @@ class ChangedList : public testing::WriterTest {
     tables.newList.copyable = copyable;
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    EXPECT_TRUE(WriteNewListBatch(view, input, row).written);
+    BatchLog log(screen, 10);
+    EXPECT_TRUE(WriteNewListBatch(view, input, log).written);
     return ReadFile("MASTER.$$$");
   }
 

@@ -27,8 +27,8 @@ class NewList : public testing::WriterTest {
   WriteOutcome Batch() {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteNewListBatch(view, input, row);
+    BatchLog log(screen, 10);
+    return WriteNewListBatch(view, input, log);
   }
 };
 
@@ -167,7 +167,11 @@ TEST_F(NewList, AMasterListGoneSinceTheReadingLeavesThePreviousNewList) {
   std::filesystem::remove(listFileName);
   const WriteOutcome outcome = Batch();
   EXPECT_FALSE(outcome.written);
-  EXPECT_FALSE(outcome.errorText.empty());
+  EXPECT_EQ(outcome.errorText, "File not found");
+  // The log names the list with the system's reason.
+  ASSERT_TRUE(outcome.listError);
+  EXPECT_EQ(outcome.listError->path, listFileName);
+  EXPECT_EQ(outcome.listError->Reason(), "No such file or directory");
   EXPECT_EQ(ReadFile("MASTER.$$$"), "previous");
   EXPECT_EQ(NamesIn(), std::vector<std::string>{"MASTER.$$$"});
 }
@@ -211,63 +215,6 @@ TEST_F(NewList, ANewListNameThatLinksToTheMasterListIsRefused) {
   EXPECT_FALSE(outcome.written);
   EXPECT_EQ(outcome.errorText, "Not written: BOARD.$$$ is the master list");
   EXPECT_EQ(ReadFile("BOARD.LST"), list);
-}
-
-TEST_F(NewList, BatchWritesItsProgressLineAndLeavesTheNextRowClear) {
-  ReadList(FixtureFile("board/MASTER.LST"));
-  WriterView view = View();
-  const ListingInput input = Input();
-  int row = 10;
-  ASSERT_TRUE(WriteNewListBatch(view, input, row).written);
-  EXPECT_EQ(row, 11);
-  const std::string progress = "Writing New List to: MASTER.$$$";
-  EXPECT_EQ(RenderRowText(screen, 10), std::string(CentreColumn(progress) - 1, ' ') + progress);
-  EXPECT_EQ(screen.At(10, CentreColumn(progress)).attr, 7);
-  EXPECT_EQ(RenderRowText(screen, 11), "");
-}
-
-TEST_F(NewList, BatchFailureStillTakesItsRow) {
-  listFileName = "MASTER.$$$";
-  ReadList(FixtureFile("board/MASTER.LST"));
-  WriterView view = View();
-  const ListingInput input = Input();
-  int row = 10;
-  EXPECT_FALSE(WriteNewListBatch(view, input, row).written);
-  EXPECT_EQ(row, 11);
-  EXPECT_NE(RenderRowText(screen, 10).find("Writing New List to: MASTER.$$$"), std::string::npos);
-}
-
-TEST_F(NewList, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScreenAfterEnter) {
-  ReadList(FixtureFile("board/MASTER.LST"));
-  testing::DrawBackdrop(screen);
-  const TextScreen before = screen;
-  AnswerPromptWithEnter();
-  WriterView view = View();
-  const ListingInput input = Input();
-  ASSERT_TRUE(WriteNewListInteractive(view, input).written);
-
-  ASSERT_TRUE(prompted);
-  const std::string creating = "Creating Output File MASTER.$$$";
-  const int p = CentreColumn(creating);
-  EXPECT_EQ(atPrompt.At(8, p).ch, 201);  // the frame of window 2
-  EXPECT_EQ(atPrompt.At(8, p).attr, 14);
-  EXPECT_EQ(atPrompt.At(10, p + static_cast<int>(creating.size()) + 3).ch, 188);
-  EXPECT_EQ(testing::Cells(atPrompt, 9, p + 2, creating.size()), creating);
-  EXPECT_EQ(atPrompt.At(9, p + 2).attr, 12);
-  EXPECT_EQ(atPrompt.At(14, 30).ch, 'W');
-  EXPECT_EQ(atPrompt.At(14, 30).attr, 13);
-  EXPECT_EQ(atPrompt.At(13, 28).attr, 11);
-  EXPECT_EQ(atPrompt.At(19, 27).ch, 'N');
-  EXPECT_EQ(atPrompt.At(19, 27).attr, 15);
-  EXPECT_EQ(atPrompt.At(18, 58).ch, 187);
-  const std::string status = RenderRowText(atPrompt, 25);
-  EXPECT_EQ(status.substr(0, 28), "Press <Enter> to continue...");
-  EXPECT_EQ(atPrompt.At(25, 1).attr, 112);
-  EXPECT_NE(status.find("% Complete"), std::string::npos);  // the gauge stays
-
-  EXPECT_EQ(host.PendingKeys(), 0u);  // the other key was taken and ignored
-  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
-  EXPECT_EQ(ReadFile("MASTER.$$$"), FixtureFile("board/expected/MASTER.$$$"));
 }
 
 TEST_F(NewList, InteractiveFailureBlinksItsErrorTextUntilEnter) {

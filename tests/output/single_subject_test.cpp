@@ -1,14 +1,17 @@
 // The single-subject listing: its name, its totals, and every way a subject can fail to give
-// one, each read from a list in a temporary directory first.
+// one, each read from a list first. The list and the listings stay in memory unless a test
+// needs the disk.
 #include "output/single_subject.h"
 
 #include <gtest/gtest.h>
 
-#include "listing/reader_rig.h"
+#include <filesystem>
+
 #include "model/keys.h"
-#include "support/pause_script.h"
 #include "model/screen_text.h"
 #include "model/text_layout.h"
+#include "output/writer_rig.h"
+#include "support/pause_script.h"
 
 namespace catalox::testing {
 namespace {
@@ -22,16 +25,14 @@ std::string Offline(const std::string& name) {
   return FileLine(name, "OFFLINE", "01/15/90", "Gone");
 }
 
-class SingleSubjectTest : public ::testing::Test {
+class SingleSubjectTest : public WriterTest {
  protected:
-  SingleSubjectTest() {
-    rig.settings.headerLine1 = "The Test Board";
-    rig.settings.headerLine2 = "Second heading";
+  SingleSubjectTest() : WriterTest(DateTime{2026, 12, 22, 10, 0, 0}) {
+    settings.headerLine1 = "The Test Board";
+    settings.headerLine2 = "Second heading";
   }
 
-  void Read(const std::vector<std::string>& lines) {
-    ASSERT_EQ(rig.Batch(CrLfFile(lines)), ReadOutcome::Read);
-  }
+  void Read(const std::vector<std::string>& lines) { ReadList(CrLfFile(lines)); }
 
   // Runs the action, picks the subject, answers its prompt and leaves the subject menu; the
   // screen at the prompt.
@@ -43,10 +44,10 @@ class SingleSubjectTest : public ::testing::Test {
   }
 
   void Run(std::vector<Pause> pauses) {
-    PauseScript script(rig.host, rig.screen, std::move(pauses));
-    SingleSubjectContext context{rig.screen, rig.host,         rig.windows, rig.settings,
-                                 rig.tables, rig.listFileName, colours,     spinnerTick};
-    WriteSingleSubject(context);
+    PauseScript script(host, screen, std::move(pauses));
+    WriterView view = View();
+    const ListingInput input = Input();
+    WriteSingleSubject(view, input, colours);
     screens = script.Screens();
     EXPECT_TRUE(script.Finished());
   }
@@ -56,26 +57,10 @@ class SingleSubjectTest : public ::testing::Test {
     return std::string(TrimBlanks(RenderRowText(screen, 19)));
   }
 
-  std::string Listing(int subject) const {
-    std::ifstream in(rig.dir.Path(SingleSubjectFileName(rig.listFileName, subject)),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  bool Written(int subject) const {
-    return std::filesystem::exists(rig.dir.Path(SingleSubjectFileName(rig.listFileName, subject)));
-  }
+  std::string Listing(int subject) const { return ReadFile(SingleSubjectFileName(listFileName, subject)); }
+  bool Written(int subject) const { return !Listing(subject).empty(); }
 
-  std::vector<std::string> Lines(int subject) const {
-    std::vector<std::string> lines;
-    const std::string text = Listing(subject);
-    std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
-         end = text.find("\r\n", start)) {
-      lines.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines(int subject) const { return WriterTest::Lines(Listing(subject)); }
 
   // The nine lines of the heading, the subject's title line and the empty line after it
   // included.
@@ -103,9 +88,7 @@ class SingleSubjectTest : public ::testing::Test {
     return {lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end()};
   }
 
-  ReaderRig rig;
   ColourScheme colours{9, 14, 112};
-  int spinnerTick = 0;
   std::vector<TextScreen> screens;
 };
 
@@ -233,6 +216,7 @@ TEST_F(SingleSubjectTest, AListThatNoLongerHoldsTheSubjectGivesAMessageAndNoList
     std::vector<std::string> changedTo;
     std::string message;
   };
+  UseDiskList();  // the list changes after the reading
   for (const Case& c :
        {Case{"subject gone", {"Only", Online("A.ZIP", 1), ""}, "Subject 2 not found in MASTER.LST"},
         Case{"header on the last line",
@@ -240,13 +224,13 @@ TEST_F(SingleSubjectTest, AListThatNoLongerHoldsTheSubjectGivesAMessageAndNoList
              "Subject 2 has no lines in MASTER.LST"}}) {
     SCOPED_TRACE(c.what);
     Read({"Only", Online("A.ZIP", 1), "", "Second", Online("B.ZIP", 2), ""});
-    rig.WriteList(CrLfFile(c.changedTo));
+    MakeFile(listFileName, CrLfFile(c.changedTo));
     const TextScreen prompt = Pick(2);
     EXPECT_EQ(Message(prompt), "\u2551 " + c.message + " \u2551");
     EXPECT_EQ(prompt.At(19, CentreColumn(c.message) + 2).attr, 140);
     EXPECT_EQ(RenderRowText(prompt, 25), "Press <Enter> to continue...");
     EXPECT_FALSE(Written(2));
-    EXPECT_EQ(rig.host.Logged().back(), c.message) << "the log is told too";
+    EXPECT_EQ(host.Logged().back(), c.message) << "the log is told too";
   }
 }
 
@@ -260,7 +244,7 @@ TEST_F(SingleSubjectTest, ASubjectThatRunsToTheEndOfTheListIsWrittenAndSaysSo) {
       << Message(prompt);
   EXPECT_EQ(Body(2), (std::vector<std::string>{Online("B.ZIP", 2), Online("C.ZIP", 3), kRule}));
   EXPECT_EQ(Listing(2).find('\0'), std::string::npos);
-  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{
                                    "MASTER.002: warning: subject 2 runs to the end of the list: no empty line closes it"});
 }
 
@@ -279,27 +263,28 @@ TEST_F(SingleSubjectTest, NoSubjectsGivesAMessageAndNoMenu) {
   ASSERT_EQ(screens.size(), 1U);
   EXPECT_NE(RenderRowText(screens[0], 12).find("No Subjects in List!"), std::string::npos);
   EXPECT_EQ(screens[0].At(12, CentreColumn("No Subjects in List!") + 2).attr, 140);
-  EXPECT_EQ(rig.screen.At(12, 1), Cell{}) << "the window is closed again";
+  EXPECT_EQ(screen.At(12, 1), Cell{}) << "the window is closed again";
 }
 
 TEST_F(SingleSubjectTest, AListingThatWouldBeTheMasterListIsRefused) {
-  rig.listFileName = "MASTER.001";
+  UseDisk();
+  listFileName = "MASTER.001";
   const std::vector<std::string> lines = {"Only", Online("A.ZIP", 1), Online("B.ZIP", 2), ""};
   Read(lines);
   const TextScreen prompt = Pick(1);
   EXPECT_NE(Message(prompt).find("Not written: MASTER.001 is the master list"), std::string::npos)
       << Message(prompt);
-  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{"Not written: MASTER.001 is the master list"});
-  std::ifstream in(rig.dir.Path("MASTER.001"), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), CrLfFile(lines));
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{"Not written: MASTER.001 is the master list"});
+  EXPECT_EQ(ReadFile("MASTER.001"), CrLfFile(lines));
 }
 
 TEST_F(SingleSubjectTest, AListingThatCannotBeWrittenIsNamedInTheLogWithTheReason) {
+  UseDisk();
   Read({"Only", Online("A.ZIP", 1), ""});
-  std::filesystem::create_directory(rig.dir.Path("MASTER.001"));
+  std::filesystem::create_directory("MASTER.001");
   const TextScreen prompt = Pick(1);
   EXPECT_NE(Message(prompt).find("Access denied"), std::string::npos) << Message(prompt);
-  EXPECT_EQ(rig.host.Logged(), std::vector<std::string>{"MASTER.001: not written: Is a directory"});
+  EXPECT_EQ(host.Logged(), std::vector<std::string>{"MASTER.001: not written: Is a directory"});
 }
 
 }  // namespace

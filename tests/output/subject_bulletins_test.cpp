@@ -21,8 +21,8 @@ class SubjectBulletins : public testing::WriterTest {
   WriteOutcome Batch() {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteSubjectBulletinsBatch(view, input, row);
+    BatchLog log(screen, 10);
+    return WriteSubjectBulletinsBatch(view, input, log);
   }
 };
 
@@ -120,51 +120,6 @@ TEST_F(SubjectBulletins, AReadOnlyDirectoryIsReportedAndLeavesThePreviousFiles) 
   EXPECT_EQ(outcome.errorText, "Access denied");
   EXPECT_EQ(ReadFile("MASTBLT.SBJ"), "previous");
   EXPECT_EQ(NamesIn(), (std::vector<std::string>{"MASTBLT.SBJ", "MASTER.LST"}));
-}
-
-TEST_F(SubjectBulletins, BatchNamesBothFilesOnItsRow) {
-  ReadList(FixtureFile("board/MASTER.LST"));
-  WriterView view = View();
-  const ListingInput input = Input();
-  int row = 13;
-  ASSERT_TRUE(WriteSubjectBulletinsBatch(view, input, row).written);
-  EXPECT_EQ(row, 14);
-  const std::string progress = "Writing Subject Lists: MASTBLT.SBJ & MASTBLTG.SBJ";
-  EXPECT_EQ(RenderRowText(screen, 13), std::string(CentreColumn(progress) - 1, ' ') + progress);
-  EXPECT_EQ(screen.At(13, CentreColumn(progress)).attr, 7);
-  EXPECT_EQ(RenderRowText(screen, 14), "");
-}
-
-TEST_F(SubjectBulletins, InteractiveShowsItsThreeWindowsAtThePromptAndRestoresTheScreen) {
-  ReadList(FixtureFile("board/MASTER.LST"));
-  testing::DrawBackdrop(screen);
-  const TextScreen before = screen;
-  AnswerPromptWithEnter();
-  WriterView view = View();
-  const ListingInput input = Input();
-  ASSERT_TRUE(WriteSubjectBulletinsInteractive(view, input).written);
-
-  ASSERT_TRUE(prompted);
-  struct Shown {
-    int row, column, frameColour, textColour;
-    std::string text;
-  };
-  for (const Shown& shown : {Shown{9, 27, 14, 12, "Writing Subject Lists to File"},
-                             Shown{14, 28, 10, 15, "ASCII List Written to Disk!"},
-                             Shown{19, 28, 10, 15, "ANSI  List Written to Disk!"}}) {
-    SCOPED_TRACE(shown.text);
-    EXPECT_EQ(testing::Cells(atPrompt, shown.row, shown.column, shown.text.size()), shown.text);
-    EXPECT_EQ(atPrompt.At(shown.row, shown.column).attr, shown.textColour);
-    EXPECT_EQ(atPrompt.At(shown.row - 1, shown.column - 2).ch, 201);
-    EXPECT_EQ(atPrompt.At(shown.row - 1, shown.column - 2).attr, shown.frameColour);
-  }
-  EXPECT_EQ(atPrompt.At(10, 57).ch, 188);
-  EXPECT_EQ(atPrompt.At(15, 56).ch, 188);
-  EXPECT_EQ(RenderRowText(atPrompt, 25), "Press <Enter> to continue...");
-  EXPECT_EQ(atPrompt.At(25, 80).attr, 112);
-  EXPECT_EQ(host.PendingKeys(), 0u);
-  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
-  EXPECT_EQ(ReadFile("MASTBLTG.SBJ"), FixtureFile("board/expected/MASTBLTG.SBJ"));
 }
 
 }  // namespace

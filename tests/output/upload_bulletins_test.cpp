@@ -33,8 +33,8 @@ class UploadBulletins : public testing::WriterTest {
   WriteOutcome Batch(UploadOrder order) {
     WriterView view = View();
     const ListingInput input = Input();
-    int row = 10;
-    return WriteUploadBulletinsBatch(view, input, order, row);
+    BatchLog log(screen, 10);
+    return WriteUploadBulletinsBatch(view, input, order, log);
   }
 
   // The names of the entry lines of a bulletin, in order.
@@ -144,45 +144,6 @@ TEST_F(UploadBulletins, AStopBeforeTheEndWritesNothing) {
   EXPECT_EQ(outcome.errorText, kStoppedText);
   EXPECT_EQ(ReadFile("MASTBLT.ULD"), "previous");
   EXPECT_EQ(NamesIn(), std::vector<std::string>{"MASTBLT.ULD"});
-}
-
-TEST_F(UploadBulletins, BatchReplacesSortingByTheLineThatNamesBothFiles) {
-  AddUpload("A.ZIP", 5000);
-  for (UploadOrder order : {UploadOrder::ByDate, UploadOrder::ByName}) {
-    const UploadOrderTexts texts = UploadTexts(listFileName, order);
-    WriterView view = View();
-    const ListingInput input = Input();
-    int row = 16;
-    ASSERT_TRUE(WriteUploadBulletinsBatch(view, input, order, row).written);
-    EXPECT_EQ(row, 17);
-    const std::string progress = "Writing Uploads " + texts.heading + " Lists: " +
-                                 texts.names.plain + " & " + texts.names.colour;
-    EXPECT_EQ(RenderRowText(screen, 16), std::string(CentreColumn(progress) - 1, ' ') + progress);
-    EXPECT_EQ(RenderRowText(screen, 17), "");
-  }
-}
-
-TEST_F(UploadBulletins, InteractiveShowsItsWindowsAtThePromptAndRestoresTheScreen) {
-  ReadList(FixtureFile("board/MASTER.LST"));
-  testing::DrawBackdrop(screen);
-  const TextScreen before = screen;
-  AnswerPromptWithEnter();
-  WriterView view = View();
-  const ListingInput input = Input();
-  ASSERT_TRUE(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByName).written);
-
-  ASSERT_TRUE(prompted);
-  EXPECT_EQ(testing::Cells(atPrompt, 9, 27, 29), "Writing Uploads Lists to File");
-  EXPECT_EQ(atPrompt.At(9, 27).attr, 12);
-  EXPECT_EQ(atPrompt.At(8, 25).attr, 14);
-  EXPECT_EQ(testing::Cells(atPrompt, 14, 28, 27), "ASCII List Written to Disk!");
-  EXPECT_EQ(testing::Cells(atPrompt, 19, 28, 27), "ANSI  List Written to Disk!");
-  EXPECT_EQ(atPrompt.At(19, 28).attr, 15);
-  EXPECT_EQ(atPrompt.At(18, 26).attr, 10);
-  EXPECT_EQ(RenderRowText(atPrompt, 25), "Press <Enter> to continue...");
-  EXPECT_EQ(host.PendingKeys(), 0u);
-  EXPECT_TRUE(testing::SameRows(screen, before, 1, 24));
-  EXPECT_EQ(ReadFile("MASTBLT.ULN"), FixtureFile("board/expected/MASTBLT.ULN"));
 }
 
 }  // namespace

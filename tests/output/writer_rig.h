@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "listing/list_lines.h"
-#include "listing/master_list_reader.h"
+#include "listing/quiet_reading.h"
 #include "output/writers.h"
 #include "platform/listing_store.h"
 #include "model/dates.h"
@@ -43,18 +43,19 @@ class WriterTest : public TempDirectoryTest {
   // The master list is a file on disk; the listings stay in memory.
   void UseDiskList() { onDisk_ = true; }
 
-  WriterView View() { return WriterView{screen, host, windows, spinnerTick}; }
+  WriterView View() { return WriterView{screen, host, windows, spinner}; }
   ListingInput Input() {
     source_ = ListSource{listFileName, onDisk_ ? std::nullopt : std::optional<std::string_view>(listBytes_)};
     ListingStore& store = listingsOnDisk_ ? static_cast<ListingStore&>(disk_) : memory_;
     return ListingInput{source_, settings, tables, store};
   }
 
-  // Keeps the master list as listFileName (a file, on disk) and reads it in batch mode.
+  // Keeps the master list as listFileName (a file, on disk) and reads it as the batch run
+  // follows it, with nothing shown.
   void ReadList(std::string_view bytes) {
     listBytes_ = std::string(bytes);
     if (onDisk_) MakeFile(listFileName, listBytes_);
-    MasterListRead read = ReadMasterListBatch(screen, host, Input().list, ReadSettingsOf(settings));
+    MasterListRead read = ReadQuietly(Input().list, ReadSettingsOf(settings), host);
     ASSERT_EQ(read.outcome, ReadOutcome::Read);
     tables = std::move(read.tables);
   }
@@ -102,7 +103,7 @@ class WriterTest : public TempDirectoryTest {
   Settings settings;
   ListTables tables;
   std::string listFileName = "MASTER.LST";
-  int spinnerTick = 0;
+  Spinner spinner;
 
  private:
   bool onDisk_ = false;

@@ -172,14 +172,16 @@ TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
   MakeFile("SOURCE", source);
   const int fd = open("SOURCE", O_RDONLY);
   ASSERT_GE(fd, 0);
+  const KeptFile kept(fd);
+  const ListBytes list{&kept, {}};
   DosError error;
   {
     OutputFile out;
     ASSERT_TRUE(Kept(out.Open("COPY"), error));
     out.WriteLine("head");
-    EXPECT_TRUE(out.CopyFrom(fd, 7, source.size() - 7));
+    EXPECT_TRUE(out.Copy(list, 7, source.size() - 7));
     out.WriteLine("tail");
-    EXPECT_FALSE(out.CopyFrom(fd, source.size() - 3, 10));  // only three bytes are there
+    EXPECT_FALSE(out.Copy(list, source.size() - 3, 10));  // only three bytes are there
     ASSERT_TRUE(Kept(out.Commit(), error));
   }
   EXPECT_EQ(ReadFile("COPY"), "head\r\n" + source.substr(7) + "tail\r\n" + source.substr(source.size() - 3));
@@ -189,10 +191,9 @@ TEST_F(OutputFileTest, BytesCopiedFromAFileStandBetweenTheLines) {
     ASSERT_TRUE(limit.Set());
     OutputFile out;
     ASSERT_TRUE(Kept(out.Open("COPY"), error));
-    EXPECT_TRUE(out.CopyFrom(fd, 0, source.size()));
+    EXPECT_TRUE(out.Copy(list, 0, source.size()));
     committed = Kept(out.Commit(), error);
   }
-  close(fd);
   EXPECT_FALSE(committed);
   EXPECT_EQ(error.Text(), "Disk is full");
   EXPECT_EQ(NamesIn(), (Names{"COPY", "SOURCE"}));

@@ -17,4 +17,11 @@ inline TextScreen Patterned() {
   return s;
 }
 
+// Every cell an "x" in attribute 30: the cells that a piece of screen work writes stand out.
+inline TextScreen Filled() {
+  TextScreen s;
+  for (Cell& cell : s.cells) cell = {'x', 30};
+  return s;
+}
+
 }  // namespace catalox::testing

@@ -4,36 +4,15 @@
 
 #include "model/keys.h"
 #include "model/screen_text.h"
+#include "support/patterned_screen.h"
 #include "support/scripted_host.h"
 
 namespace catalox {
 namespace {
 
-TextScreen Filled() {
-  TextScreen s;
-  for (int row = 1; row <= kScreenRows; ++row) PrintAt(s, std::string(80, 'x'), row, 1, 30);
-  return s;
-}
+using testing::Filled;
 
-TEST(StatusText, ClearsTheColumnsAskedForAndNeverRunsOffTheRow) {
-  TextScreen s = Filled();
-  ShowStatusText(s, "Searching input file...", 60);
-  EXPECT_EQ(RenderRowText(s, 25),
-            "Searching input file..." + std::string(37, ' ') + std::string(20, 'x'));
-  EXPECT_EQ(s.At(25, 1).attr, kStatusColour);
-  EXPECT_EQ(s.At(25, 60).attr, kStatusColour);
-  EXPECT_EQ(s.At(25, 61).attr, 30);
-
-  s = Filled();
-  ShowEnterPrompt(s, 30);
-  EXPECT_EQ(RenderRowText(s, 25), "Press <Enter> to continue...  " + std::string(50, 'x'));
-
-  ShowStatusText(s, std::string(100, 'y'));
-  EXPECT_EQ(RenderRowText(s, 25), std::string(80, 'y'));
-  EXPECT_EQ(RenderRowText(s, 24), std::string(80, 'x'));
-}
-
-TEST(StatusText, PrintOnRowStartsOnTheScreenAndStopsAtItsEdge) {
+TEST(PrintOnRow, StartsOnTheScreenAndStopsAtItsEdge) {
   TextScreen s = Filled();
   PrintOnRow(s, "abcdef", 2, 78, 7);
   EXPECT_EQ(RenderRowText(s, 2).substr(76), "xabc");
@@ -42,14 +21,6 @@ TEST(StatusText, PrintOnRowStartsOnTheScreenAndStopsAtItsEdge) {
   EXPECT_EQ(RenderRowText(s, 4).substr(0, 7), "abcdefx");
   PrintOnRow(s, "abc", 5, 81, 7);
   EXPECT_EQ(RenderRowText(s, 5), std::string(80, 'x'));
-}
-
-TEST(StatusText, KeyHelpHasTheArrowsOfCodePage437AtColumn61) {
-  ASSERT_EQ(KeyHelpText().size(), 19U);
-  TextScreen s;
-  ShowKeyHelp(s);
-  EXPECT_EQ(RenderRowText(s, 25), std::string(60, ' ') + "[\u2191][\u2193] Moves Hilite");
-  EXPECT_EQ(s.At(25, 79).attr, kStatusColour);
 }
 
 TEST(WaitForKey, TakesEveryOtherKeyAndEndsOnItsKeyAStopOrNoKeyboard) {
@@ -82,25 +53,26 @@ TEST(MessageWindow, CentredBoxWithItsTextTwoColumnsInside) {
   const Rect box = MessageBox(13, text);
   EXPECT_EQ(box.left, 33);
   EXPECT_EQ(box.right, 33 + 14 + 3);
-  ShowErrorWindow(windows, s, 2, 13, text);
-  EXPECT_EQ(RenderRowText(s, 14).substr(32, 22), "\u2551 File not found \u2551");
-  EXPECT_EQ(s.At(14, 35).attr, kErrorTextColour);
-  EXPECT_EQ(s.At(13, 33).attr, kErrorFrameColour);
-  windows.Close(s, 2);
-  EXPECT_EQ(s.cells, before.cells);
+  {
+    const ScopedWindow window = ShowErrorWindow(windows, s, 2, 13, text);
+    EXPECT_EQ(RenderRowText(s, 14).substr(32, 22), "\u2551 File not found \u2551");
+    EXPECT_EQ(s.At(14, 35).attr, 140);
+    EXPECT_EQ(s.At(13, 33).attr, 14);
+  }
+  EXPECT_EQ(s.cells, before.cells) << "the window closes with its scope";
 }
 
 TEST(MessageWindow, ATextWiderThanTheScreenStaysOnItInsideTheFrame) {
   TextScreen s = Filled();
   WindowStack windows;
   const std::string text = "Creating Output File " + std::string(70, 'n');
-  ShowMessageWindow(windows, s, 2, MessageBox(8, text), 14, text, 12);
+  ScopedWindow window = ShowMessageWindow(windows, s, 2, MessageBox(8, text), kWorkMessage, text);
   EXPECT_EQ(s.At(9, 1).ch, 186) << "left frame on column 1";
   EXPECT_EQ(s.At(9, 80).ch, 186) << "right frame on column 80";
   EXPECT_EQ(RenderRowText(s, 9).substr(0, 19), "\u2551 Creating Output");
   EXPECT_EQ(s.At(9, 79).ch, 'n');
   EXPECT_EQ(s.At(10, 1).ch, 200) << "the text does not run on to the next row";
-  windows.Close(s, 2);
+  window.Close();
   EXPECT_EQ(RenderRowText(s, 9), std::string(80, 'x'));
 }
 

@@ -1,8 +1,10 @@
-#include "listing/progress.h"
+#include "ui/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/screen_cells.h"
 
@@ -92,34 +94,61 @@ TEST(PercentGauge, NextPercentChangeIsWhereThePercentageFirstChanges) {
   EXPECT_EQ(NextPercentChange(0, 0), kNoPercentChange);
 }
 
-TEST(Spinner, DrawsOnlyOnItsFourTicks) {
-  struct Case {
-    int tick;
-    int glyph;  // 0: nothing drawn
-  };
-  for (const Case c : {Case{0, 0}, Case{14, 0}, Case{15, '|'}, Case{30, '/'}, Case{45, 196}, Case{60, '\\'},
-                       Case{61, 0}}) {
+// The turns that draw, and what, over two rounds of 61 turns from a fresh spinner.
+TEST(Spinner, DrawsOnlyOnTheFourTurnsOfARoundThatHaveACharacter) {
+  Spinner spinner;
+  std::vector<std::pair<int, int>> drawn;  // the turn and its character
+  for (int turn = 1; turn <= 122; ++turn) {
     TextScreen s;
-    ShowSpinner(s, 25, 12, 116, c.tick);
-    if (c.glyph == 0) {
-      EXPECT_EQ(s.cells, TextScreen{}.cells) << c.tick;
-    } else {
-      EXPECT_EQ(s.At(25, 12).ch, c.glyph) << c.tick;
-      EXPECT_EQ(s.At(25, 12).attr, 116) << c.tick;
+    spinner.Turn(s, 25, 12, 116);
+    if (s.cells == TextScreen{}.cells) continue;
+    drawn.emplace_back(turn, s.At(25, 12).ch);
+    EXPECT_EQ(s.At(25, 12).attr, 116) << turn;
+  }
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{
+                       {15, '|'}, {30, '/'}, {45, 196}, {60, '\\'}, {76, '|'}, {91, '/'}, {106, 196}, {121, '\\'}}));
+}
+
+// A pass that restarts the spinner counts its round from the start; one that does not goes
+// on from where the pass before left it.
+TEST(Spinner, ThePhaseRunsOnUntilAPassRestartsIt) {
+  for (const bool restart : {false, true}) {
+    Spinner spinner;
+    TextScreen s;
+    for (int turn = 0; turn < 10; ++turn) spinner.Turn(s, 10, 45, 7);
+    if (restart) spinner.Restart();
+    int firstDrawn = 0;
+    for (int turn = 1; firstDrawn == 0 && turn <= 61; ++turn) {
+      spinner.Turn(s, 10, 45, 7);
+      if (s.At(10, 45).ch != ' ') firstDrawn = turn;
     }
+    EXPECT_EQ(firstDrawn, restart ? 15 : 5) << restart;
   }
 }
 
-TEST(Spinner, TickRunsOneToSixtyThenWrapsToZero) {
-  int tick = 0;
-  for (int i = 1; i <= 60; ++i) {
-    AdvanceSpinnerTick(tick);
-    ASSERT_EQ(tick, i);
+// Many turns at once leave the cell and the phase as turning that many times one by one.
+TEST(Spinner, ManyTurnsAtOnceAreThatManySingleTurns) {
+  for (const std::uint64_t turns : {0, 1, 14, 15, 60, 61, 62, 76, 200, 1000, 4097}) {
+    for (const int before : {0, 7, 44}) {
+      Spinner one;
+      Spinner many;
+      TextScreen oneScreen;
+      TextScreen manyScreen;
+      for (int n = 0; n < before; ++n) {
+        one.Turn(oneScreen, 10, 45, 7);
+        many.Turn(manyScreen, 10, 45, 7);
+      }
+      for (std::uint64_t n = 0; n < turns; ++n) one.Turn(oneScreen, 10, 45, 7);
+      many.Turns(manyScreen, 10, 45, 7, turns);
+      EXPECT_TRUE(oneScreen.cells == manyScreen.cells) << turns << " after " << before;
+      // The phases agree when the next round draws alike.
+      for (int n = 0; n < 61; ++n) {
+        one.Turn(oneScreen, 10, 45, 7);
+        many.Turn(manyScreen, 10, 45, 7);
+        ASSERT_TRUE(oneScreen.cells == manyScreen.cells) << turns << " after " << before << ", turn " << n;
+      }
+    }
   }
-  AdvanceSpinnerTick(tick);
-  EXPECT_EQ(tick, 0);
-  AdvanceSpinnerTick(tick);
-  EXPECT_EQ(tick, 1);
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
-#include "listing/master_list_reader.h"
+#include "reading_screens/master_list_reader.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "listing/file_view.h"
 #include "listing/line_class.h"
-#include "listing/line_counter.h"
-#include "listing/progress.h"
-#include "listing/reader_pass.h"
 #include "model/number_format.h"
 #include "model/text_layout.h"
+#include "reading_screens/file_view.h"
 #include "ui/colour_scheme.h"
+#include "ui/line_counter.h"
+#include "ui/progress.h"
 #include "ui/prompts.h"
+#include "ui/status_rows.h"
 
 namespace catalox {
 namespace {
@@ -20,29 +21,39 @@ constexpr int kGaugeColumn = 33;
 constexpr Rect kDashboardWindow{3, 10, 8, 71};
 constexpr Rect kFileViewWindow{10, 1, 24, 80};
 
+// The dashboard's colours, by what they show.
+constexpr int kDashboardColour = kDialogFrameColour;  // window 1
+constexpr int kFileLabelColour = 14;    // yellow: "Subject:", "Name:" and the file's sizes
+constexpr int kTotalsLabelColour = 9;   // light blue: "Total Files:", "Total Bytes:"
+constexpr int kOnlineColour = 10;       // light green: on-line files, their sizes and counts
+constexpr int kOfflineColour = 12;      // light red: off-line files and their count
+constexpr int kFileCountColour = 11;    // light cyan: the count of files
+constexpr int kHeaderColour = 15;       // white: the subject header read and its number
+// The file view's: window 2, the frame's brackets, the rows inside, and the totals line read.
+constexpr int kFileViewColour = 9;
+constexpr int kBracketColour = 12;
+constexpr int kFileViewRowsColour = 14;
+constexpr int kTotalsSourceColour = 11;
+constexpr int kTotalsLineColour = 10;
+// The closing report's two lines.
+constexpr int kLineTotalColour = 12;
+constexpr int kSecondsColour = 11;
+
 // A figure through its mask; one too wide for the mask shows the mask's overflow mark.
 void ShowFigure(TextScreen& screen, std::int64_t value, std::string_view mask, int row, int column,
                 int colour) {
   PrintAt(screen, FormatInteger(value, mask), row, column, colour);
 }
 
-ReadOutcome OutcomeOf(PassEnd end, const LineReader& reader, DosError& error) {
-  switch (end) {
-    case PassEnd::Finished: return ReadOutcome::Read;
-    case PassEnd::Stopped: return ReadOutcome::Stopped;
-    case PassEnd::ReadFailed: break;
-  }
-  error = reader.ReadError();
-  return ReadOutcome::ReadFailed;
-}
-
 // ---- Batch: a line counter on row 7 and the totals line on row 8.
 
 const std::string kBatchLabel = "Reading Line:       ";
 
-class BatchView : public PassObserver {
+class BatchView : public ReadingView {
  public:
   explicit BatchView(TextScreen& screen) : screen_(screen) {}
+
+  void Opened() override { PrintAt(screen_, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, kPlainColour); }
 
   // The count changes far faster than a terminal shows it: the pass tells it now and then,
   // and Flush draws it (no other work shares its cells).
@@ -51,14 +62,12 @@ class BatchView : public PassObserver {
 
   void LineHandled(std::string_view line, LineClass lineClass, const PassProgress&,
                    const ListTables&) override {
-    if (lineClass == LineClass::TotalsLine) PrintOnRow(screen_, line, 8, CentreColumn(line), 7);
+    if (lineClass == LineClass::TotalsLine) PrintOnRow(screen_, line, 8, CentreColumn(line), kPlainColour);
   }
 
-  void Flush() {
-    counter_.ShowChanged(screen_, lineCount_);
-  }
+  void Flush() override { counter_.ShowChanged(screen_, lineCount_); }
 
-  std::int64_t LineCount() const { return lineCount_; }
+  std::int64_t LinesRead() const override { return lineCount_; }
 
  private:
   TextScreen& screen_;
@@ -68,19 +77,16 @@ class BatchView : public PassObserver {
 
 // ---- Interactive: the dashboard in window 1, the file view in window 2, the gauge.
 
-void DrawDashboard(TextScreen& screen, WindowStack& windows) {
-  windows.Open(screen, 1, kDashboardWindow, 13);
-  PrintAt(screen, "Subject:", 4, 13, 14);
-  PrintAt(screen, "Name:", 4, 31, 14);
-  PrintAt(screen, " File Size:", 5, 13, 14);
-  PrintAt(screen, "Total Size:", 6, 13, 14);
-  PrintAt(screen, "OFFLine Files:", 7, 13, 12);
-  PrintAt(screen, "Total Files:", 5, 43, 9);
-  PrintAt(screen, "Total Bytes:", 6, 43, 9);
-  PrintAt(screen, "ONLine Files:", 7, 43, 10);
+void DrawDashboard(TextScreen& screen) {
+  PrintAt(screen, "Subject:", 4, 13, kFileLabelColour);
+  PrintAt(screen, "Name:", 4, 31, kFileLabelColour);
+  PrintAt(screen, " File Size:", 5, 13, kFileLabelColour);
+  PrintAt(screen, "Total Size:", 6, 13, kFileLabelColour);
+  PrintAt(screen, "OFFLine Files:", 7, 13, kOfflineColour);
+  PrintAt(screen, "Total Files:", 5, 43, kTotalsLabelColour);
+  PrintAt(screen, "Total Bytes:", 6, 43, kTotalsLabelColour);
+  PrintAt(screen, "ONLine Files:", 7, 43, kOnlineColour);
   ShowStatusText(screen, "Reading line:");
-  windows.Open(screen, 2, kFileViewWindow, 9);
-  PrintAt(screen, "[" + std::string(35, ' ') + "]", 10, 3, 12);
 }
 
 // The dashboard's file figures. A reading changes them with every file line, faster than
@@ -96,7 +102,7 @@ class FileFigures {
     sizePending_ = true;
     offlineAfterSize_ = false;
     subjectBytes_ = p.subjectBytes;
-    subjectBytesColour_ = 10;
+    subjectBytesColour_ = kOnlineColour;
     totalBytes_ = t.totalBytes;
     totalBytesPending_ = true;
     fileCount_ = t.fileCount;
@@ -107,17 +113,17 @@ class FileFigures {
     pending_ = true;
     offlineAfterSize_ = true;  // "OFF-LINE" goes over the last size shown
     subjectBytes_ = p.subjectBytes;
-    subjectBytesColour_ = p.subjectBytes > 0 ? 10 : 12;
+    subjectBytesColour_ = p.subjectBytes > 0 ? kOnlineColour : kOfflineColour;
     fileCount_ = t.fileCount;
     offlineCount_ = t.offlineCount;
   }
 
   void Flush() {
     if (!pending_) return;
-    if (sizePending_) ShowFigure(s_, size_, "#########,", 5, 26, 10);
-    if (offlineAfterSize_) PrintAt(s_, "OFF-LINE", 5, 28, 12);
+    if (sizePending_) ShowFigure(s_, size_, "#########,", 5, 26, kOnlineColour);
+    if (offlineAfterSize_) PrintAt(s_, "OFF-LINE", 5, 28, kOfflineColour);
     ShowFigure(s_, subjectBytes_, "#########,", 6, 26, subjectBytesColour_);
-    if (totalBytesPending_) ShowFigure(s_, totalBytes_, "#########,", 6, 59, 10);
+    if (totalBytesPending_) ShowFigure(s_, totalBytes_, "#########,", 6, 59, kOnlineColour);
     fileCountFigure_.Show(s_, fileCount_);
     if (onlineCount_ > 0) onlineCountFigure_.Show(s_, onlineCount_);
     if (offlineCount_ > 0) offlineCountFigure_.Show(s_, offlineCount_);
@@ -132,23 +138,42 @@ class FileFigures {
   bool totalBytesPending_ = false;
   std::int64_t size_ = 0;
   std::int64_t subjectBytes_ = 0;
-  int subjectBytesColour_ = 10;
+  int subjectBytesColour_ = kOnlineColour;
   std::int64_t totalBytes_ = 0;
   std::int64_t fileCount_ = 0;
   std::int64_t onlineCount_ = 0;
   std::int64_t offlineCount_ = 0;
   // The counts grow by one file at a time; no other figure shares their cells.
-  LineCounterFigure fileCountFigure_{"#########,", 5, 59, 11};
-  LineCounterFigure onlineCountFigure_{"#########,", 7, 59, 10};
-  LineCounterFigure offlineCountFigure_{"######,", 7, 29, 12};
+  LineCounterFigure fileCountFigure_{"#########,", 5, 59, kFileCountColour};
+  LineCounterFigure onlineCountFigure_{"#########,", 7, 59, kOnlineColour};
+  LineCounterFigure offlineCountFigure_{"######,", 7, 29, kOfflineColour};
 };
 
-class InteractiveView : public PassObserver {
+class InteractiveView : public ReadingView {
  public:
-  InteractiveView(TextScreen& screen, Host& host, const ListSource& list, const ReadSettings& settings)
-      : s_(screen), host_(host), list_(list), settings_(settings) {}
+  InteractiveView(TextScreen& screen, Host& host, WindowStack& windows, const ListSource& list,
+                  const ReadSettings& settings)
+      : s_(screen), host_(host), windows_(windows), list_(list), settings_(settings) {}
 
-  std::int64_t LineCount() const { return lineCount_; }
+  // The dashboard in window 1, the file view in window 2, the gauge on the status row.
+  void Opened() override {
+    ShowCursor(s_, false);
+    dashboard_.emplace(windows_, s_, kPanelWindow, kDashboardWindow, kDashboardColour);
+    DrawDashboard(s_);
+    fileViewWindow_.emplace(windows_, s_, kMessageWindow, kFileViewWindow, kFileViewColour);
+    PrintAt(s_, "[" + std::string(35, ' ') + "]", 10, 3, kBracketColour);
+    start_ = static_cast<float>(host_.SecondsSinceMidnight());
+    DrawPercentGauge(s_, kGaugeColumn);
+  }
+
+  std::int64_t LinesRead() const override { return lineCount_; }
+  float Start() const { return start_; }
+
+  // Puts back the screen under the file view and the dashboard.
+  void CloseWindows() {
+    if (fileViewWindow_) fileViewWindow_->Close();
+    if (dashboard_) dashboard_->Close();
+  }
 
   // A reading with a pause after each line is followed line by line from its start.
   Following Follows() const override {
@@ -183,7 +208,7 @@ class InteractiveView : public PassObserver {
   }
 
   // Draws what the lines put off.
-  void Flush() {
+  void Flush() override {
     counter_.ShowChanged(s_, lineCount_);
     figures_.Flush();
     fileView_.Flush();
@@ -196,11 +221,11 @@ class InteractiveView : public PassObserver {
       case LineClass::OnlineFile: figures_.Online(p, t); break;
       case LineClass::OfflineFile: figures_.Offline(p, t); break;
       case LineClass::SubjectHeader:
-        PrintAt(s_, std::string(34, ' '), 4, 37, 15);
-        PrintAt(s_, line, 4, 37, 15);
-        ShowFigure(s_, t.subjectCount, "###,", 4, 22, 15);
-        PrintAt(s_, std::string(35, ' '), 10, 4, 15);
-        PrintAt(s_, line, 10, 5, 15);
+        PrintAt(s_, std::string(34, ' '), 4, 37, kHeaderColour);
+        PrintAt(s_, line, 4, 37, kHeaderColour);
+        ShowFigure(s_, t.subjectCount, "###,", 4, 22, kHeaderColour);
+        PrintAt(s_, std::string(35, ' '), 10, 4, kHeaderColour);
+        PrintAt(s_, line, 10, 5, kHeaderColour);
         break;
       case LineClass::TotalsLine: ShowTotalsLine(line); break;
       default: break;
@@ -209,17 +234,17 @@ class InteractiveView : public PassObserver {
 
   void ShowTotalsLine(std::string_view line) {
     fileView_.Flush();  // the totals line is drawn over the view
-    PrintAt(s_, "<<" + std::string(34, ' ') + ">>", 10, 3, 12);
+    PrintAt(s_, "<<" + std::string(34, ' ') + ">>", 10, 3, kBracketColour);
     // The name is cut where it would reach the ">>" of the frame.
     const std::string source = "Totals line from " + list_.name;
-    PrintAt(s_, std::string_view(source).substr(0, 32), 10, 7, 11);
-    PrintOnRow(s_, line, 13, CentreColumn(line) + 1, 10);
+    PrintAt(s_, std::string_view(source).substr(0, 32), 10, 7, kTotalsSourceColour);
+    PrintOnRow(s_, line, 13, CentreColumn(line) + 1, kTotalsLineColour);
   }
 
   void UpdateFileView(std::string_view line, LineClass displayClass, std::int32_t subjectFiles) {
     if (displayClass == LineClass::BlankLine) {
       fileView_.Flush();
-      ClearRegion(s_, FileView::kRows, 14);
+      ClearRegion(s_, FileView::kRows, kFileViewRowsColour);
       return;
     }
     if (IsFileLine(displayClass))
@@ -228,9 +253,13 @@ class InteractiveView : public PassObserver {
 
   TextScreen& s_;
   Host& host_;
+  WindowStack& windows_;
   const ListSource& list_;
   const ReadSettings& settings_;
-  LineCounterFigure counter_{"#####,", 25, 15, kTitleColour};
+  std::optional<ScopedWindow> dashboard_;
+  std::optional<ScopedWindow> fileViewWindow_;
+  float start_ = 0;
+  LineCounterFigure counter_{"#####,", 25, 15, kProgressColour};
   FileFigures figures_{s_};
   FileView fileView_{s_};
   std::int64_t lineCount_ = 0;
@@ -245,10 +274,10 @@ float ElapsedSeconds(float start, float now) {
 
 void ShowClosingReport(TextScreen& screen, std::int64_t lineCount, float elapsed) {
   const std::string lines(TrimBlanks(FormatInteger(lineCount, "#####,") + " Total lines in input file"));
-  PrintAt(screen, lines, 16, CentreColumn(lines), 12);
+  PrintAt(screen, lines, 16, CentreColumn(lines), kLineTotalColour);
   const std::string seconds(
       TrimBlanks(FormatNumber(NumberText(static_cast<double>(elapsed)), "###") + " Seconds used to read input file"));
-  PrintAt(screen, seconds, 19, CentreColumn(seconds), 11);
+  PrintAt(screen, seconds, 19, CentreColumn(seconds), kSecondsColour);
   ShowEnterPrompt(screen, 30);
 }
 
@@ -256,51 +285,20 @@ void ShowClosingReport(TextScreen& screen, std::int64_t lineCount, float elapsed
 
 MasterListRead ReadMasterListBatch(TextScreen& screen, Host& host, const ListSource& list,
                                const ReadSettings& settings) {
-  MasterListRead result;
-  LineReader reader;
-  if (Expected<> opened = reader.Open(list); !opened) {
-    result.outcome = ReadOutcome::OpenFailed;
-    result.error = opened.Error();
-    return result;
-  }
-  PrintAt(screen, kBatchLabel, 7, CentreColumn(kBatchLabel) - 5, 7);
   BatchView view(screen);
-  host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, result.tables, settings, host, view);
-  view.Flush();
-  host.SetFrameHook({});
-  result.outcome = OutcomeOf(end, reader, result.error);
-  if (end == PassEnd::Finished) result.unread = UnreadAfterCtrlZ(reader, list, view.LineCount());
-  return result;
+  return ReadMasterList(list, settings, host, view);
 }
 
 MasterListRead ReadMasterListInteractive(TextScreen& screen, Host& host, WindowStack& windows,
                                      const ListSource& list, const ReadSettings& settings) {
-  MasterListRead result;
-  LineReader reader;
-  if (Expected<> opened = reader.Open(list); !opened) {
-    result.outcome = ReadOutcome::OpenFailed;
-    result.error = opened.Error();
-    return result;
-  }
-  ShowCursor(screen, false);
-  DrawDashboard(screen, windows);
-  const auto start = static_cast<float>(host.SecondsSinceMidnight());
-  DrawPercentGauge(screen, kGaugeColumn);
-  InteractiveView view(screen, host, list, settings);
-  host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, result.tables, settings, host, view);
-  view.Flush();
-  host.SetFrameHook({});
-  if (end == PassEnd::Finished) {
-    const float elapsed = ElapsedSeconds(start, static_cast<float>(host.SecondsSinceMidnight()));
-    ShowClosingReport(screen, view.LineCount(), elapsed);
+  InteractiveView view(screen, host, windows, list, settings);
+  MasterListRead result = ReadMasterList(list, settings, host, view);
+  if (result.outcome == ReadOutcome::Read) {
+    const float elapsed = ElapsedSeconds(view.Start(), static_cast<float>(host.SecondsSinceMidnight()));
+    ShowClosingReport(screen, view.LinesRead(), elapsed);
     WaitForEnter(host);
   }
-  windows.Close(screen, 2);
-  windows.Close(screen, 1);
-  result.outcome = OutcomeOf(end, reader, result.error);
-  if (end == PassEnd::Finished) result.unread = UnreadAfterCtrlZ(reader, list, view.LineCount());
+  view.CloseWindows();
   return result;
 }
 

@@ -1,5 +1,5 @@
 // The screens of the two readings.
-#include "listing/master_list_reader.h"
+#include "reading_screens/master_list_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/reader_rig.h"
+#include "reading_screens/screens_rig.h"
 #include "model/keys.h"
 #include "model/screen_text.h"
 #include "support/screen_cells.h"
@@ -20,15 +20,15 @@ namespace {
 using testing::Cells;
 using testing::CrLfFile;
 using testing::FileLine;
-using testing::ReaderRig;
+using testing::ScreensRig;
 
 int Attr(const TextScreen& s, int row, int column) { return s.At(row, column).attr; }
 
 const std::string kTotals = "  812 Files,  35261442 Bytes In Database";
 
 TEST(BatchReading, ShowsTheLineCounterOnRow7AndTheTotalsLineOnRow8) {
-  ReaderRig rig;
-  ASSERT_EQ(rig.Batch(CrLfFile({"Games", FileLine("A.ZIP", "100", "07/01/90", "A game"), "", kTotals})),
+  ScreensRig rig;
+  ASSERT_EQ(rig.ShownBatch(CrLfFile({"Games", FileLine("A.ZIP", "100", "07/01/90", "A game"), "", kTotals})),
             ReadOutcome::Read);
   EXPECT_EQ(RenderRowText(rig.screen, 7), std::string(27, ' ') + "Reading Line:" + std::string(8, ' ') + "4");
   EXPECT_EQ(Attr(rig.screen, 7, 28), 7);
@@ -42,9 +42,9 @@ TEST(BatchReading, ShowsTheLineCounterOnRow7AndTheTotalsLineOnRow8) {
 }
 
 TEST(BatchReading, ATotalsLineWiderThanTheScreenStaysOnItsRow) {
-  ReaderRig rig;
+  ScreensRig rig;
   const std::string wide = "  812 Files,  35261442" + std::string(80, ' ') + " Bytes In Database";
-  ASSERT_EQ(rig.Batch(CrLfFile({wide})), ReadOutcome::Read);
+  ASSERT_EQ(rig.ShownBatch(CrLfFile({wide})), ReadOutcome::Read);
   EXPECT_EQ(Cells(rig.screen, 8, 1, 22), wide.substr(0, 22));
   EXPECT_EQ(RenderRowText(rig.screen, 9), "");
   EXPECT_EQ(rig.tables.totals.databaseBytes, 35261442);
@@ -82,7 +82,7 @@ std::vector<std::string> DashboardList() {
 // once after every line and takes a picture of the screen; another picture is taken when
 // the reading waits for Enter, which the script then presses after one ignored key.
 struct InteractiveRun {
-  ReaderRig rig;
+  ScreensRig rig;
   std::vector<TextScreen> afterLine;  // afterLine[i]: the screen after line i + 1
   TextScreen closingReport;
   TextScreen before;
@@ -217,7 +217,7 @@ TEST(InteractiveReading, ClosingReportWaitsForEnterAndTheWindowsRestoreTheScreen
 }
 
 TEST(InteractiveReading, TheGaugeFollowsTheReadingToTheEnd) {
-  ReaderRig rig;
+  ScreensRig rig;
   rig.host.SetHasKeyboard(false);
   TextScreen half;  // the screen after line 50 of 100, taken by the clock hook
   rig.settings.readDelayTicks = 19;
@@ -234,7 +234,7 @@ TEST(InteractiveReading, TheGaugeFollowsTheReadingToTheEnd) {
 }
 
 TEST(InteractiveReading, ALongListNameStopsShortOfTheFrame) {
-  ReaderRig rig;
+  ScreensRig rig;
   rig.listFileName = "A_RATHER_LONG_LIST_NAME.LST";
   rig.settings.readDelayTicks = 19;
   rig.host.SetHasKeyboard(false);
@@ -245,7 +245,7 @@ TEST(InteractiveReading, ALongListNameStopsShortOfTheFrame) {
 }
 
 TEST(InteractiveReading, AReadingOverMidnightShowsItsTrueSeconds) {
-  ReaderRig rig;
+  ScreensRig rig;
   rig.host.SetNow({2026, 12, 22, 23, 59, 50});
   rig.settings.readDelayTicks = 19;
   TextScreen report;
@@ -258,7 +258,7 @@ TEST(InteractiveReading, AReadingOverMidnightShowsItsTrueSeconds) {
 }
 
 TEST(InteractiveReading, AnEmptyListShowsItsReportWithoutAGaugeFigure) {
-  ReaderRig rig;
+  ScreensRig rig;
   TextScreen report;
   rig.host.OnEmptyRead([&](ScriptedHost& host) {
     report = rig.screen;
@@ -273,7 +273,7 @@ TEST(InteractiveReading, AnEmptyListShowsItsReportWithoutAGaugeFigure) {
 }
 
 TEST(InteractiveReading, WithoutAKeyboardNothingWaits) {
-  ReaderRig rig;
+  ScreensRig rig;
   rig.host.SetHasKeyboard(false);
   ASSERT_EQ(rig.Interactive(CrLfFile(DashboardList())), ReadOutcome::Read);
   EXPECT_EQ(rig.host.EmptyReads(), 0u);
@@ -282,7 +282,7 @@ TEST(InteractiveReading, WithoutAKeyboardNothingWaits) {
 }
 
 TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
-  ReaderRig rig;
+  ScreensRig rig;
   const TextScreen before = rig.screen;
   rig.settings.readDelayTicks = 19;
   int lines = 0;
@@ -297,7 +297,7 @@ TEST(InteractiveReading, AStopEndsThePassAndClosesTheWindows) {
 }
 
 TEST(InteractiveReading, AMissingListDrawsNothing) {
-  ReaderRig rig;
+  ScreensRig rig;
   const TextScreen before = rig.screen;
   EXPECT_EQ(rig.Keep(ReadMasterListInteractive(rig.screen, rig.host, rig.windows, rig.Source(),
                                                ReadSettingsOf(rig.settings))),
@@ -344,7 +344,7 @@ std::vector<std::string> BusyList() {
 
 // Each screen shown, by the number of Pump calls before it: the last one shown at a count.
 std::map<std::uint64_t, TextScreen> ShownScreens(const std::vector<std::string>& lines, std::uint64_t everyNth) {
-  ReaderRig rig;
+  ScreensRig rig;
   std::map<std::uint64_t, TextScreen> shown;
   rig.host.ShowEveryNthPump(everyNth);
   rig.host.OnFrame([&] { shown[rig.host.Pumps()] = rig.screen; });

@@ -1,4 +1,4 @@
-#include "listing/line_counter.h"
+#include "ui/line_counter.h"
 
 #include "model/number_format.h"
 

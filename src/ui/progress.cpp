@@ -1,4 +1,4 @@
-#include "listing/progress.h"
+#include "ui/progress.h"
 
 #include <limits>
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 constexpr int kGaugeRow = 25;
 constexpr int kGaugeCells = 33;
 constexpr int kGaugeColour = kStatusColour;
-constexpr int kFilledColour = kTitleColour;
+constexpr int kFilledColour = kProgressColour;
 constexpr char kLightShade = static_cast<char>(176);
 constexpr char kDarkShade = static_cast<char>(178);
 constexpr std::uint64_t kUnitBytes = 128;
@@ -80,9 +80,10 @@ void PercentGauge::Show(TextScreen& screen, std::uint64_t consumed, std::uint64_
   nextChange_ = NextPercentChange(consumed, length);
 }
 
-void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinnerTick) {
+void Spinner::Turn(TextScreen& screen, int row, int column, int colour) {
+  phase_ = phase_ >= 60 ? 0 : phase_ + 1;
   char glyph = 0;
-  switch (spinnerTick) {
+  switch (phase_) {
     case 15: glyph = '|'; break;
     case 30: glyph = '/'; break;
     case 45: glyph = static_cast<char>(196); break;
@@ -92,9 +93,14 @@ void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinne
   PrintAt(screen, std::string(1, glyph), row, column, colour);
 }
 
-void AdvanceSpinnerTick(int& spinnerTick) {
-  ++spinnerTick;
-  if (spinnerTick > 60) spinnerTick = 0;
+void Spinner::Turns(TextScreen& screen, int row, int column, int colour, std::uint64_t turns) {
+  // One cycle of phases draws every glyph the turns before it drew: those are only counted.
+  constexpr std::uint64_t kCycle = 61;
+  if (turns > kCycle) {
+    phase_ = static_cast<int>((static_cast<std::uint64_t>(phase_) + turns - kCycle) % kCycle);
+    turns = kCycle;
+  }
+  for (; turns > 0; --turns) Turn(screen, row, column, colour);
 }
 
 }  // namespace catalox

@@ -1,4 +1,4 @@
-#include "listing/file_view.h"
+#include "reading_screens/file_view.h"
 
 #include <algorithm>
 
@@ -20,7 +20,14 @@ struct Piece {
   int column;
   int colour;
 };
-constexpr Piece kPieces[] = {{1, 12, 2, 14}, {13, 21, 14, 10}, {22, 32, 23, 15}, {33, kShownColumns, 34, 11}};
+constexpr int kNameColour = 14;         // yellow
+constexpr int kSizeColour = 10;         // light green
+constexpr int kDateColour = 15;         // white
+constexpr int kDescriptionColour = 11;  // light cyan
+constexpr Piece kPieces[] = {{1, 12, 2, kNameColour},
+                             {13, 21, 14, kSizeColour},
+                             {22, 32, 23, kDateColour},
+                             {33, kShownColumns, 34, kDescriptionColour}};
 
 std::size_t PieceEnd(const Piece& piece, std::size_t descriptionEnd) {
   return piece.last == kShownColumns ? descriptionEnd : piece.last;

@@ -33,9 +33,19 @@ class PercentGauge {
   std::int64_t shownPercent_ = -2;  // no percentage shown yet
   std::uint64_t nextChange_ = 0;
 };
-// One spinner character for spinnerTick 15, 30, 45 or 60; nothing for any other value.
-void ShowSpinner(TextScreen& screen, int row, int column, int colour, int spinnerTick);
-// Advances the shared tick: 1, 2, ..., 60, 0, 1, ...
-void AdvanceSpinnerTick(int& spinnerTick);
+// The spinner of long passes: a character that turns as lines go by. Each turn advances its
+// phase (1, 2, ..., 60, 0, 1, ...) and draws the character of phase 15, 30, 45 or 60, nothing
+// at the others, so that it takes one step every 15 turns. The phase runs on from one pass to
+// the next unless a pass starts it afresh.
+class Spinner {
+ public:
+  void Restart() { phase_ = 0; }
+  void Turn(TextScreen& screen, int row, int column, int colour);
+  // `turns` turns at once, leaving the phase and the cells as that many calls of Turn would.
+  void Turns(TextScreen& screen, int row, int column, int colour, std::uint64_t turns);
+
+ private:
+  int phase_ = 0;
+};
 
 }  // namespace catalox
