@@ -12,8 +12,6 @@
 namespace catalox {
 namespace {
 
-// The head line that gives the new list its title.
-constexpr std::int64_t kTitleLine = 6;
 // Marks held at most: a list with more is written line by line, so that memory stays small.
 constexpr std::size_t kMostMarks = 1 << 16;
 
@@ -60,27 +58,26 @@ PassProgress ProgressAfter(const PassProgress& before, const PassProgress& piece
 
 }  // namespace
 
-void PlanRecorder::Line(std::int64_t n, std::uint64_t start, std::uint64_t end, std::string_view line,
-                        LineClass lineClass, bool verbatim, std::int32_t subjects) {
+void PlanRecorder::Line(std::uint64_t start, std::uint64_t end, std::string_view line, LineClass lineClass,
+                        bool verbatim, std::int32_t subjects) {
   if (ended_ || changed_) return;  // a plan that cannot be copied needs nothing more
-  if (n <= kListHeadLines) {
-    if (n == kTitleLine) plan_.title = std::string(TrimBlanks(line));
-    plan_.bodyStart = end;
-    return;
-  }
-  switch (lineClass) {
-    case LineClass::TotalsLine:
+  switch (rules_.Step(lineClass)) {
+    case NewListStep::TitleLine: plan_.title = std::string(TrimBlanks(line)); [[fallthrough]];
+    case NewListStep::HeadLine: plan_.bodyStart = end; return;
+    case NewListStep::ClosingBlock:
       plan_.bodyEnd = start;
       plan_.readEnd = end;
       plan_.endsAtTotals = ended_ = true;
       return;
-    case LineClass::OtherLine: Mark({start, end - start, 0}); break;
-    case LineClass::BlankLine:
-      if (IsFileLine(previous_) && subjects >= 1) Mark({start, 0, subjects});
-      [[fallthrough]];
-    default: changed_ = !verbatim;
+    case NewListStep::LeftOut: Mark({start, end - start, 0}); return;
+    case NewListStep::TotalsBefore:
+      if (subjects >= 1) Mark({start, 0, subjects});
+      break;
+    case NewListStep::Copied: break;
   }
-  previous_ = PreviousClassAfter(previous_, lineClass);
+  // A line kept that the writer would write otherwise than it stands; not undone by a line
+  // that stands as written, as a mark that found no room is not.
+  if (!verbatim) changed_ = true;
 }
 
 void PlanRecorder::Mark(const BodyMark& mark) {
@@ -102,11 +99,11 @@ void PlanRecorder::Append(PlanRecorder&& next, std::int32_t subjects) {
     plan_.readEnd = next.plan_.readEnd;
     plan_.endsAtTotals = true;
   }
-  previous_ = next.previous_;
+  rules_ = next.rules_;
 }
 
-NewListPlan PlanRecorder::Finish(std::int64_t lines, const LineReader& reader) {
-  if (lines < kListHeadLines) plan_.bodyStart = reader.Consumed();
+NewListPlan PlanRecorder::Finish(const LineReader& reader) {
+  if (rules_.InHead()) plan_.bodyStart = reader.Consumed();
   if (!ended_) plan_.bodyEnd = plan_.readEnd = reader.Consumed();
   plan_.copyable = !changed_;
   if (changed_) plan_.marks = {};
@@ -119,7 +116,7 @@ LineCounting::LineCounting(ListTables& tables, const ReadSettings& settings, boo
     : tables_(tables),
       recent_(settings.cutoffDay, settings.todayDay + 1),
       placeStretch_(std::max<std::uint64_t>(settings.sharing.placeStretch, 1)),
-      headLinesBefore_(startsTheList ? 0 : kListHeadLines) {
+      plan_(startsTheList) {
   tables_.totals = ListTotals{};
   tables_.newList = NewListPlan{};
   tables_.cutPlaces.clear();
@@ -145,8 +142,7 @@ LineClass LineCounting::Take(std::string_view line, std::uint64_t lineStart, con
     case LineClass::ContinuationLine:
     case LineClass::OtherLine: break;
   }
-  plan_.Line(headLinesBefore_ + progress_.lineCount, lineStart, reader.Consumed(), line, lineClass,
-             reader.Verbatim(), tables_.totals.subjectCount);
+  plan_.Line(lineStart, reader.Consumed(), line, lineClass, reader.Verbatim(), tables_.totals.subjectCount);
   progress_.previousClass = PreviousClassAfter(progress_.previousClass, lineClass);
   return lineClass;
 }
@@ -241,7 +237,7 @@ PassSummary LineCounting::Summary(const LineReader& reader) const {
 }
 
 void LineCounting::Finish(const LineReader& reader) {
-  tables_.newList = plan_.Finish(headLinesBefore_ + progress_.lineCount, reader);
+  tables_.newList = plan_.Finish(reader);
 }
 
 PassEnd FollowEveryLine(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,

@@ -9,36 +9,32 @@
 
 #include "listing/line_reader.h"
 #include "listing/list_model.h"
+#include "listing/new_list_rules.h"
 #include "listing/reader_pass.h"
 #include "listing/recent_days.h"
 #include "model/host.h"
 
 namespace catalox {
 
-// The head lines of a list, which the new list does not copy.
-inline constexpr std::int64_t kListHeadLines = 8;
-
-// Records the new list's plan line by line with the new-list writer's rules: the head lines
-// are not copied (their headers are counted), a blank line after a file line of the body (or
-// its continuation lines) gets its subject's totals, and the body ends at its first totals
-// line.
+// Records the new list's plan line by line as the new list's rules step through the lines.
 class PlanRecorder {
  public:
-  // Line number n (from 1), from `start` to `end`; `subjects` counts the headers up to and
-  // with it.
-  void Line(std::int64_t n, std::uint64_t start, std::uint64_t end, std::string_view line,
-            LineClass lineClass, bool verbatim, std::int32_t subjects);
+  // For the lines of a list from its start, or of a piece past its head lines.
+  explicit PlanRecorder(bool startsTheList) : rules_(startsTheList) {}
+  // The next line, from `start` to `end`; `subjects` counts the headers up to and with it.
+  void Line(std::uint64_t start, std::uint64_t end, std::string_view line, LineClass lineClass, bool verbatim,
+            std::int32_t subjects);
   // The plan of the lines recorded before `next`'s and then `next`'s, whose subjects are
   // numbered after `subjects` more; `next` began with a subject header after a blank line.
   void Append(PlanRecorder&& next, std::int32_t subjects);
   // The plan, where the reading stopped.
-  NewListPlan Finish(std::int64_t lines, const LineReader& reader);
+  NewListPlan Finish(const LineReader& reader);
 
  private:
   void Mark(const BodyMark& mark);
 
   NewListPlan plan_;
-  LineClass previous_ = LineClass::OtherLine;  // the class before, from the ninth line on
+  NewListRules rules_;
   bool ended_ = false;
   bool changed_ = false;  // a line kept would be written otherwise, or too many marks
 };
@@ -80,7 +76,6 @@ class LineCounting {
   std::uint64_t placeStretch_;
   PassProgress progress_;
   PlanRecorder plan_;
-  std::int64_t headLinesBefore_;  // of the list's head lines, those before the first line counted
   bool remembersFileLines_ = false;
   CountedFileLine lastOnline_;   // OtherLine as its class until there is one
   CountedFileLine lastOffline_;

@@ -1,11 +1,8 @@
 #include "listing/line_reader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -56,7 +53,7 @@ void LineReader::Reset() {
   verbatim_ = false;
   lfMode_ = false;
   modeKnown_ = false;
-  readErrno_ = 0;
+  readError_.reset();
   consumed_ = 0;
   length_ = 0;
 }
@@ -123,27 +120,26 @@ std::string LineReader::BytesAt(std::uint64_t offset, std::size_t count) const {
 }
 
 bool LineReader::Fill() {
-  if (eof_ || readErrno_ != 0 || !open_) return false;
+  if (eof_ || readError_ || !open_) return false;
   buffer_.resize(bufferSize_);
   pos_ = 0;
   const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(bufferSize_, end_ - fetched_));
-  ssize_t got = 0;
+  std::size_t got = 0;
   if (memory_) {
-    got = static_cast<ssize_t>(want);
+    got = want;
     if (got > 0) std::memcpy(buffer_.data(), memory_->data() + fetched_, want);
   } else if (want > 0) {
-    do {
-      got = ::pread(file_->Descriptor(), buffer_.data(), want, static_cast<off_t>(fetched_));
-    } while (got < 0 && errno == EINTR);
+    const Expected<std::size_t> read = file_->ReadSome(fetched_, buffer_.data(), want);
+    if (!read) {
+      readError_ = read.Error();
+      buffer_.clear();
+      controls_.clear();
+      return false;
+    }
+    got = *read;
   }
-  if (got < 0) {
-    readErrno_ = errno;
-    buffer_.clear();
-    controls_.clear();
-    return false;
-  }
-  buffer_.resize(static_cast<std::size_t>(got));
-  fetched_ += static_cast<std::uint64_t>(got);
+  buffer_.resize(got);
+  fetched_ += got;
   const std::size_t blocks = buffer_.size() / kControlBlock;
   controls_.resize(blocks + 1);
   for (std::size_t b = 0; b < blocks; ++b) controls_[b] = ControlBytes(buffer_.data() + b * kControlBlock);
@@ -163,7 +159,7 @@ std::size_t LineReader::NextControl(std::size_t from) const {
 }
 
 bool LineReader::AtEnd() const {
-  if (ctrlZ_ || readErrno_ != 0 || !open_) return true;
+  if (ctrlZ_ || readError_ || !open_) return true;
   if (pos_ < buffer_.size()) return buffer_[pos_] == kCtrlZ;
   return eof_;
 }
@@ -235,7 +231,7 @@ bool LineReader::AssembledLine() {
   bool dropped = false;
   while (true) {
     if (pos_ == buffer_.size() && !Fill()) {
-      if (readErrno_ != 0) return false;
+      if (readError_) return false;
       break;  // a last line without a line end
     }
     const std::size_t special = NextSpecial(buffer_, pos_);

@@ -60,9 +60,9 @@ class LineReader {
   bool ReadLine(std::string& line);
   // True when every line has been read: tested after a line has been handled.
   bool AtEnd() const;
-  bool ReadFailed() const { return readErrno_ != 0; }
+  bool ReadFailed() const { return readError_.has_value(); }
   // The error of the read that failed.
-  DosError ReadError() const { return ErrorFromErrno(readErrno_); }
+  const DosError& ReadError() const { return *readError_; }
   // The bytes a reader fetches at a time; a reader of a piece that OpenPiece opens fetches
   // fewer, as a pass holds up to eight of them at once.
   static constexpr std::size_t kBufferSize = 32 * 1024;
@@ -123,7 +123,7 @@ class LineReader {
   bool verbatim_ = false;
   bool lfMode_ = false;
   bool modeKnown_ = false;
-  int readErrno_ = 0;
+  std::optional<DosError> readError_;
   std::uint64_t consumed_ = 0;
   std::uint64_t length_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "listing/line_counting.h"
+#include "listing/list_format.h"
 #include "platform/work_threads.h"
 
 namespace catalox {
@@ -209,7 +210,7 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
   // not be read, gives the pass back to one reading of the whole list (which sets again the
   // entries that the first piece set, as it set them).
   Piece& first = pieces.front();
-  if (first.counting.Progress().lineCount < kListHeadLines) return ReadInOnePiece(reader);
+  if (first.counting.Progress().lineCount < list_format::kHeadLines) return ReadInOnePiece(reader);
   MakeRoom(tables, pieces);
   std::size_t last = 0;
   while (true) {

@@ -6,7 +6,7 @@
 
 #include "listing/line_class.h"
 #include "listing/line_reader.h"
-#include "listing/list_format.h"
+#include "listing/new_list_rules.h"
 #include "output/listing_file.h"
 #include "output/listing_names.h"
 #include "output/subject_bulletins.h"
@@ -27,13 +27,16 @@ constexpr std::uint64_t kPieceSize = 4 << 20;
 
 // Where the line-by-line copy of the master list stands.
 struct CopyState {
+  NewListRules rules;
   int subject = 0;  // subject headers met, counted from the first line as the reader does
-  LineClass previous = LineClass::OtherLine;
   bool done = false;  // the totals line has been replaced
 };
 
-void CountHeader(CopyState& state, LineClass lineClass) {
+// The next line's class, its header counted.
+LineClass ClassOf(CopyState& state, std::string_view line) {
+  const LineClass lineClass = ClassifyLine(line);
   if (lineClass == LineClass::SubjectHeader) ++state.subject;
+  return lineClass;
 }
 
 // The grand totals in place of the board's totals line.
@@ -59,23 +62,19 @@ void PutSubjectTotals(ListingFile& file, const ListTables& tables, int subject) 
   for (const std::string& totals : SubjectTotalsLines(entry, subject)) file.Line(totals);
 }
 
-void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line,
-              LineClass lineClass, CopyState& state) {
-  CountHeader(state, lineClass);
-  switch (lineClass) {
-    case LineClass::OnlineFile:
-    case LineClass::OfflineFile:
-    case LineClass::ContinuationLine:
-    case LineClass::SubjectHeader: file.Line(line); break;
-    case LineClass::BlankLine:
-      if (IsFileLine(state.previous)) PutSubjectTotals(file, tables, state.subject);
-      file.Line("");
-      break;
-    case LineClass::TotalsLine:
+// A body line as the new list's rules step it.
+void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line, NewListStep step,
+              CopyState& state) {
+  switch (step) {
+    case NewListStep::TotalsBefore: PutSubjectTotals(file, tables, state.subject); [[fallthrough]];
+    case NewListStep::Copied: file.Line(line); break;
+    case NewListStep::ClosingBlock:
       PutClosingBlock(file, tables.totals);
       state.done = true;
       break;
-    case LineClass::OtherLine: break;
+    case NewListStep::HeadLine:
+    case NewListStep::TitleLine:
+    case NewListStep::LeftOut: break;
   }
 }
 
@@ -83,10 +82,9 @@ void CopyLine(ListingFile& file, const ListTables& tables, std::string_view line
 // are counted. Gives the listing title from the title line.
 std::string ReadHeadLines(LineReader& reader, CopyState& state) {
   std::string title;
-  std::string line;
-  for (std::int64_t n = 1; n <= list_format::kHeadLines && reader.ReadLine(line); ++n) {
-    CountHeader(state, ClassifyLine(line));
-    if (n == list_format::kTitleLine) title = TrimBlanks(line);
+  std::string_view line;
+  while (state.rules.InHead() && reader.NextLine(line)) {
+    if (state.rules.Step(ClassOf(state, line)) == NewListStep::TitleLine) title = TrimBlanks(line);
   }
   return title;
 }
@@ -131,12 +129,10 @@ WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInpu
 
   std::string_view line;
   while (!state.done && !reader.ReadFailed() && reader.NextLine(line)) {
-    const LineClass lineClass = ClassifyLine(line);
+    const LineClass lineClass = ClassOf(state, line);
     steps.progressed(reader.Consumed(), reader.Length());
     if (!KeepGoing(view.host)) return WriteOutcome::Failed(std::string(kStoppedText));
-
-    CopyLine(file, input.tables, line, lineClass, state);
-    state.previous = PreviousClassAfter(state.previous, lineClass);
+    CopyLine(file, input.tables, line, state.rules.Step(lineClass), state);
   }
   if (reader.ReadFailed()) return WriteOutcome::ListFailed(input.list.name, reader.ReadError());
   return file.Commit();

@@ -21,6 +21,15 @@ std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length)
   return done;
 }
 
+Expected<std::size_t> KeptFile::ReadSome(std::uint64_t offset, char* into, std::size_t length) const {
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd_, into, length, static_cast<off_t>(offset));
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return ErrorFromErrno(errno);
+  return static_cast<std::size_t>(got);
+}
+
 Expected<std::shared_ptr<const KeptFile>> KeptFile::Open(const std::string& path) {
   // O_NONBLOCK keeps a FIFO of that name from hanging the open; regular files ignore it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

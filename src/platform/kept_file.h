@@ -30,6 +30,9 @@ class KeptFile {
   ~KeptFile();
 
   int Descriptor() const { return fd_; }
+  // One read of up to `length` bytes from `offset` on into `into`: how many it read (0 at
+  // the end of the file), or the system's error.
+  Expected<std::size_t> ReadSome(std::uint64_t offset, char* into, std::size_t length) const;
   std::uint64_t Size() const { return static_cast<std::uint64_t>(opened_.st_size); }
   // True while `name` still leads to this file and its size and modification time are
   // those it had when it was taken.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,14 @@ std::vector<SpanCase> SpanCases() {
   std::vector<std::string> noTotals = BoardLines();
   noTotals.resize(noTotals.size() - 5);
   const std::string board = Board();
+  // More subjects than the plan holds marks for: written line by line.
+  std::vector<std::string> manySubjects = BoardLines();
+  manySubjects.resize(8);
+  for (int n = 0; n < 70000; ++n) {
+    manySubjects.push_back("Subject " + std::to_string(n));
+    manySubjects.push_back(File("M.ZIP", "5"));
+    manySubjects.push_back("");
+  }
   return {
       {"board", board, true},
       {"boardFixture", SourceFile("tests/output/fixtures/board/MASTER.LST"), true},
@@ -92,6 +101,7 @@ std::vector<SpanCase> SpanCases() {
          std::erase(cr, '\n');
          return cr;
        }(), false},
+      {"moreSubjectsThanMarks", CrLfFile(manySubjects), false},
       {"lfOnly", [&] {
          std::string lf = board;
          std::erase(lf, '\r');
@@ -134,7 +144,11 @@ TEST_P(Spans, TheBodyCopiedInSpansIsTheSameAsWrittenLineByLine) {
   ReadList(c.list);
   EXPECT_EQ(tables.newList.copyable, c.copied);
   const std::string spans = WriteNewList();
-  EXPECT_EQ(spans, WriteByLines());
+  const std::string lines = WriteByLines();
+  // The place of the first difference, not the whole texts: a list may be megabytes long.
+  const auto differ = std::mismatch(spans.begin(), spans.end(), lines.begin(), lines.end());
+  EXPECT_TRUE(spans == lines) << "first difference at byte " << differ.first - spans.begin() << " of "
+                              << spans.size() << " and " << lines.size();
   EXPECT_EQ(spans.find('\0'), std::string::npos);
 }
 
