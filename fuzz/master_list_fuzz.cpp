@@ -191,7 +191,7 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
   Check(p.read->outcome == ReadOutcome::Read, "the batch reading ends");
   if (p.read->tables.totals.subjectCount == 0 && p.read->tables.totals.fileCount == 0) return;
   WriterView view = p.View();
-  const ListingInput input{list, settings, p.read->tables, p.store};
+  const ListingInput input{list, settings, p.read->tables, p.read->newList, p.store};
   BatchLog log(p.screen);
   Check(WriteNewListBatch(view, input, log).written, "the new list is written");
   Check(WriteUploadBulletinsBatch(view, input, UploadOrder::ByDate, log).written,
@@ -206,11 +206,12 @@ void RunBatch(Presentation& p, const ListSource& list, const Settings& settings)
 // The new list written line by line from the same tables.
 std::string NewListByLines(Presentation& p, const ListSource& list, const Settings& settings) {
   ListTables tables = p.read->tables;
-  tables.newList.copyable = false;
+  NewListPlan plan = p.read->newList;
+  plan.copyable = false;
   MemoryStore store;
   WriterView view = p.View();
   BatchLog log(p.screen);
-  Check(WriteNewListBatch(view, {list, settings, tables, store}, log).written,
+  Check(WriteNewListBatch(view, {list, settings, tables, plan, store}, log).written,
         "the new list is written line by line");
   return store.files["MASTER.$$$"];
 }
@@ -219,7 +220,7 @@ void RunInteractive(Presentation& p, const ListSource& list, const Settings& set
   p.read.emplace(ReadMasterListInteractive(p.screen, p.host, p.windows, list, ReadSettingsOf(settings)));
   Check(p.read->outcome == ReadOutcome::Read, "the interactive reading ends");
   WriterView view = p.View();
-  const ListingInput input{list, settings, p.read->tables, p.store};
+  const ListingInput input{list, settings, p.read->tables, p.read->newList, p.store};
   Check(WriteNewListInteractive(view, input).written, "the new list is written interactively");
   Check(WriteSubjectBulletinsInteractive(view, input).written, "the subject lists are written interactively");
   Check(WriteUploadBulletinsInteractive(view, input, UploadOrder::ByDate).written,

@@ -300,7 +300,7 @@ WriteOutcome WriteCatalogueFile(WriterView& view, const ListingInput& input, Cat
   RecentUploads uploads(input.tables);
   const bool shared = sharing.pass.threads > 1 && reader.Length() / 2 >= sharing.pass.leastPiece;
   const std::vector<ListPiece> pieces =
-      shared ? PiecesAtPlaces(reader, input.tables.cutPlaces, input.tables.newList.length) : std::vector<ListPiece>();
+      shared ? PiecesAtPlaces(reader, input.tables.cutPlaces, input.newList.length) : std::vector<ListPiece>();
   if (pieces.size() > 1) {
     Flush(file, text);
     std::int32_t subjects = 0;

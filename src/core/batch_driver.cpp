@@ -58,6 +58,7 @@ bool ReadListForBatch(ProgramState& state) {
                                             ReadSettingsOf(state.settings));
   LogListRead(state.host, state.listFileName, read);
   state.tables = std::move(read.tables);
+  state.newList = std::move(read.newList);
   switch (read.outcome) {
     case ReadOutcome::Read: break;
     case ReadOutcome::Stopped: return false;
@@ -98,7 +99,7 @@ bool RunBatchActions(ProgramState& state) {
   WriterView view{state.screen, state.host, state.windows, state.spinner};
   const ListSource list{state.listFileName, {}};
   DiskStore store;
-  const ListingInput input{list, state.settings, state.tables, store};
+  const ListingInput input{list, state.settings, state.tables, state.newList, store};
   BatchLog& log = state.batchLog;
   bool allWritten = true;
   ShowCursor(state.screen, false);

@@ -48,6 +48,7 @@ ReadResult ReadChosenList(ProgramState& s) {
   const std::string failure = Unusable(outcome, error, s, fresh);
   if (failure.empty()) {
     s.tables = std::move(fresh);
+    s.newList = std::move(read.newList);
     return ReadResult::Read;
   }
   const ScopedWindow window = ShowErrorWindow(s.windows, s.screen, kMessageWindow, 11, failure);
@@ -97,7 +98,7 @@ void RunAction(ProgramState& s, MainAction action) {
   WriterView view{s.screen, s.host, s.windows, s.spinner};
   const ListSource list{s.listFileName, {}};
   DiskStore store;
-  const ListingInput input{list, s.settings, s.tables, store};
+  const ListingInput input{list, s.settings, s.tables, s.newList, store};
   if (action == MainAction::SingleSubject) {
     WriteSingleSubject(view, input, s.subjectMenuColours);
     return;

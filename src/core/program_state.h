@@ -28,6 +28,7 @@ struct ProgramState {
   WindowStack windows;
   Settings settings;
   ListTables tables;
+  NewListPlan newList;  // of the list in use
 
   bool colourDisplay = true;
   ColourScheme menuColours = kMenuColours;

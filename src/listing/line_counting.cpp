@@ -118,7 +118,6 @@ LineCounting::LineCounting(ListTables& tables, const ReadSettings& settings, boo
       placeStretch_(std::max<std::uint64_t>(settings.sharing.placeStretch, 1)),
       plan_(startsTheList) {
   tables_.totals = ListTotals{};
-  tables_.newList = NewListPlan{};
   tables_.cutPlaces.clear();
   // A piece past the list's start begins with a subject header after a blank line.
   if (!startsTheList) progress_.previousClass = LineClass::BlankLine;
@@ -236,8 +235,8 @@ PassSummary LineCounting::Summary(const LineReader& reader) const {
   return summary;
 }
 
-void LineCounting::Finish(const LineReader& reader) {
-  tables_.newList = plan_.Finish(reader);
+NewListPlan LineCounting::Finish(const LineReader& reader) {
+  return plan_.Finish(reader);
 }
 
 PassEnd FollowEveryLine(LineReader& reader, LineCounting& counting, const ListTables& tables, Host& host,

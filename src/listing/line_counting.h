@@ -54,8 +54,8 @@ class LineCounting {
   // Adds `next`, the counting of the piece that follows this one's: a piece that begins
   // with a subject header after a blank line.
   void Append(LineCounting&& next);
-  // Leaves the new list's plan in the tables, where the reading stopped.
-  void Finish(const LineReader& reader);
+  // The new list's plan, where the reading stopped.
+  NewListPlan Finish(const LineReader& reader);
 
   // Keeps the counts as the last on-line and the last off-line file line left them, for
   // Summary; a counting does not unless asked.

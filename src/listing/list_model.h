@@ -101,12 +101,12 @@ struct CutPlace {
   std::int32_t headersBefore = 0;
 };
 
-// The shared tables. Entry n of the program's numbering (from 1) is element n - 1.
+// The shared tables. Entry n of the program's numbering (from 1) is element n - 1. The
+// new list's plan, which only the new list follows, is kept beside them.
 struct ListTables {
   std::vector<SubjectEntry> subjects = std::vector<SubjectEntry>(kInitialSubjects);
   std::vector<UploadEntry> uploads = std::vector<UploadEntry>(kInitialUploads);
   ListTotals totals{};
-  NewListPlan newList;
   std::vector<CutPlace> cutPlaces;  // in offset order, the first in each stretch of the list
 };
 

@@ -13,7 +13,7 @@ MasterListRead ReadMasterList(const ListSource& list, const ReadSettings& settin
   }
   view.Opened();
   host.SetFrameHook([&view] { view.Flush(); });
-  const PassEnd end = RunReaderPass(reader, result.tables, settings, host, view);
+  const PassEnd end = RunReaderPass(reader, result.tables, result.newList, settings, host, view);
   view.Flush();
   host.SetFrameHook({});
   switch (end) {

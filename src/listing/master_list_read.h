@@ -28,6 +28,7 @@ struct MasterListRead {
   ReadOutcome outcome = ReadOutcome::Read;
   DosError error;
   ListTables tables;
+  NewListPlan newList;
   std::optional<UnreadTail> unread;  // what a Ctrl-Z before the end left unread
 };
 

@@ -41,11 +41,11 @@ ReadSettings ReadSettingsOf(const Settings& settings) {
   return read;
 }
 
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, NewListPlan& plan, const ReadSettings& settings,
                       Host& host, PassObserver& observer) {
   const PassObserver::Following following = observer.Follows();
   if (following != PassObserver::Following::EveryLine) {
-    if (const std::optional<PassEnd> shared = SharedPass(reader, tables, settings, host, observer)) return *shared;
+    if (const std::optional<PassEnd> shared = SharedPass(reader, tables, plan, settings, host, observer)) return *shared;
   }
   LineCounting counting(tables, settings);
   const PassEnd end = following == PassObserver::Following::TotalsLines
@@ -53,7 +53,7 @@ PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings
                           : FollowEveryLine(reader, counting, tables, host, observer);
   if (end == PassEnd::Stopped) return end;
   if (reader.ReadFailed()) return PassEnd::ReadFailed;
-  counting.Finish(reader);
+  plan = counting.Finish(reader);
   return PassEnd::Finished;
 }
 

@@ -102,12 +102,12 @@ enum class PassEnd {
 };
 
 // Resets the totals and reads the open file to its end; a pass that finishes also leaves
-// the new list's plan in the tables. Records are written into the tables
+// the new list's plan in `plan`. Records are written into the tables
 // as they stand; a table grows by one entry at a time past its size. An on-line file is a
 // recent upload when it is dated from cutoffDay to the day after todayDay. For an observer
 // that allows it, a large list may be read in pieces on several threads (settings.sharing,
 // shared_pass.h), with the same tables, totals and plan as one reading.
-PassEnd RunReaderPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+PassEnd RunReaderPass(LineReader& reader, ListTables& tables, NewListPlan& plan, const ReadSettings& settings,
                       Host& host, PassObserver& observer);
 
 }  // namespace catalox

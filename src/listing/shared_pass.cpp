@@ -70,7 +70,7 @@ struct Piece {
         counting(first ? passTables : ownTables, settings, first) {}
   LineReader ownReader;
   LineReader& reader;
-  ListTables ownTables{{}, {}, {}, {}, {}};  // no entries until the piece's lines set them
+  ListTables ownTables{{}, {}, {}, {}};  // no entries until the piece's lines set them
   LineCounting counting;
   std::uint64_t end = 0;
   std::vector<std::string> totalsLines;
@@ -107,7 +107,7 @@ std::optional<PassEnd> ReadInOnePiece(LineReader& reader) {
 // read to the last piece without a totals line (whose effect on the observer's view lasts
 // to the end): otherwise the list is read in one piece.
 std::optional<PassEnd> TakeUpLastPiece(LineReader& reader, const Piece& before, std::uint64_t lastCut,
-                                       LineCounting& counting, const ListTables& tables, Host& host,
+                                       LineCounting& counting, const ListTables& tables, NewListPlan& plan, Host& host,
                                        PassObserver& observer) {
   if (before.reader.Consumed() != lastCut || counting.Progress().totalsSeen) return ReadInOnePiece(reader);
   observer.Resume(counting.Summary(before.reader));
@@ -115,7 +115,7 @@ std::optional<PassEnd> TakeUpLastPiece(LineReader& reader, const Piece& before, 
   const PassEnd end = FollowEveryLine(reader, counting, tables, host, observer);
   if (end == PassEnd::Stopped) return end;
   if (reader.ReadFailed()) return PassEnd::ReadFailed;
-  counting.Finish(reader);
+  plan = counting.Finish(reader);
   return PassEnd::Finished;
 }
 
@@ -159,7 +159,8 @@ std::vector<std::uint64_t> PassCuts(const LineReader& reader, const PassSharing&
   return cuts;
 }
 
-std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, NewListPlan& plan,
+                                  const ReadSettings& settings,
                                   Host& host, PassObserver& observer) {
   // An observer that follows every line from the last piece on has that piece read on this
   // thread after the others.
@@ -220,12 +221,12 @@ std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const 
     if (last + 1 == pieces.size() || piece.reader.Consumed() < piece.end) break;
     ++last;
   }
-  if (takesUpLast) return TakeUpLastPiece(reader, pieces[last], cuts.back(), first.counting, tables, host, observer);
+  if (takesUpLast) return TakeUpLastPiece(reader, pieces[last], cuts.back(), first.counting, tables, plan, host, observer);
   for (std::size_t n = 0; n <= last; ++n) {
     for (const std::string& line : pieces[n].totalsLines)
       observer.LineHandled(line, LineClass::TotalsLine, first.counting.Progress(), tables);
   }
-  first.counting.Finish(pieces[last].reader);
+  plan = first.counting.Finish(pieces[last].reader);
   if (last > 0) reader.EndedAs(pieces[last].reader);
   observer.LineRead(first.counting.Progress(), pieces[last].reader);
   return PassEnd::Finished;

@@ -22,7 +22,8 @@ namespace catalox {
 // out: one thread, a list too small or without places to cut, a first piece shorter than
 // the list's head lines, tables too large to hold twice while the pieces are joined, or a
 // piece that could not be read to its end (the pass in one piece then reports it).
-std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, const ReadSettings& settings,
+std::optional<PassEnd> SharedPass(LineReader& reader, ListTables& tables, NewListPlan& plan,
+                                  const ReadSettings& settings,
                                   Host& host, PassObserver& observer);
 
 // The places where the pass cuts the list into pieces for the sharing, in order; none when it

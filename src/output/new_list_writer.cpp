@@ -141,7 +141,7 @@ WriteOutcome WriteByLines(ListingFile& file, WriterView& view, const ListingInpu
 // The master list's bytes when its body can be copied as it stands: the plan says so and
 // the list is still the one that was read.
 std::optional<ListBytes> BodySource(const ListingInput& input) {
-  const NewListPlan& plan = input.tables.newList;
+  const NewListPlan& plan = input.newList;
   if (!plan.copyable) return std::nullopt;
   if (input.list.bytes) {
     if (plan.file || input.list.bytes->size() != plan.length) return std::nullopt;
@@ -157,7 +157,7 @@ enum class CopyEnd { Copied, CutShort, Stopped };
 // in at its end; then the closing block.
 CopyEnd CopyBody(ListingFile& file, const ListBytes& source, WriterView& view,
                  const ListingInput& input, const NewListSteps& steps) {
-  const NewListPlan& plan = input.tables.newList;
+  const NewListPlan& plan = input.newList;
   std::uint64_t at = plan.bodyStart;
   for (std::size_t m = 0; m <= plan.marks.size(); ++m) {
     const std::uint64_t to = m < plan.marks.size() ? plan.marks[m].offset : plan.bodyEnd;
@@ -187,7 +187,7 @@ WriteOutcome WriteNewListFile(WriterView& view, const ListingInput& input, const
   if (!source) return WriteByLines(file, view, input, steps);
 
   steps.filesOpened();
-  if (!PutHeads(file, view, input, input.tables.newList.title)) return WriteOutcome::Failed(std::string(kStoppedText));
+  if (!PutHeads(file, view, input, input.newList.title)) return WriteOutcome::Failed(std::string(kStoppedText));
 
   steps.headsWritten();
   switch (CopyBody(file, *source, view, input, steps)) {

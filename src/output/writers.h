@@ -32,6 +32,7 @@ struct ListingInput {
   const ListSource& list;    // names the listings; the new list reads it again
   const Settings& settings;  // the heading lines and the upload days' text
   ListTables& tables;        // the uploads writer reorders the uploads table
+  const NewListPlan& newList;  // how the new list may copy the list's body
   ListingStore& store;       // files on disk, or memory
 };
 

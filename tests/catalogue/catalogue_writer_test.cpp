@@ -137,9 +137,10 @@ TEST_F(CatalogueWriterTest, AListWrittenInPiecesOnThreadsGivesTheSameFiles) {
     MasterListRead again = ReadQuietly(Input().list, read, host);
     ASSERT_EQ(again.outcome, ReadOutcome::Read);
     tables = std::move(again.tables);
+    newList = std::move(again.newList);
     LineReader reader;
     ASSERT_TRUE(reader.Open(Input().list));
-    const std::vector<ListPiece> pieces = PiecesAtPlaces(reader, tables.cutPlaces, tables.newList.length);
+    const std::vector<ListPiece> pieces = PiecesAtPlaces(reader, tables.cutPlaces, newList.length);
     ASSERT_GT(pieces.size(), 20U) << label;
     const bool longPiece = std::any_of(pieces.begin() + 1, pieces.end() - 1,
                                        [](const ListPiece& p) { return p.end - p.start > 100000; });

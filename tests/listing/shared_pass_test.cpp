@@ -42,6 +42,7 @@ class QuietObserver : public PassObserver {
 struct Reading {
   PassEnd end = PassEnd::Finished;
   ListTables tables;
+  NewListPlan plan;
   QuietObserver observer;
   std::size_t cuts = 0;
   std::optional<UnreadTail> unread;  // what a Ctrl-Z left unread, as the sysop is told
@@ -66,7 +67,7 @@ Reading Read(const ListSource& source, unsigned threads) {
   EXPECT_TRUE(reader.Open(source));
   r.cuts = PassCuts(reader, settings.sharing).size();
   ScriptedHost host;
-  r.end = RunReaderPass(reader, r.tables, settings, host, r.observer);
+  r.end = RunReaderPass(reader, r.tables, r.plan, settings, host, r.observer);
   r.unread = UnreadAfterCtrlZ(reader, source, r.observer.lines);
   return r;
 }
@@ -92,8 +93,8 @@ void ExpectSameReading(const Reading& shared, const Reading& whole, const std::s
     const UploadEntry& b = whole.tables.uploads[n];
     ASSERT_EQ(std::tie(a.line, a.nameKey, a.dayNumber), std::tie(b.line, b.nameKey, b.dayNumber)) << n;
   }
-  const NewListPlan& sp = shared.tables.newList;
-  const NewListPlan& wp = whole.tables.newList;
+  const NewListPlan& sp = shared.plan;
+  const NewListPlan& wp = whole.plan;
   EXPECT_EQ(std::tie(sp.copyable, sp.title, sp.bodyStart, sp.bodyEnd, sp.endsAtTotals, sp.readEnd, sp.length),
             std::tie(wp.copyable, wp.title, wp.bodyStart, wp.bodyEnd, wp.endsAtTotals, wp.readEnd, wp.length));
   ASSERT_EQ(sp.marks.size(), wp.marks.size());
@@ -145,8 +146,8 @@ TEST(SharedPass, AListOnDiskIsSharedOutAsInMemory) {
   const Reading shared = Read(ListSource{dir.Path("LIST.LST"), std::nullopt}, 4);
   EXPECT_EQ(shared.cuts, 3U);
   ExpectSameReading(shared, whole, "on disk");
-  ASSERT_TRUE(shared.tables.newList.file);
-  EXPECT_TRUE(shared.tables.newList.file->Unchanged(dir.Path("LIST.LST")));
+  ASSERT_TRUE(shared.plan.file);
+  EXPECT_TRUE(shared.plan.file->Unchanged(dir.Path("LIST.LST")));
 }
 
 // The bytes with every `from` made `to`.
@@ -271,8 +272,9 @@ TEST(SharedPass, AStopEndsTheSharedReading) {
   ScriptedHost host;
   host.RequestStop();
   ListTables tables;
+  NewListPlan plan;
   QuietObserver observer;
-  EXPECT_EQ(RunReaderPass(reader, tables, settings, host, observer), PassEnd::Stopped);
+  EXPECT_EQ(RunReaderPass(reader, tables, plan, settings, host, observer), PassEnd::Stopped);
 }
 
 }  // namespace

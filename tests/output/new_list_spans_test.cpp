@@ -131,10 +131,10 @@ class Spans : public testing::WriterTest,
 
   // The new list as the line-by-line path writes it from the same tables.
   std::string WriteByLines() {
-    const bool copyable = tables.newList.copyable;
-    tables.newList.copyable = false;
+    const bool copyable = newList.copyable;
+    newList.copyable = false;
     std::string written = WriteNewList();
-    tables.newList.copyable = copyable;
+    newList.copyable = copyable;
     return written;
   }
 };
@@ -142,7 +142,7 @@ class Spans : public testing::WriterTest,
 TEST_P(Spans, TheBodyCopiedInSpansIsTheSameAsWrittenLineByLine) {
   const SpanCase c = SpanCases()[std::get<0>(GetParam())];
   ReadList(c.list);
-  EXPECT_EQ(tables.newList.copyable, c.copied);
+  EXPECT_EQ(newList.copyable, c.copied);
   const std::string spans = WriteNewList();
   const std::string lines = WriteByLines();
   // The place of the first difference, not the whole texts: a list may be megabytes long.
@@ -165,7 +165,7 @@ class SpanPlan : public testing::WriterTest {};
 TEST_F(SpanPlan, TheReadingMarksTheTotalsAndTheLeftOutLines) {
   const std::string list = Board();
   ReadList(list);
-  const NewListPlan& plan = tables.newList;
+  const NewListPlan& plan = newList;
   ASSERT_TRUE(plan.copyable);
   EXPECT_EQ(plan.title, "The Board's Files");
   EXPECT_EQ(plan.bodyStart, list.find("Games"));
@@ -190,7 +190,7 @@ class ChangedList : public testing::WriterTest {
   ChangedList() { UseDisk(); }
 
   std::string WriteNewList(bool copyable) {
-    tables.newList.copyable = copyable;
+    newList.copyable = copyable;
     WriterView view = View();
     const ListingInput input = Input();
     BatchLog log(screen, 10);
@@ -227,7 +227,7 @@ TEST_F(ChangedList, AChangeInSizeTimeOrFileIsWrittenLineByLine) {
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
     ReadList(list);
-    ASSERT_TRUE(tables.newList.copyable);
+    ASSERT_TRUE(newList.copyable);
     change();
     const std::string written = WriteNewList(true);
     EXPECT_EQ(written, WriteNewList(false));
@@ -240,10 +240,10 @@ TEST_F(SpanPlan, TheInteractiveScreenIsTheSameOnBothPaths) {
   // the totals line as read.
   const std::string board = Replaced(Board(), "Files, 1597", "Files, " + std::string(400, ' ') + "1597");
   ReadList(board + CrLfFile(std::vector<std::string>(20, std::string(70, 'x'))));
-  ASSERT_TRUE(tables.newList.copyable);
+  ASSERT_TRUE(newList.copyable);
   std::vector<TextScreen> screens;
   for (const bool copyable : {true, false}) {
-    tables.newList.copyable = copyable;
+    newList.copyable = copyable;
     prompted = false;
     AnswerPromptWithEnter();
     WriterView view = View();
@@ -263,7 +263,7 @@ TEST_F(SpanPlan, ProgressIsToldAfterEachPieceOfALongBody) {
   const std::string list = CrLfFile(lines);
   ASSERT_GT(list.size(), 9u << 20);
   ReadList(list);
-  ASSERT_TRUE(tables.newList.copyable);
+  ASSERT_TRUE(newList.copyable);
   std::vector<std::uint64_t> done;
   NewListSteps steps{[] {}, [] {}, [&](std::uint64_t at, std::uint64_t length) {
                        EXPECT_EQ(length, list.size());
@@ -271,7 +271,7 @@ TEST_F(SpanPlan, ProgressIsToldAfterEachPieceOfALongBody) {
                      }};
   WriterView view = View();
   ASSERT_TRUE(WriteNewListFile(view, Input(), steps).written);
-  const std::uint64_t start = tables.newList.bodyStart;
+  const std::uint64_t start = newList.bodyStart;
   const std::uint64_t piece = 4 << 20;
   EXPECT_EQ(done, (std::vector<std::uint64_t>{start + piece, start + 2 * piece, list.size() - 2,
                                               list.size(), list.size()}));

@@ -47,7 +47,7 @@ class WriterTest : public TempDirectoryTest {
   ListingInput Input() {
     source_ = ListSource{listFileName, onDisk_ ? std::nullopt : std::optional<std::string_view>(listBytes_)};
     ListingStore& store = listingsOnDisk_ ? static_cast<ListingStore&>(disk_) : memory_;
-    return ListingInput{source_, settings, tables, store};
+    return ListingInput{source_, settings, tables, newList, store};
   }
 
   // Keeps the master list as listFileName (a file, on disk) and reads it as the batch run
@@ -58,6 +58,7 @@ class WriterTest : public TempDirectoryTest {
     MasterListRead read = ReadQuietly(Input().list, ReadSettingsOf(settings), host);
     ASSERT_EQ(read.outcome, ReadOutcome::Read);
     tables = std::move(read.tables);
+    newList = std::move(read.newList);
   }
 
   // The listing of that name as written: from memory, or from the disk.
@@ -102,6 +103,7 @@ class WriterTest : public TempDirectoryTest {
   WindowStack windows;
   Settings settings;
   ListTables tables;
+  NewListPlan newList;
   std::string listFileName = "MASTER.LST";
   Spinner spinner;
 

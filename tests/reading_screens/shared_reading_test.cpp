@@ -39,6 +39,7 @@ struct ShownReading {
   ReadOutcome outcome = ReadOutcome::Read;
   TextScreen screen;
   ListTables tables;
+  NewListPlan newList;
   std::size_t cuts = 0;
 };
 
@@ -64,6 +65,7 @@ ShownReading ReadShown(const std::string& bytes, unsigned threads) {
   MasterListRead read = ReadMasterListInteractive(screen, host, windows, source, settings);
   r.outcome = read.outcome;
   r.tables = std::move(read.tables);
+  r.newList = std::move(read.newList);
   return r;
 }
 
@@ -111,7 +113,7 @@ TEST(SharedPass, TheInteractiveReadingEndsOnTheScreenOfFollowingEveryLine) {
       EXPECT_EQ(RenderScreenText(shared.screen), RenderScreenText(whole.screen));
       EXPECT_TRUE(shared.screen.cells == whole.screen.cells);
       EXPECT_EQ(shared.tables.totals.fileCount, whole.tables.totals.fileCount);
-      EXPECT_EQ(shared.tables.newList.marks.size(), whole.tables.newList.marks.size());
+      EXPECT_EQ(shared.newList.marks.size(), whole.newList.marks.size());
       EXPECT_EQ(shared.tables.totals.uploadCount, whole.tables.totals.uploadCount);
       EXPECT_EQ(Places(shared.tables), Places(whole.tables));
     }
