@@ -37,11 +37,15 @@ std::uint64_t ByteIsTenOrMore(std::uint64_t word) {
 // slashes in columns 26 and 29.
 bool FileShaped(std::string_view line) {
   if (line.size() <= 34 || line[25] != '/' || line[28] != '/') return false;
-  if (line[8] == '.') return true;
-  // Columns 1-8 as one word: a dot's byte is zero after the exclusive or.
-  std::uint64_t word = 0;
-  std::memcpy(&word, line.data(), sizeof word);
-  return ByteIsNotZero(word ^ (kOnes * '.')) != kHighBits;
+  // Columns 1-8 and 2-9 as two words: a dot's byte is zero after the exclusive or, and a
+  // column of either without one keeps its high bit. One test, as names of every length come
+  // in any order.
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+  std::memcpy(&first, line.data(), sizeof first);
+  std::memcpy(&second, line.data() + 1, sizeof second);
+  const std::uint64_t dots = kOnes * '.';
+  return (ByteIsNotZero(first ^ dots) & ByteIsNotZero(second ^ dots)) != kHighBits;
 }
 
 // The 0x80 marks of a word's bytes as the bits 0 to 7 of a number, first byte in bit 0.

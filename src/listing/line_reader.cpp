@@ -140,22 +140,38 @@ bool LineReader::Fill() {
   }
   buffer_.resize(got);
   fetched_ += got;
+  // The places of every block, the short last one's, and two empty blocks after it, so that
+  // a search may look two blocks past any.
   const std::size_t blocks = buffer_.size() / kControlBlock;
-  controls_.resize(blocks + 1);
-  for (std::size_t b = 0; b < blocks; ++b) controls_[b] = ControlBytes(buffer_.data() + b * kControlBlock);
+  controls_.resize(blocks + 3);
+  ControlBlocks(buffer_.data(), blocks, controls_.data());
   controls_[blocks] = ControlBytesPlain(buffer_.data() + blocks * kControlBlock, buffer_.size() % kControlBlock);
+  controls_[blocks + 1] = controls_[blocks + 2] = 0;
   if (got == 0) eof_ = true;
   return got > 0;
 }
 
 std::size_t LineReader::NextControl(std::size_t from) const {
+  // The block of `from` and the two after it are looked at together, the place picked from
+  // them by masks, which no branch can guess wrong: a line of up to 129 bytes ends in one of
+  // them wherever it starts.
   std::size_t block = from / kControlBlock;
-  std::uint64_t places = controls_[block] & (~std::uint64_t{0} << (from % kControlBlock));
-  while (places == 0) {
-    if (++block == controls_.size()) return buffer_.size();
-    places = controls_[block];
+  const std::uint64_t first = controls_[block] & (~std::uint64_t{0} << (from % kControlBlock));
+  const std::uint64_t second = controls_[block + 1];
+  const std::uint64_t third = controls_[block + 2];
+  if ((first | second | third) != 0) {
+    const std::uint64_t inFirst = 0 - static_cast<std::uint64_t>(first != 0);  // all ones or none
+    const std::uint64_t inSecond = ~inFirst & (0 - static_cast<std::uint64_t>(second != 0));
+    const std::uint64_t inThird = ~inFirst & ~inSecond;
+    const std::uint64_t places = (first & inFirst) | (second & inSecond) | (third & inThird);
+    // Not 0, which the top bit tells the compiler: no test of its own.
+    const auto place = static_cast<std::size_t>(std::countr_zero(places | std::uint64_t{1} << 63));
+    const auto skipped = static_cast<std::size_t>((inSecond & kControlBlock) | (inThird & 2 * kControlBlock));
+    return block * kControlBlock + skipped + place;
   }
-  return block * kControlBlock + static_cast<std::size_t>(std::countr_zero(places));
+  for (block += 3; block < controls_.size(); ++block)
+    if (controls_[block] != 0) return block * kControlBlock + static_cast<std::size_t>(std::countr_zero(controls_[block]));
+  return buffer_.size();
 }
 
 bool LineReader::AtEnd() const {
@@ -180,6 +196,10 @@ bool LineReader::ReadLine(std::string& line) {
 
 bool LineReader::NextLine(std::string_view& line) {
   if (!plain_ && BufferedLine(line)) return true;
+  return OtherLine(line);
+}
+
+bool LineReader::OtherLine(std::string_view& line) {
   line = {};
   if (AtEnd()) return false;
   const bool read = AssembledLine();

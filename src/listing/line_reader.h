@@ -103,6 +103,9 @@ class LineReader {
   bool BufferedLine(std::string_view& line);
   // Any line, by the rules byte by byte, assembled in scratch_.
   bool AssembledLine();
+  // A line that BufferedLine leaves, or nothing at the end. Kept out of NextLine, so that
+  // the quick way takes no more of the processor's registers than it needs.
+  [[gnu::noinline]] bool OtherLine(std::string_view& line);
   // True when c ends the line being read (and takes the LF of a CR LF pair).
   bool EndsLine(char c, std::string& line);
   std::shared_ptr<const KeptFile> file_;

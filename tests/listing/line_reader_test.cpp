@@ -196,6 +196,13 @@ TEST(ControlBytes, TheQuickSearchFindsWhatThePlainOneFinds) {
     for (char& c : block) c = static_cast<char>(random() % 5 == 0 ? random() % 40 : random() % 256);
     ASSERT_EQ(ControlBytes(block.data()), ControlBytesPlain(block.data(), kControlBlock)) << n;
   }
+  // Many blocks at once, as the reader's buffer is searched.
+  std::string buffer(kControlBlock * 40, 'x');
+  for (char& c : buffer) c = static_cast<char>(random() % 3 == 0 ? random() % 40 : random() % 256);
+  std::vector<std::uint64_t> places(40);
+  ControlBlocks(buffer.data(), 40, places.data());
+  for (std::size_t b = 0; b < 40; ++b)
+    ASSERT_EQ(places[b], ControlBytesPlain(buffer.data() + b * kControlBlock, kControlBlock)) << b;
   EXPECT_EQ(ControlBytesPlain("a\rb\n", 4), 0b1010u);
   EXPECT_EQ(ControlBytesPlain("\r\r\r", 2), 0b11u) << "only the bytes asked for";
 }
