@@ -115,7 +115,7 @@ void LineReader::ReadOnFrom(std::uint64_t start) {
 std::string LineReader::BytesAt(std::uint64_t offset, std::size_t count) const {
   if (memory_) return std::string(offset < memory_->size() ? memory_->substr(offset, count) : std::string_view{});
   std::string bytes(count, '\0');
-  if (file_) bytes.resize(ReadAt(file_->Descriptor(), offset, bytes.data(), count));
+  if (file_) bytes.resize(file_->ReadAt(offset, bytes.data(), count));
   return bytes;
 }
 

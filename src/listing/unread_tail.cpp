@@ -61,7 +61,7 @@ std::optional<UnreadTail> UnreadAfterCtrlZ(const LineReader& reader, const ListS
   } else if (reader.File()) {
     std::vector<char> piece(kPieceSize);
     for (std::uint64_t at = from;;) {
-      const std::size_t got = ReadAt(reader.File()->Descriptor(), at, piece.data(), piece.size());
+      const std::size_t got = reader.File()->ReadAt(at, piece.data(), piece.size());
       counter.Add(std::string_view(piece.data(), got));
       if (got < piece.size()) break;
       at += got;

@@ -34,7 +34,7 @@ struct ArchiveFile {
 
 la_ssize_t ReadBlock(archive*, void* data, const void** buffer) {
   auto& source = *static_cast<ArchiveFile*>(data);
-  const std::size_t got = ReadAt(source.file->Descriptor(), source.at, source.block.data(), source.block.size());
+  const std::size_t got = source.file->ReadAt(source.at, source.block.data(), source.block.size());
   source.at += got;
   *buffer = source.block.data();
   return static_cast<la_ssize_t>(got);

@@ -179,13 +179,6 @@ std::string IsoDateTime(const DateTime& when) {
          Digits(minutes % 60, 2);
 }
 
-bool AppendIsoDate(std::string& out, std::int32_t dayNumber) {
-  char text[kIsoDateSize];
-  const std::size_t written = WriteIsoDate(text, dayNumber);
-  out.append(text, written);
-  return written > 0;
-}
-
 std::size_t WriteIsoDate(char* to, std::int32_t dayNumber) {
   if (dayNumber == kInvalidDay) return 0;
   using namespace std::chrono;

@@ -51,10 +51,8 @@ std::string DirectoryTime(const DateTime& when);
 // them: 2026-12-22T17:36:32+01:00.
 std::string IsoDate(const DateTime& when);
 std::string IsoDateTime(const DateTime& when);
-// Appends a day number as YYYY-MM-DD; false, with nothing appended, for a day that is not
-// a date.
-bool AppendIsoDate(std::string& out, std::int32_t dayNumber);
-// The same written at `to`: kIsoDateSize bytes, or none (0) for a day that is not a date.
+// A day number written at `to` as YYYY-MM-DD: kIsoDateSize bytes, or none (0) for a day that
+// is not a date.
 inline constexpr std::size_t kIsoDateSize = 10;
 std::size_t WriteIsoDate(char* to, std::int32_t dayNumber);
 

@@ -10,17 +10,6 @@
 
 namespace catalox {
 
-std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length) {
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::pread(fd, into + done, length - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return done;
-}
-
 Expected<std::size_t> KeptFile::ReadSome(std::uint64_t offset, char* into, std::size_t length) const {
   ssize_t got = 0;
   do {
@@ -28,6 +17,16 @@ Expected<std::size_t> KeptFile::ReadSome(std::uint64_t offset, char* into, std::
   } while (got < 0 && errno == EINTR);
   if (got < 0) return ErrorFromErrno(errno);
   return static_cast<std::size_t>(got);
+}
+
+std::size_t KeptFile::ReadAt(std::uint64_t offset, char* into, std::size_t length) const {
+  std::size_t done = 0;
+  while (done < length) {
+    const Expected<std::size_t> got = ReadSome(offset + done, into + done, length - done);
+    if (!got || *got == 0) break;
+    done += *got;
+  }
+  return done;
 }
 
 Expected<std::shared_ptr<const KeptFile>> KeptFile::Open(const std::string& path) {

@@ -15,10 +15,6 @@
 
 namespace catalox {
 
-// Reads up to `length` bytes of the file fd from `offset` on into `into`; gives how many it
-// read, fewer only when the file ends or a read fails.
-std::size_t ReadAt(int fd, std::uint64_t offset, char* into, std::size_t length);
-
 class KeptFile {
  public:
   // Opens a regular file for reading. Fails with the system's error (and the path); a
@@ -33,6 +29,9 @@ class KeptFile {
   // One read of up to `length` bytes from `offset` on into `into`: how many it read (0 at
   // the end of the file), or the system's error.
   Expected<std::size_t> ReadSome(std::uint64_t offset, char* into, std::size_t length) const;
+  // Reads up to `length` bytes from `offset` on into `into`, as many reads as that takes; how
+  // many it read, fewer only when the file ends or a read fails.
+  std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t length) const;
   std::uint64_t Size() const { return static_cast<std::uint64_t>(opened_.st_size); }
   // True while `name` still leads to this file and its size and modification time are
   // those it had when it was taken.

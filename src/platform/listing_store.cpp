@@ -21,7 +21,7 @@ class MemorySink : public ByteSink {
     const std::size_t start = bytes_.size();
     bytes_.resize(start + length);
     // False when cut short, or unreadable: the listing is then made line by line.
-    return ReadAt(from.file->Descriptor(), offset, bytes_.data() + start, length) == length;
+    return from.file->ReadAt(offset, bytes_.data() + start, length) == length;
   }
   Expected<> Commit() override {
     store_.files[target_] = std::move(bytes_);

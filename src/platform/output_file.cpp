@@ -154,19 +154,19 @@ void OutputFile::WriteLine(std::string_view text) {
 }
 
 bool OutputFile::Copy(const ListBytes& from, std::uint64_t offset, std::uint64_t length) {
-  if (from.file) return CopyFrom(from.file->Descriptor(), offset, length);
+  if (from.file) return CopyFrom(*from.file, offset, length);
   Write(from.memory.substr(offset, length));
   return true;
 }
 
-bool OutputFile::CopyFrom(int fd, std::uint64_t offset, std::uint64_t length) {
+bool OutputFile::CopyFrom(const KeptFile& file, std::uint64_t offset, std::uint64_t length) {
   // Read into the buffer and written with the rest. The kernel's copy between files
   // (copy_file_range) costs more here, and makes the rename that follows dearer: the pieces
   // between totals blocks start on page boundaries of neither file.
   while (length > 0 && fd_ >= 0 && failedErrno_ == 0) {
     if (used_ == kBufferSize && !FlushBuffer()) break;
     const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, kBufferSize - used_));
-    const std::size_t n = ReadAt(fd, offset, buffer_.get() + used_, want);
+    const std::size_t n = file.ReadAt(offset, buffer_.get() + used_, want);
     used_ += n;
     if (n < want) return false;  // fewer bytes than asked, or unreadable: written line by line
     offset += n;

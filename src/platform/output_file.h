@@ -67,7 +67,7 @@ class OutputFile final : public ByteSink {
 
  private:
   bool FlushBuffer();
-  bool CopyFrom(int fd, std::uint64_t offset, std::uint64_t length);
+  bool CopyFrom(const KeptFile& file, std::uint64_t offset, std::uint64_t length);
 
   std::string target_;       // as the caller named it
   std::string destination_;  // the file renamed over: the target, or where its link points

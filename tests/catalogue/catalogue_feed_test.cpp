@@ -24,8 +24,9 @@ class Recorder : public CatalogueFormatter {
     events.push_back("subject " + std::to_string(s.number) + " " + s.name);
   }
   void FileBegin(const CatalogueFile& f) override {
-    std::string date;
-    if (!AppendIsoDate(date, f.dayNumber)) date = "[" + std::string(f.dateText) + "]";
+    char iso[kIsoDateSize];
+    const std::size_t written = WriteIsoDate(iso, f.dayNumber);
+    const std::string date = written > 0 ? std::string(iso, written) : "[" + std::string(f.dateText) + "]";
     file_ = "file " + std::string(f.name) + " " + (f.offline ? std::string("OFFLINE") : std::to_string(f.size)) +
             " " + date + (f.recent ? " recent" : "") + " {" + std::string(f.description) + "}";
   }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "listing/cut_places.h"
 #include "listing/line_class.h"
 #include "listing/list_lines.h"
 #include "listing/subject_summary.h"
@@ -25,6 +26,8 @@ namespace {
 using testing::BusyList;
 using testing::CrLfFile;
 using testing::FileLine;
+using testing::kPlaceStretch;
+using testing::Places;
 using testing::Hazard;
 
 // The observer of a batch reading: the totals lines and the last count of lines read.
@@ -47,15 +50,6 @@ struct Reading {
   std::size_t cuts = 0;
   std::optional<UnreadTail> unread;  // what a Ctrl-Z left unread, as the sysop is told
 };
-
-// The places a reading noted to cut the list at later, as offset and headers before.
-std::vector<std::pair<std::uint64_t, std::int32_t>> Places(const ListTables& tables) {
-  std::vector<std::pair<std::uint64_t, std::int32_t>> places;
-  for (const CutPlace& place : tables.cutPlaces) places.emplace_back(place.offset, place.headersBefore);
-  return places;
-}
-
-constexpr std::uint64_t kPlaceStretch = 4096;
 
 Reading Read(const ListSource& source, unsigned threads) {
   Reading r;

@@ -133,14 +133,12 @@ TEST(IsoDates, DayNumbersAsIsoDates) {
       {"01/01/80", "1980-01-01"}, {"02/29/96", "1996-02-29"}, {"12/31/99", "1999-12-31"},
       {"01/01/00", "2000-01-01"}, {"12/22/26", "2026-12-22"}, {"12/31/79", "2079-12-31"},
   };
+  char out[kIsoDateSize];
   for (const auto& [text, iso] : cases) {
-    std::string out = "x";
-    EXPECT_TRUE(AppendIsoDate(out, DateToDayNumber(text))) << text;
-    EXPECT_EQ(out, "x" + iso) << text;
+    ASSERT_EQ(WriteIsoDate(out, DateToDayNumber(text)), kIsoDateSize) << text;
+    EXPECT_EQ(std::string(out, kIsoDateSize), iso) << text;
   }
-  std::string out = "x";
-  EXPECT_FALSE(AppendIsoDate(out, kInvalidDay));
-  EXPECT_EQ(out, "x");
+  EXPECT_EQ(WriteIsoDate(out, kInvalidDay), 0U);
   EXPECT_EQ(IsoDate(DateTime{2026, 1, 5, 23, 59, 0}), "2026-01-05");
 }
 

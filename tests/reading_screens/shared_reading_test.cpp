@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "listing/cut_places.h"
 #include "listing/line_reader.h"
 #include "listing/list_lines.h"
 #include "listing/shared_pass.h"
@@ -23,16 +24,8 @@ namespace {
 using testing::BusyList;
 using testing::CrLfFile;
 using testing::FileLine;
-
-// Stretches of the list with a place to cut noted in each, short enough for many places.
-constexpr std::uint64_t kPlaceStretch = 4096;
-
-// The places a reading noted to cut the list at later, as offset and headers before.
-std::vector<std::pair<std::uint64_t, std::int32_t>> Places(const ListTables& tables) {
-  std::vector<std::pair<std::uint64_t, std::int32_t>> places;
-  for (const CutPlace& place : tables.cutPlaces) places.emplace_back(place.offset, place.headersBefore);
-  return places;
-}
+using testing::kPlaceStretch;
+using testing::Places;
 
 // The interactive reading's screen at its closing report, and its tables.
 struct ShownReading {
